@@ -1,0 +1,235 @@
+#include "engine/physics/physics_world.hpp"
+
+#include <bit>
+
+#include "engine/base/statics.hpp"
+#include "engine/content/catalogue.hpp"
+
+namespace Morvaine::inline Engine {
+namespace {
+
+/// A step that moves or turns a body more than this was a teleport or a flip, and is not drawn as a glide.
+constexpr float LongestGlide = 1.5f;
+constexpr float WidestGlideDegrees = 60;
+
+std::unique_ptr<PhysicsWorld> world;
+AT_STARTUP(Statics::OnShutdown([] { world.reset(); }));
+
+BodyProxy::Pose PoseOf(const Transform& transform) {
+    return {transform.Parent(), transform.LocalPosition(), transform.LocalRotation()};
+}
+
+void SetPose(Transform& transform, const BodyProxy::Pose& pose) {
+    transform.SetLocalPosition(pose.position);
+    transform.SetLocalRotation(pose.rotation);
+}
+
+ColliderProxy::Setup SetupOf(const Collider& collider) {
+    return {collider.Dimensions(), collider.offset, collider.isTrigger};
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    if (!world) world = std::make_unique<PhysicsWorld>();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : settings(*Catalogue::Load<PhysicsSettings>("engine/physics")), solver(settings) {}
+
+void PhysicsWorld::Add(Collider& collider) {
+    ColliderProxy& proxy = colliders.Take();
+    collider.proxy = &proxy;
+    proxy.owner = &collider;
+    proxy.serial = ++lastSerial;
+    proxy.setup = SetupOf(collider);
+    proxy.ignored.clear();
+    proxy.compound = collider.inCompound ? collider.GetComponentInParent<CompoundCollider>() : nullptr;
+    if (proxy.compound) proxy.compound->parts.push_back(&collider);
+    collider.transform->Watch(&OnMoved, collider.transform);
+    MarkStale(proxy);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    if (!collider.proxy) return;
+    ColliderProxy& proxy = *std::exchange(collider.proxy, nullptr);
+    if (proxy.compound) {
+        std::erase_if(proxy.compound->parts, [&](const Ref<Collider>& part) { return !part || part == &collider; });
+        MarkStale(proxy);
+    }
+    const std::uint32_t serial = proxy.serial;
+    RemoveLeaf(proxy);
+    solver.RemoveFixtures(proxy);
+    colliders.Return(proxy);
+    ledger.Withdraw(serial);
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    BodyProxy& proxy = bodies.Take();
+    proxy = {.owner = &body};
+    proxy.previous = proxy.latest = PoseOf(*body.transform);
+    body.proxy = &proxy;
+    solver.AddBody(proxy);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    if (!body.proxy) return;
+    BodyProxy& proxy = *std::exchange(body.proxy, nullptr);
+    solver.RemoveBody(proxy);
+    bodies.Return(proxy);
+}
+
+void PhysicsWorld::OnMoved(void* transform) {
+    for (Component* component : static_cast<Transform*>(transform)->sceneObject->Components()) {
+        if (auto* collider = dynamic_cast<Collider*>(component)) collider->ShapeChanged();
+    }
+}
+
+void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
+    if (proxy.compound) return proxy.compound->ShapeChanged();
+    proxy.fixturesStale = true;
+    if (!std::exchange(proxy.figureStale, true)) stale.push_back(&proxy);
+}
+
+void PhysicsWorld::Ignore(Collider& first, Collider& second, bool ignore) {
+    if (!first.proxy || !second.proxy || first.proxy->Ignores(*second.proxy) == ignore) return;
+    for (const auto& [one, other] : {std::pair{first.proxy, second.proxy}, std::pair{second.proxy, first.proxy}}) {
+        if (ignore) {
+            one->ignored.push_back(other->serial);
+        } else {
+            std::erase(one->ignored, other->serial);
+        }
+        solver.Wake(*one);
+    }
+}
+
+void PhysicsWorld::RefreshFigures() {
+    for (ColliderProxy* proxy : stale) {
+        proxy->figureStale = false;
+        if (proxy->owner && !proxy->compound) RefreshFigure(*proxy);
+    }
+    stale.clear();
+}
+
+void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
+    Figure& figure = proxy.figure;
+    figure.Clear();
+    proxy.owner->Trace(figure, {});
+    proxy.body = proxy.owner->AttachedBody();
+
+    const int layer = proxy.owner->sceneObject->GetLayer();
+    const b2AABB box{ToBox2D(figure.Min()), ToBox2D(figure.Max())};
+    const bool usable = !figure.IsEmpty() && box.IsValid();
+    if (!usable || layer != proxy.leafLayer) RemoveLeaf(proxy);
+    proxy.leafLayer = layer;
+    if (!usable) return;
+    if (proxy.leaf < 0) {
+        proxy.leaf = trees[layer].CreateProxy(box, &proxy);
+    } else {
+        trees[layer].MoveProxy(proxy.leaf, box, b2Vec2_zero);
+    }
+}
+
+void PhysicsWorld::RemoveLeaf(ColliderProxy& proxy) {
+    if (proxy.leaf >= 0) trees[proxy.leafLayer].DestroyProxy(std::exchange(proxy.leaf, -1));
+}
+
+std::span<ColliderProxy* const> PhysicsWorld::Near(Vector2 min, Vector2 max, LayerMask layers) {
+    struct Gatherer {
+        const b2DynamicTree& tree;
+        std::vector<ColliderProxy*>& found;
+
+        bool QueryCallback(int leaf) {
+            found.push_back(static_cast<ColliderProxy*>(tree.GetUserData(leaf)));
+            return true;
+        }
+    };
+
+    RefreshFigures();
+    near.clear();
+    if (!IsFinite(min) || !IsFinite(max)) return near;
+    for (std::uint32_t left = layers.bits; left != 0; left &= left - 1) {
+        Gatherer gatherer{trees[std::countr_zero(left)], near};
+        gatherer.tree.Query(&gatherer, {ToBox2D(min), ToBox2D(max)});
+    }
+    std::ranges::sort(near, {}, &ColliderProxy::serial);
+    return near;
+}
+
+void PhysicsWorld::RefreshSolid(ColliderProxy& proxy) {
+    if (!std::exchange(proxy.fixturesStale, false) || proxy.compound) return;
+    BodyProxy* body = proxy.body ? proxy.body->proxy : nullptr;
+    if (proxy.owner->isTrigger || proxy.leaf < 0) return solver.RemoveFixtures(proxy);
+    solver.FitFixtures(proxy, body);
+    // Its body may come back, and nothing else would tell the collider.
+    proxy.fixturesStale = proxy.body && !body;
+    if (!body || body->owner->bodyType != RigidbodyType::Dynamic) WakeAround(proxy);
+}
+
+void PhysicsWorld::WakeAround(const ColliderProxy& proxy) {
+    for (ColliderProxy* other : Near(proxy.figure.Min(), proxy.figure.Max(), settings.LayersMetBy(proxy.leafLayer))) {
+        solver.Wake(*other);
+    }
+}
+
+void PhysicsWorld::NoteOverlaps(const ColliderProxy& trigger) {
+    const Figure& figure = trigger.figure;
+    for (const ColliderProxy* other : Near(figure.Min(), figure.Max(), settings.LayersMetBy(trigger.leafLayer))) {
+        const bool notedByOther = other->owner->isTrigger && other->serial <= trigger.serial;
+        const bool sameThing = other->owner->transform == trigger.owner->transform ||
+                               (trigger.body && trigger.body.Get() == other->body.Get());
+        if (!notedByOther && !sameThing && !trigger.Ignores(*other) && figure.Overlaps(other->figure)) {
+            ledger.Note(trigger.AsParty(), other->AsParty(), true);
+        }
+    }
+}
+
+void PhysicsWorld::Step() {
+    colliders.ForEach([&](ColliderProxy& proxy) {
+        const ColliderProxy::Setup setup = SetupOf(*proxy.owner);
+        if (std::exchange(proxy.setup, setup) != setup) MarkStale(proxy);
+    });
+    RefreshFigures();
+    bodies.ForEach([&](BodyProxy& body) { solver.PushPose(body); });
+    colliders.ForEach([&](ColliderProxy& proxy) { RefreshSolid(proxy); });
+    bodies.ForEach([&](BodyProxy& body) { solver.PushMotion(body); });
+
+    solver.Step();
+
+    bodies.ForEach([&](BodyProxy& body) { solver.Pull(body); });
+    bodies.ForEach([](BodyProxy& body) { body.previous = std::exchange(body.latest, PoseOf(*body.owner->transform)); });
+    RefreshFigures();
+    solver.NoteContacts(ledger);
+    colliders.ForEach([&](const ColliderProxy& proxy) {
+        if (proxy.owner->isTrigger && proxy.leaf >= 0) NoteOverlaps(proxy);
+    });
+    ledger.Report();
+}
+
+void PhysicsWorld::BeginInterpolation(float fraction) {
+    bodies.ForEach([&](BodyProxy& body) {
+        Transform& transform = *body.owner->transform;
+        const BodyProxy::Pose &from = body.previous, &to = body.latest;
+        if (const BodyProxy::Pose now = PoseOf(transform); now != to) body.previous = body.latest = now;
+        if (from == to || from.parent != to.parent || Distance(from.position, to.position) > LongestGlide) return;
+
+        const bool turns =
+            from.rotation != to.rotation && Quaternion::Angle(from.rotation, to.rotation) < WidestGlideDegrees;
+        SetPose(transform, {to.parent, Lerp(from.position, to.position, fraction),
+                            turns ? Quaternion::Slerp(from.rotation, to.rotation, fraction) : to.rotation});
+        body.drawn = PoseOf(transform);
+    });
+}
+
+void PhysicsWorld::EndInterpolation() {
+    bodies.ForEach([](BodyProxy& body) {
+        if (!body.drawn) return;
+        Transform& transform = *body.owner->transform;
+        const BodyProxy::Pose now = PoseOf(transform), drawn = *std::exchange(body.drawn, std::nullopt);
+        if (now.parent != drawn.parent) return;
+        if (now.position == drawn.position) transform.SetLocalPosition(body.latest.position);
+        if (now.rotation == drawn.rotation) transform.SetLocalRotation(body.latest.rotation);
+    });
+}
+
+}  // namespace Morvaine::inline Engine

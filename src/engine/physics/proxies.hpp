@@ -1,0 +1,117 @@
+#pragma once
+
+// For the physics sources only: what the world keeps about each enabled collider and body.
+
+#include "engine/physics/box2d.hpp"
+#include "engine/physics/contact_ledger.hpp"
+#include "engine/physics/figure.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace Morvaine::inline Engine {
+
+struct BodyProxy {
+    Rigidbody* owner = nullptr;
+    b2Body* solid = nullptr;
+    /// Holds a frozen axis.
+    b2Joint* rail = nullptr;
+    bool railX = false, railY = false;
+    bool massChanged = true;
+    float mass = 0;
+    const PhysicsMaterial* material = nullptr;
+    /// The solver's pose as the step began.
+    b2Vec2 start{0, 0};
+    float startRadians = 0;
+
+    /// The transform's pose when the solver last agreed with it.
+    Vector2 position{0, 0};
+    float radians = 0;
+    /// The body above it in the hierarchy, and the velocity that it gets from riding on it.
+    Ref<Rigidbody> carrier;
+    Vector2 carried{0, 0};
+    Vector2 force;
+    float angularImpulse = 0;
+
+    /// Its local pose after each of the last two steps, and the one in between that is being drawn.
+    struct Pose {
+        const Transform* parent = nullptr;
+        Vector3 position;
+        Quaternion rotation;
+
+        bool operator==(const Pose&) const = default;
+    };
+    Pose previous, latest;
+    std::optional<Pose> drawn;
+};
+
+struct ColliderProxy {
+    /// The fields whose change calls for a new figure.
+    struct Setup {
+        Vector3 dimensions;
+        Vector2 offset;
+        bool isTrigger;
+
+        bool operator==(const Setup&) const = default;
+    };
+
+    Collider* owner = nullptr;
+    std::uint32_t serial = 0;
+    Setup setup{};
+    /// Set for a part of a compound, which has no figure or fixtures of its own.
+    Ref<CompoundCollider> compound;
+    Ref<Rigidbody> body;
+    /// The serial numbers of the colliders that it passes through.
+    std::vector<std::uint32_t> ignored;
+
+    /// For triggers and queries: the shape in the world, and its leaf in the tree of its layer.
+    Figure figure;
+    bool figureStale = false;
+    int leaf = -1;
+    int leafLayer = 0;
+
+    /// For the solver: the shape as its body sees it. Scenery has a static body of its own.
+    Figure localFigure;
+    bool fixturesStale = false;
+    int fixtureLayer = 0;
+    b2Body* scenery = nullptr;
+    std::vector<b2Fixture*> fixtures;
+
+    bool Ignores(const ColliderProxy& other) const { return std::ranges::count(ignored, other.serial) > 0; }
+    ContactLedger::Party AsParty() const {
+        return {serial, owner, body && body->sceneObject != owner->sceneObject ? body->sceneObject : nullptr};
+    }
+};
+
+/// Hands out proxies that never move, and takes them back with their memory for the next owner.
+template <class Proxy>
+class ProxyPool {
+public:
+    Proxy& Take() {
+        if (spare.empty()) return all.emplace_back();
+        Proxy& proxy = *spare.back();
+        spare.pop_back();
+        return proxy;
+    }
+    void Return(Proxy& proxy) {
+        proxy.owner = nullptr;
+        spare.push_back(&proxy);
+    }
+    void ForEach(auto visit) {
+        for (Proxy& proxy : all) {
+            if (proxy.owner) visit(proxy);
+        }
+    }
+
+private:
+    std::deque<Proxy> all;
+    std::vector<Proxy*> spare;
+};
+
+inline ColliderProxy& ProxyOf(b2Fixture& fixture) {
+    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
+}
+
+}  // namespace Morvaine::inline Engine
