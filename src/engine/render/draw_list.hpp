@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/material.hpp"
+
+namespace Morvaine::inline Engine {
+
+class GpuTexture;
+class Texture;
+struct SpriteRaster;
+
+struct Vertex {
+    Vector2 position;
+    /// (0, 0) is the picture's bottom-left corner and (1, 1) its top-right.
+    Vector2 uv;
+    Color color = Color::White;
+};
+
+/// Collects triangles in the order of drawing, joining neighbours that can share a draw call. Positions pass through
+/// `state.matrix` into the world, or into screen pixels (y up) in the overlay. A null sprite or texture is plain white.
+class DrawList {
+public:
+    /// What applies to everything added. Copy it before changing it, and put it back afterwards.
+    struct State {
+        Affine matrix;
+        Color tint = Color::White;
+        const Material* material = nullptr;
+        /// Nothing shows outside it. It is not passed through `matrix`.
+        std::optional<Rect> clip;
+    };
+    State state;
+
+    /// At its own size, with its pivot at the origin.
+    void AddSprite(const Sprite& sprite, Color color = Color::White) { AddSprite(&sprite, sprite.rect, color); }
+    /// Stretched over `area`.
+    void AddSprite(const Sprite* sprite, Rect area, Color color = Color::White);
+    /// The borders keep their size, times `scale`, and shrink only where they would not fit. On a canvas the scale
+    /// is the sprite's pixelsPerUnit.
+    void AddSliced(const Sprite& sprite, Rect area, Color color = Color::White, float scale = 1);
+    /// The same, but what lies between the borders is repeated from the bottom-left instead of stretched.
+    void AddTiled(const Sprite& sprite, Rect area, Color color = Color::White, float scale = 1);
+    void AddQuad(const Texture* texture, Rect area, Rect uv = {0, 0, 1, 1}, Color color = Color::White);
+    /// Three indices a triangle.
+    void AddTriangles(const Texture* texture, std::span<const Vertex> corners, std::span<const int> triangles);
+    /// `size` is how large the whole sprite would be drawn, which decides its sharpness. With `repeat` the
+    /// coordinates may leave the range from 0 to 1, at the cost of a draw call.
+    void AddTriangles(const Sprite* sprite, Vector2 size, std::span<const Vertex> corners,
+                      std::span<const int> triangles, bool repeat = false);
+
+    /// What is added between these is faded as one picture, so that no part shows through another. They do not nest.
+    void BeginWhole();
+    void EndWhole(float alpha);
+
+    /// Screen pixels in one unit of the present coordinates.
+    float PixelsPerUnit() const;
+
+    // The rest is for the frame's painter.
+
+    struct ScreenVertex {
+        Vector2 position, uv;
+        Pixel color;  // premultiplied
+    };
+    struct Batch {
+        enum class Kind { Triangles, BeginWhole, EndWhole };
+        Kind kind = Kind::Triangles;
+        const GpuTexture* texture = nullptr;
+        const Material* material = nullptr;  // only where it needs more than the plain shader
+        std::optional<Rect> clip;            // in pixels; for a whole, what it covers
+        size_t firstIndex = 0, indexCount = 0;
+    };
+
+    void Clear();
+    /// Starts a pass whose coordinates `view` turns into pixels.
+    void SetView(const Affine& view);
+
+    std::vector<ScreenVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Batch> batches;
+
+private:
+    const SpriteRaster& RasterFor(const Sprite* sprite, Vector2 size, bool repeat = false) const;
+    void Use(const GpuTexture& texture);
+    Pixel Shade(Color color) const;
+    void PushQuad(Rect area, Rect uv, Pixel color);
+    void PushTriangles(Rect uvArea, std::span<const Vertex> corners, std::span<const int> triangles);
+    void AddBordered(const Sprite& sprite, Rect area, Color color, float scale, bool tiled);
+
+    Affine view;
+    size_t wholeBatch = 0, wholeVertex = 0;
+    int wholeDepth = 0;
+};
+
+}  // namespace Morvaine::inline Engine

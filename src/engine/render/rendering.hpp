@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/event.hpp"
+#include "engine/render/material.hpp"
+
+namespace Morvaine::inline Engine {
+
+class DrawList;
+
+/// How the camera's picture is graded. What is left at its default costs nothing.
+struct PostProcessSettings : Record {
+    /// Multiplies the picture.
+    Color tint = Color::White;
+    float saturation = 1, contrast = 1, brightness = 0;
+    /// Covers the corners as far as its alpha says.
+    Color vignette = Color::Clear;
+    /// Where the vignette begins, from the centre (0) to a corner (1).
+    float vignetteStart = 0.5f;
+
+    FIELDS(PostProcessSettings, Record, tint, saturation, contrast, brightness, vignette, vignetteStart)
+};
+
+/// The record "engine/rendering".
+struct RenderSettings : Record {
+    /// From back to front; one of them is "Default".
+    std::vector<std::string> sortingLayers;
+    Ref<PostProcessSettings> postProcess;
+    /// The usual width of the view in world units: a sprite of scale 1 then has one texel to a pixel.
+    float viewWidth = 10;
+
+    static const RenderSettings& Get();
+    void OnValidate() override;
+
+    FIELDS(RenderSettings, Record, sortingLayers, postProcess, viewWidth)
+};
+
+/// What the last picture cost.
+struct RenderCounters {
+    int drawCalls = 0, triangles = 0, renderers = 0;
+    size_t textureBytes = 0;
+    /// Real seconds spent making it, without the wait for the display.
+    double seconds = 0;
+};
+
+/// A picture is the world, then post-processing, then the full-screen pass, then the overlay.
+namespace Rendering {
+
+/// At first those of the render settings. Null for none.
+Ref<PostProcessSettings> PostProcess();
+void SetPostProcess(Ref<PostProcessSettings> settings);
+/// The graded picture is drawn through this material, as its `_MainTex`. Null for none.
+void SetFullScreenPass(Ref<Material> material);
+/// Raised for each picture, to draw over it in screen pixels with y up. Subscriptions outlast the application.
+Event<DrawList&>& OnOverlay();
+
+/// Draws the scene as it stands and reads it back. Throws GraphicsError without a usable graphics device.
+Bitmap Capture();
+const RenderCounters& Counters();
+
+/// The frame's drawing step: tells renderers whether they are seen and, in a window, shows the picture.
+void Present();
+
+}  // namespace Rendering
+
+}  // namespace Morvaine::inline Engine
