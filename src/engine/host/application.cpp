@@ -1,0 +1,109 @@
+#include "engine/host/application.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/base/workers.hpp"
+#include "engine/content/catalogue.hpp"
+#include "engine/engine.hpp"
+#include "engine/host/build_info.hpp"
+#include "engine/host/preferences.hpp"
+#include "engine/scene/lifecycle.hpp"
+
+namespace Morvaine::inline Engine {
+namespace {
+
+HostOptions options;
+std::atomic<bool> quitting;  // signals set it too
+bool focused = true;
+int targetFrameRate = 60;
+
+RESET_ON_SHUTDOWN(focused, targetFrameRate, Application::OnQuitting);
+
+}  // namespace
+
+Application::Application(HostOptions hostOptions) {
+    options = std::move(hostOptions);
+    try {
+        StartUp();
+    } catch (...) {
+        ShutDown();
+        throw;
+    }
+}
+
+Application::~Application() { ShutDown(); }
+
+void Application::StartUp() {
+    quitting = false;
+    Time::Reset();
+    Random::Seed(options.seed.value_or(std::random_device()()));
+    Workers::SetDeterministic(options.headless);
+    Preferences::Open(options.dataFolder + "/preferences.json");
+    Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");
+
+    const std::string first = options.firstScene.value_or(Scenes::NameOf(0));
+    first.empty() ? Scenes::CreateEmpty("Empty") : Scenes::Load(first);
+}
+
+void Application::ShutDown() {
+    quitting = true;
+    Lifecycle::Broadcast([](Component& component) { component.OnQuit(); });
+    Guarded(nullptr, [] { OnQuitting.Invoke(); });
+    Scenes::UnloadAll();
+    Workers::Drain();
+    Scheduler::StopAll();
+    Preferences::Close();
+    Lifecycle::FreeDestroyed();
+    Statics::Reset();
+    Catalogue::Close();
+    Lifecycle::FreeDestroyed();
+}
+
+void Application::Step(double seconds) {
+    Time::BeginFrame(seconds);
+    while (Time::BeginFixedStep()) {
+        Lifecycle::RunFixedUpdates();
+        Scheduler::Run(Wait::Phase::FixedStep);
+        Time::EndFixedStep();
+    }
+
+    Lifecycle::RunUpdates();
+    Scheduler::Run(Wait::Phase::Frame);
+
+    Lifecycle::RunLateUpdates();
+
+    Scheduler::Run(Wait::Phase::EndOfFrame);
+    Preferences::WriteChanges();
+    Lifecycle::FreeDestroyed();
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::duration<double>;
+    for (const int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { Quit(); });
+    for (auto last = Clock::now(); !quitting;) {
+        const auto start = Clock::now();
+        Step(Duration(start - std::exchange(last, start)).count());
+        if (targetFrameRate > 0) std::this_thread::sleep_until(start + Duration(1.0 / targetFrameRate));
+    }
+}
+
+const HostOptions& Application::Options() { return options; }
+std::string Application::Version() { return BuildInfo::Version(); }
+void Application::Quit() { quitting = true; }
+bool Application::IsQuitting() { return quitting; }
+bool Application::IsFocused() { return focused; }
+
+void Application::SetFocus(bool value) {
+    focused = value;
+    Lifecycle::Broadcast([value](Component& component) { component.OnFocus(value); });
+}
+
+int Application::TargetFrameRate() { return targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+
+}  // namespace Morvaine::inline Engine
