@@ -71,7 +71,8 @@ Ref<SceneObject> GameTest::Spawn(const std::string& json, const Placement& place
 }
 
 int GameTest::Logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 }  // namespace Morvaine

@@ -109,7 +109,8 @@ Quaternion Quaternion::Slerp(Quaternion from, Quaternion to, float t) {
     const float arc = std::acos(std::min(std::abs(cosine), 1.0f));
     const float a = arc < 1e-3f ? 1 - t : std::sin((1 - t) * arc);
     const float b = (arc < 1e-3f ? t : std::sin(t * arc)) * Sign(cosine);
-    return Quaternion{from.x * a + to.x * b, from.y * a + to.y * b, from.z * a + to.z * b, from.w * a + to.w * b}.Normalized();
+    return Quaternion{from.x * a + to.x * b, from.y * a + to.y * b, from.z * a + to.z * b, from.w * a + to.w * b}
+        .Normalized();
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
@@ -126,9 +127,11 @@ Vector3 Quaternion::EulerAngles() const {
     const double qx = x, qy = y, qz = z, qw = w;
     const double sineX = 2 * (qw * qx - qy * qz);
     if (std::abs(sineX) > 0.999999) {  // y and z turn about the same axis
-        return {sineX > 0 ? 90.0f : 270.0f, WrappedDegrees(std::atan2(2 * (qw * qy - qx * qz), 1 - 2 * (qy * qy + qz * qz))), 0};
+        return {sineX > 0 ? 90.0f : 270.0f,
+                WrappedDegrees(std::atan2(2 * (qw * qy - qx * qz), 1 - 2 * (qy * qy + qz * qz))), 0};
     }
-    return {WrappedDegrees(std::asin(sineX)), WrappedDegrees(std::atan2(2 * (qx * qz + qw * qy), 1 - 2 * (qx * qx + qy * qy))),
+    return {WrappedDegrees(std::asin(sineX)),
+            WrappedDegrees(std::atan2(2 * (qx * qz + qw * qy), 1 - 2 * (qx * qx + qy * qy))),
             WrappedDegrees(std::atan2(2 * (qx * qy + qw * qz), 1 - 2 * (qx * qx + qz * qz)))};
 }
 
@@ -149,7 +152,9 @@ Vector3 Quaternion::operator*(Vector3 v) const {
 }
 
 Affine Affine::From(Vector2 position, float degrees, Vector2 scale) {
-    const Vector2 right = degrees == 0 ? Vector2{1, 0} : Vector2{std::cos(degrees * DegreesToRadians), std::sin(degrees * DegreesToRadians)};
+    const Vector2 right = degrees == 0
+                              ? Vector2{1, 0}
+                              : Vector2{std::cos(degrees * DegreesToRadians), std::sin(degrees * DegreesToRadians)};
     return {right * scale.x, Perpendicular(right) * scale.y, position};
 }
 

@@ -6,7 +6,7 @@ namespace Morvaine::inline Engine {
 namespace {
 RandomStream shared;
 std::function<float()> replacement;
-}
+}  // namespace
 
 float RandomStream::Value() {
     uint64_t bits = state += 0x9e3779b97f4a7c15;  // SplitMix64

@@ -74,7 +74,9 @@ void Fiber::End() {
     }
 }
 
-void Fiber::Notify(Fiber& waiter, std::coroutine_handle<> point) { waiters.emplace_back(waiter.shared_from_this(), point); }
+void Fiber::Notify(Fiber& waiter, std::coroutine_handle<> point) {
+    waiters.emplace_back(waiter.shared_from_this(), point);
+}
 
 void Fiber::ThrowError() {
     errorSeen = true;
@@ -96,7 +98,8 @@ Wait Seconds(float seconds) { return {.gameTime = Time::Now() + seconds}; }
 Wait RealSeconds(float seconds) { return {.realTime = Time::UnscaledNow() + seconds}; }
 Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 
-std::coroutine_handle<> Routine::promise_type::Return::await_suspend(std::coroutine_handle<promise_type> self) noexcept {
+std::coroutine_handle<> Routine::promise_type::Return::await_suspend(
+    std::coroutine_handle<promise_type> self) noexcept {
     promise_type& promise = self.promise();
     if (promise.caller) return promise.caller;
     if (promise.error) Log::Uncaught(promise.error, Object::Find(promise.fiber->owner));

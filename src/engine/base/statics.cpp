@@ -8,7 +8,7 @@ std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
     return resets;
 }
-}
+}  // namespace
 
 bool Statics::OnShutdown(std::function<void()> reset) {
     Resets().push_back(std::move(reset));

@@ -6,7 +6,7 @@ namespace Morvaine::inline Engine {
 namespace {
 constexpr double StepSeconds = 0.02;
 constexpr double Slack = 1e-7;  // frames that add up to a step exactly must not miss it by rounding
-}
+}  // namespace
 
 Time::Clock Time::clock;
 

@@ -18,7 +18,8 @@ constexpr Type::Kind KindOf() {
 void ReadTuple(Place record, const Reader& reader, size_t needed) {
     const size_t given = reader.json.Elements().size();
     if (reader.json.IsObject()) return reader.ReadFields(record);
-    if (given < needed || given > record.type->fields.size()) reader.Expected("a list of " + std::to_string(needed) + " numbers");
+    if (given < needed || given > record.type->fields.size())
+        reader.Expected("a list of " + std::to_string(needed) + " numbers");
     for (size_t i = 0; i < given; ++i) reader[i].ReadInto(record.Field(record.type->fields[i].name));
 }
 
@@ -33,7 +34,8 @@ void Read(T& value, const Reader& reader) {
 }
 
 void Read(Quaternion& value, const Reader& reader) {
-    value = reader.json.IsNumber() ? Quaternion::Euler(0, 0, reader.As<float>()) : Quaternion::Euler(reader.As<Vector3>());
+    value =
+        reader.json.IsNumber() ? Quaternion::Euler(0, 0, reader.As<float>()) : Quaternion::Euler(reader.As<Vector3>());
 }
 
 void Read(Color& value, const Reader& reader) {
@@ -47,7 +49,9 @@ void Read(Color& value, const Reader& reader) {
 template <class T, auto... Members>
 void DescribeMembers(Type& type, std::string_view names) {
     Detail::NameFields(type, names, {&TypeOf<std::remove_cvref_t<decltype(T().*Members)>>...});
-    type.locateFields = [](void* value, void** addresses) { Detail::AddressLister{addresses}(static_cast<T*>(value)->*Members...); };
+    type.locateFields = [](void* value, void** addresses) {
+        Detail::AddressLister{addresses}(static_cast<T*>(value)->*Members...);
+    };
     type.read = [](void* value, const Reader& reader) { Read(*static_cast<T*>(value), reader); };
     type.copy = [](void* to, const void* from, const Remap&) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
     type.listsFields = true;
@@ -84,7 +88,6 @@ const Type& Detail::BuiltInType() {
     static const Type& type = MakeBuiltIn<T>();
     return type;
 }
-
 
 template const Type& Detail::BuiltInType<bool>();
 template const Type& Detail::BuiltInType<int>();

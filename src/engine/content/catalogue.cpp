@@ -50,7 +50,8 @@ struct Location {
 
 class LazyAsset final : public LazyTarget {
 public:
-    LazyAsset(std::string address, const Type& type, std::string writtenAt) : address(std::move(address)), writtenAt(std::move(writtenAt)), type(type) {}
+    LazyAsset(std::string address, const Type& type, std::string writtenAt)
+        : address(std::move(address)), writtenAt(std::move(writtenAt)), type(type) {}
 
     void* Resolve() override { return Target().Pointer(); }
     ObjectId Id() override { return Target().Id(); }
@@ -59,7 +60,9 @@ public:
 private:
     const AnyRef& Target() {
         if (!target.IsSet()) target = FittingPart(Catalogue::Load(address), type);
-        if (!target.IsSet()) throw ContentError(writtenAt + ": expected a " + ShortTypeName(*type.target) + ", found \"" + address + "\"");
+        if (!target.IsSet())
+            throw ContentError(writtenAt + ": expected a " + ShortTypeName(*type.target) + ", found \"" + address +
+                               "\"");
         return target;
     }
 
@@ -91,7 +94,8 @@ auto InFile(const std::string& file, Function function) {
 }
 
 const Json& Parsed(const ContentFile& file) {
-    if (!file.parsed) file.parsed = InFile(file.name, [&] { return std::make_shared<Json>(Json::Parse(file.Bytes())); });
+    if (!file.parsed)
+        file.parsed = InFile(file.name, [&] { return std::make_shared<Json>(Json::Parse(file.Bytes())); });
     return *static_cast<const Json*>(file.parsed.get());
 }
 
@@ -166,7 +170,8 @@ void ListFolder(const std::string& folder, const FolderRules& rules, const std::
             if (rule.prefix) address = *rule.prefix + relative.string().substr(name.size() + 1);
         }
         if (!used) continue;
-        if (const auto other = files.find(address); other != files.end() && other->second.path.starts_with(folder + "/")) {
+        if (const auto other = files.find(address);
+            other != files.end() && other->second.path.starts_with(folder + "/")) {
             throw ContentError(file.name + " and " + other->second.name + " have the same address");
         }
         files[address] = std::move(file);
@@ -186,7 +191,9 @@ std::string ContentFile::Bytes() const {
     return std::move(*bytes);
 }
 
-void Catalogue::AddFormat(std::string extension, AssetFormat format) { Formats()[std::move(extension)] = std::move(format); }
+void Catalogue::AddFormat(std::string extension, AssetFormat format) {
+    Formats()[std::move(extension)] = std::move(format);
+}
 
 void Catalogue::Open(const std::vector<std::string>& folders, const std::string& variant) {
     Close();
@@ -228,7 +235,8 @@ AssetHandle Catalogue::Acquire(std::string_view address) {
     const auto [file, member] = Locate(address);
     Slot& slot = file->slots[member];
     if (AssetHandle loaded = slot.asset.lock()) return loaded;
-    if (member.empty() && !file->Members().empty()) throw ContentError(file->name + ": a bundle is not an asset; name one of its members");
+    if (member.empty() && !file->Members().empty())
+        throw ContentError(file->name + ": a bundle is not an asset; name one of its members");
     if (std::exchange(slot.loading, true)) throw ContentError(file->name + ": it is needed while it is being loaded");
     const std::unique_ptr<Slot, void (*)(Slot*)> endLoading(&slot, [](Slot* loaded) { loaded->loading = false; });
     const AssetHandle asset = InFile(file->name, [&] { return file->format->load(*file, member); });
@@ -257,7 +265,8 @@ Asset& Catalogue::Load(std::string_view address) {
 
 AnyRef Catalogue::Load(std::string_view address, const Type& referenceType) {
     const AnyRef found = FittingPart(Load(address), referenceType);
-    if (!found.IsSet()) throw ContentError("\"" + std::string(address) + "\" is not a " + ShortTypeName(*referenceType.target));
+    if (!found.IsSet())
+        throw ContentError("\"" + std::string(address) + "\" is not a " + ShortTypeName(*referenceType.target));
     return found;
 }
 
@@ -283,7 +292,9 @@ std::vector<std::string> Catalogue::CheckEverything() {
     return faults;
 }
 
-Json Catalogue::Source(std::string_view address) { return Expand(WrittenAt(std::string(address)), Locate(address).file->name); }
+Json Catalogue::Source(std::string_view address) {
+    return Expand(WrittenAt(std::string(address)), Locate(address).file->name);
+}
 
 Json Catalogue::Expand(Json json, const std::string& file) {
     return InFile(file, [&] { return ExpandInheritance(std::move(json), WrittenAt); });

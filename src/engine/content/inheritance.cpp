@@ -66,7 +66,8 @@ private:
         Json merged;
         for (const Json& base : bases.Elements()) Overlay(merged, ExpandBase(base.AsString(), arguments));
         for (const auto& [name, value] : arguments.Members()) {
-            if (std::ranges::count(usedArguments, name) == 0) throw ContentError(bases.Dump() + " has no parameter \"" + name + "\"");
+            if (std::ranges::count(usedArguments, name) == 0)
+                throw ContentError(bases.Dump() + " has no parameter \"" + name + "\"");
         }
         usedArguments = std::move(outerUsed);
         Overlay(merged, std::move(json));

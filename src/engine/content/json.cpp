@@ -77,7 +77,9 @@ Json Json::Parse(std::string_view text) {
     }
 }
 
-std::string Json::Dump(int indent) const { return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace); }
+std::string Json::Dump(int indent) const {
+    return ToLibrary(*this).dump(indent, ' ', false, Library::error_handler_t::replace);
+}
 
 const Json* Json::Find(std::string_view key) const {
     const auto found = std::ranges::find(members, key, &Member::first);

@@ -56,7 +56,8 @@ void ReadShared(Place pointer, const Reader& reader) {
     if (reader.json.IsNull()) return pointer.type->share(pointer.address, nullptr);
     const Type& declared = pointer.type->element();
     Place target = pointer.type->pointee(pointer.address);
-    if (!target || !reader.json.IsObject() || reader.Has("type")) target = CreateShared(pointer, ReadClass(declared, reader));
+    if (!target || !reader.json.IsObject() || reader.Has("type"))
+        target = CreateShared(pointer, ReadClass(declared, reader));
     if (target.type->read || target.type->kind != Type::Kind::Record) return reader.ReadInto(target);
     if (reader.json.IsString()) return;
     declared.FieldType("type") ? reader.ReadFields(target) : reader.ReadFields(target, {"type"});

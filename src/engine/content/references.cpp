@@ -75,7 +75,8 @@ std::vector<Object*> NamedObjects(std::string_view text, const Reader& reader) {
     Transform* from = reader.context.object->transform;
     std::vector<Object*> parts;
     if (pieces[0] == "^") {
-        for (Transform* above = from->Parent(); above; above = above->Parent()) AddParts(*above->sceneObject, pick, parts);
+        for (Transform* above = from->Parent(); above; above = above->Parent())
+            AddParts(*above->sceneObject, pick, parts);
     } else if (Transform* found = FollowPath(from, pieces[0])) {
         AddParts(*found->sceneObject, pick, parts);
     }
@@ -102,7 +103,8 @@ AnyRef ReadReference(const Type& referenceType, const Reader& reader) {
 const Type& ReadClass(const Type& declared, const Reader& reader) {
     const bool nameAlone = reader.json.IsString() && !declared.read;
     const bool named = nameAlone || (reader.Has("type") && !declared.FieldType("type"));
-    const Type* type = named ? Type::Find(nameAlone ? reader.json.AsString() : reader["type"].As<std::string>()) : &declared;
+    const Type* type =
+        named ? Type::Find(nameAlone ? reader.json.AsString() : reader["type"].As<std::string>()) : &declared;
     if (type && type->create && type->Is(declared)) return *type;
     (nameAlone ? reader : reader["type"]).Expected("a kind of " + declared.name);
 }

@@ -36,7 +36,9 @@ Place OwnField(Place record, const Type::ListedField& field) {
     return {&field.type(), static_cast<char*>(record.address) + field.offset};
 }
 
-Place BaseOf(Place record) { return record.type->base ? Place{record.type->base, record.type->toBase(record.address)} : Place{}; }
+Place BaseOf(Place record) {
+    return record.type->base ? Place{record.type->base, record.type->toBase(record.address)} : Place{};
+}
 
 void CopyReference(const Type& type, AnyRef& to, const AnyRef& from, const Remap& remap) {
     Object* copy = from.IsLazy() ? nullptr : remap.Find(from.Id());
@@ -72,10 +74,12 @@ Type& Detail::NewType(const std::type_info& info, size_t size) {
 
 void Detail::NameFields(Type& type, std::string_view names, std::initializer_list<TypeGetter> types) {
     const auto pieces = Split(names, ',');
-    for (const TypeGetter getter : types) type.fields.push_back({std::string(Trim(pieces[type.fields.size()])), getter});
+    for (const TypeGetter getter : types)
+        type.fields.push_back({std::string(Trim(pieces[type.fields.size()])), getter});
 }
 
-void Detail::NameClass(const Type& type, std::string_view name, std::string_view methodNames, std::vector<Method> methods) {
+void Detail::NameClass(const Type& type, std::string_view name, std::string_view methodNames,
+                       std::vector<Method> methods) {
     if (!TheRegistry().byName.emplace(name, &type).second) {
         throw InvalidOperationError("Two classes are registered as " + std::string(name));
     }
@@ -178,7 +182,8 @@ void DeepCopy(const Type& type, void* to, const void* from, const Remap& remap) 
         CopyShared(type, to, from, remap);
     } else if (type.count) {
         type.resize(to, type.count(from));
-        for (size_t i = 0; i < type.count(from); ++i) DeepCopy(type.element(), type.at(to, i), type.at(source, i), remap);
+        for (size_t i = 0; i < type.count(from); ++i)
+            DeepCopy(type.element(), type.at(to, i), type.at(source, i), remap);
     } else if (type.listsFields) {
         CopyFields({&type, to}, {&type, source}, remap);
     } else if (type.assign) {
@@ -212,7 +217,8 @@ Value& Value::operator=(const Value& other) {
 }
 
 void Value::Construct(const Type& newType) {
-    if (!newType.construct || !newType.assign) throw InvalidCastError("A " + newType.name + " cannot be held as a value");
+    if (!newType.construct || !newType.assign)
+        throw InvalidCastError("A " + newType.name + " cannot be held as a value");
     type = &newType;
     address = type->size <= sizeof small ? small : ::operator new(type->size);
     type->construct(address);

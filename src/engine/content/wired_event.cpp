@@ -33,7 +33,8 @@ void WiredCall::Read(const Reader& reader) {
     method = text.substr(dot + 1);
     const std::string name = text.substr(0, dot);
     if (!name.starts_with('#') && !Catalogue::Contains(name)) reader.Fail("there is no asset at \"" + name + "\"");
-    for (Object* candidate : name.starts_with('#') ? NamedObjects(name, reader) : std::vector<Object*>{&Catalogue::Load(name)}) {
+    for (Object* candidate :
+         name.starts_with('#') ? NamedObjects(name, reader) : std::vector<Object*>{&Catalogue::Load(name)}) {
         const Method* found = MethodOf(*candidate, method);
         if (!found) continue;
         target = candidate;
@@ -48,7 +49,8 @@ void WiredCall::Read(const Reader& reader) {
 void WiredCall::CopyFrom(const WiredCall& other, const Remap& remap) {
     *this = other;
     DeepCopy(TypeOf<Ref<Object>>(), &target, &other.target, remap);
-    if (const Place place = argument.GetPlace()) DeepCopy(*place.type, place.address, other.argument.GetPlace().address, remap);
+    if (const Place place = argument.GetPlace())
+        DeepCopy(*place.type, place.address, other.argument.GetPlace().address, remap);
 }
 
 void WiredCalls::Invoke(Place given) const {

@@ -11,6 +11,7 @@
 #include "engine/engine.hpp"
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 namespace Morvaine::inline Engine {
@@ -67,6 +68,7 @@ void Application::Step(double seconds) {
     Time::BeginFrame(seconds);
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdates();
+        Physics::Step();
         Scheduler::Run(Wait::Phase::FixedStep);
         Time::EndFixedStep();
     }
@@ -74,7 +76,9 @@ void Application::Step(double seconds) {
     Lifecycle::RunUpdates();
     Scheduler::Run(Wait::Phase::Frame);
 
+    Physics::BeginInterpolation(Time::StepFraction());
     Lifecycle::RunLateUpdates();
+    Physics::EndInterpolation();
 
     Scheduler::Run(Wait::Phase::EndOfFrame);
     Preferences::WriteChanges();

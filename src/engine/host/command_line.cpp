@@ -35,7 +35,8 @@ void AddHostFlags(CLI::App& commandLine, HostOptions& options) {
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
     commandLine
-        .add_option_function<std::string>("--size", [&options](const std::string& text) { options.screenSize = ParseSize(text); },
+        .add_option_function<std::string>(
+            "--size", [&options](const std::string& text) { options.screenSize = ParseSize(text); },
             "A window that stands for the whole screen")
         ->type_name("WxH");
     commandLine.add_flag("--touch", options.touch, "The touch interface, with the mouse as a finger");

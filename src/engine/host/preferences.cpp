@@ -67,7 +67,8 @@ void Preferences::Open(const std::string& path) {
 void Preferences::WriteChanges() {
     if (!writing.IsDone()) return;
     FinishWriting();
-    if (std::exchange(changed, false)) writing = Job([path = filePath, text = values.Dump(2) + "\n"] { Files::WriteSafely(path, text); });
+    if (std::exchange(changed, false))
+        writing = Job([path = filePath, text = values.Dump(2) + "\n"] { Files::WriteSafely(path, text); });
 }
 
 void Preferences::Close() {

@@ -6,11 +6,13 @@ namespace Morvaine::inline Engine {
 
 REGISTER(Component, &Component::SetEnabled);
 
-Component* ComponentSearch::Search(Scope scope, Inactive inactive, bool (*accept)(Component&, void*), void* context) const {
+Component* ComponentSearch::Search(Scope scope, Inactive inactive, bool (*accept)(Component&, void*),
+                                   void* context) const {
     for (Component* component : sceneObject->Components()) {
         if (component->IsAlive() && accept(*component, context)) return component;
     }
-    if (scope == Scope::Parents && transform->Parent()) return transform->Parent()->Search(scope, inactive, accept, context);
+    if (scope == Scope::Parents && transform->Parent())
+        return transform->Parent()->Search(scope, inactive, accept, context);
     if (scope != Scope::Children) return nullptr;
     for (const Transform* child : transform->Children()) {
         if (inactive == Inactive::Skip && !child->sceneObject->IsActiveSelf()) continue;

@@ -45,7 +45,8 @@ void Lifecycle::RunPass(Component::Pass pass, void (Component::*callback)()) {
 void Lifecycle::StartNewComponents() {
     for (size_t i = 0; i < unstarted.size(); ++i) {
         Component* component = unstarted[i];
-        if (component && component->live && !std::exchange(component->started, true)) Call(*component, &Component::OnStarted);
+        if (component && component->live && !std::exchange(component->started, true))
+            Call(*component, &Component::OnStarted);
     }
     unstarted.clear();
 }
@@ -116,7 +117,8 @@ void Lifecycle::Link(SceneObject& object, Transform* parent, Scene* scene) {
 
 void Lifecycle::MarkRunning(SceneObject& object, std::vector<Ref<Component>>& changed) {
     const Transform* parent = object.transform->parent;
-    const bool running = object.active && !object.dying && (parent ? parent->sceneObject->running : object.scene != nullptr);
+    const bool running =
+        object.active && !object.dying && (parent ? parent->sceneObject->running : object.scene != nullptr);
     if (std::exchange(object.running, running) == running) return;
     changed.insert(changed.end(), object.components.begin() + 1, object.components.end());
     for (Transform* child : object.transform->children) MarkRunning(*child->sceneObject, changed);

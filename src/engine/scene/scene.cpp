@@ -27,7 +27,8 @@ SceneObject* FindUnder(const std::vector<Transform*>& level, std::string_view pa
         if (inactive == Inactive::Skip && !transform->sceneObject->IsActiveSelf()) continue;
         const bool matches = transform->Name() == path.substr(0, slash);
         if (matches && slash == path.npos) return transform->sceneObject;
-        if (SceneObject* found = FindUnder(transform->Children(), matches ? path.substr(slash + 1) : path, inactive)) return found;
+        if (SceneObject* found = FindUnder(transform->Children(), matches ? path.substr(slash + 1) : path, inactive))
+            return found;
     }
     return nullptr;
 }
@@ -43,7 +44,8 @@ Ref<Scene> Scenes::CreateEmpty(const std::string& name) {
     const auto& names = ListedNames();
     Scene& scene = *scenes.emplace_back(std::make_unique<Scene>());
     scene.name = name;
-    if (const auto found = std::ranges::find(names, name); found != names.end()) scene.buildIndex = static_cast<int>(found - names.begin());
+    if (const auto found = std::ranges::find(names, name); found != names.end())
+        scene.buildIndex = static_cast<int>(found - names.begin());
     if (!active) active = &scene;
     return &scene;
 }

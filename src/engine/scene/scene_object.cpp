@@ -93,7 +93,9 @@ Ref<SceneObject> Instantiate(const SceneObject* original, const Placement& place
     return &copy;
 }
 
-Ref<SceneObject> Instantiate(const Template* original, const Placement& placement) { return Instantiate(Original(original).root.Get(), placement); }
+Ref<SceneObject> Instantiate(const Template* original, const Placement& placement) {
+    return Instantiate(Original(original).root.Get(), placement);
+}
 
 Ref<Component> InstantiateComponent(const Component* original, const Placement& placement) {
     const auto& siblings = Original(original).sceneObject->Components();

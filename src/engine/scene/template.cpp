@@ -24,7 +24,9 @@ void BuildShape(SceneObject& object, const Reader& reader) {
         }
         Lifecycle::NewComponent(object, *type);
     });
-    ForEachChild(reader, [&](const std::string& name, const Reader& child) { BuildShape(Lifecycle::NewObject(name, object.transform), child); });
+    ForEachChild(reader, [&](const std::string& name, const Reader& child) {
+        BuildShape(Lifecycle::NewObject(name, object.transform), child);
+    });
 }
 
 void ReadObject(SceneObject& object, const Reader& place) {
@@ -44,7 +46,9 @@ void ReadObject(SceneObject& object, const Reader& place) {
         }
     });
     int child = 0;
-    ForEachChild(reader, [&](const std::string&, const Reader& value) { ReadObject(*object.transform->GetChild(child++)->sceneObject, value); });
+    ForEachChild(reader, [&](const std::string&, const Reader& value) {
+        ReadObject(*object.transform->GetChild(child++)->sceneObject, value);
+    });
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ void Transform::SetLocalScale(Vector3 value) {
 
 void Transform::SetPosition(Vector3 value) { SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value); }
 
-void Transform::SetRotation(Quaternion value) { SetLocalRotation(parent ? parent->Rotation().Inverse() * value : value); }
+void Transform::SetRotation(Quaternion value) {
+    SetLocalRotation(parent ? parent->Rotation().Inverse() * value : value);
+}
 
 void Transform::SetPositionAndRotation(Vector3 newPosition, Quaternion newRotation) {
     SetPosition(newPosition);
@@ -53,7 +55,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const {
 }
 
 void Transform::Recompute() const {
-    world = {position, scale, rotation, {rotation * Vector3(scale.x, 0, 0), rotation * Vector3(0, scale.y, 0), rotation * Vector3(0, 0, scale.z)}};
+    world = {position,
+             scale,
+             rotation,
+             {rotation * Vector3(scale.x, 0, 0), rotation * Vector3(0, scale.y, 0), rotation * Vector3(0, 0, scale.z)}};
     if (parent) {
         const Pose& above = parent->World();
         world.position = above.position + Along(above.axes, position);
@@ -82,7 +87,8 @@ Transform& Transform::Root() { return parent ? parent->Root() : *this; }
 void Transform::SetParent(Transform* newParent, Keep keep) {
     if (newParent && !newParent->IsAlive()) newParent = nullptr;
     if (newParent == parent || !IsAlive()) return;
-    if (newParent && newParent->IsChildOf(this)) throw InvalidOperationError(Describe() + " cannot be its own ancestor");
+    if (newParent && newParent->IsChildOf(this))
+        throw InvalidOperationError(Describe() + " cannot be its own ancestor");
     const Pose before = World();
     Lifecycle::Link(*sceneObject, newParent, sceneObject->GetScene());
     if (keep == Keep::WorldPose) {
@@ -106,12 +112,15 @@ void Transform::SetSiblingIndex(int index) {
     parent->children.insert(parent->children.begin() + Clamp(index, 0, parent->ChildCount()), this);
 }
 
-bool Transform::IsChildOf(const Transform* ancestor) const { return this == ancestor || (parent && parent->IsChildOf(ancestor)); }
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    return this == ancestor || (parent && parent->IsChildOf(ancestor));
+}
 
 Ref<Transform> Transform::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     for (Transform* child : children) {
-        if (child->Name() == path.substr(0, slash)) return slash == path.npos ? child : child->Find(path.substr(slash + 1)).Get();
+        if (child->Name() == path.substr(0, slash))
+            return slash == path.npos ? child : child->Find(path.substr(slash + 1)).Get();
     }
     return nullptr;
 }
