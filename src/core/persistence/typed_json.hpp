@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/persistence/saved_types.hpp"
+
+namespace Morvaine {
+
+/// Data that cannot be put into a save file, or a text that is not one.
+struct SerializationError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Turns save data into text and back. No cipher is involved.
+class IEncryptModule {
+public:
+    virtual ~IEncryptModule() = default;
+
+    virtual std::string Encrypt(const SaveData& data) const = 0;
+    /// Nothing for the text "null". Throws for a text that cannot be decoded.
+    virtual std::optional<SaveData> Decrypt(const std::string& text) const = 0;
+};
+
+/// Indented JSON in which every object begins with its "$type", and a list keeps its elements under "$values".
+/// Assets are their addresses. A float that is not finite is "NaN", "Infinity" or "-Infinity"; straight under a key,
+/// where that would be a text, it is the "$value" of a "Single".
+class TypedJsonEncryptModule final : public IEncryptModule {
+public:
+    std::string Encrypt(const SaveData& data) const override;
+    std::optional<SaveData> Decrypt(const std::string& text) const override;
+};
+
+/// What the writer and the reader agree on.
+namespace TypedJson {
+
+inline constexpr const char* RootName = "Dictionary<String, Object>";
+
+/// The "$type" of a type's values. Throws SerializationError for a class that is not registered.
+std::string NameOf(const Type& type);
+/// The members that a record is saved by.
+void ForEachMember(Place record, const std::function<void(std::string_view name, Place member)>& visit);
+/// A dictionary with assets in it is saved as one from text to text.
+bool HoldsAssets(const Type& dictionary);
+
+/// The value at a place whose type is known to be T.
+template <class T>
+T& At(Place place) {
+    return *static_cast<T*>(place.address);
+}
+
+}  // namespace TypedJson
+
+}  // namespace Morvaine
