@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/strings.hpp"
 #include "support/game_test.hpp"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/application.hpp"
