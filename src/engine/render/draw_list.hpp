@@ -26,6 +26,8 @@ public:
         Affine matrix;
         Color tint = Color::White;
         const Material* material = nullptr;
+        /// Drawn as light, whatever the material.
+        bool additive = false;
         /// Nothing shows outside it. It is not passed through `matrix`.
         std::optional<Rect> clip;
     };
@@ -54,6 +56,8 @@ public:
 
     /// Screen pixels in one unit of the present coordinates.
     float PixelsPerUnit() const;
+    /// A texture coordinate after the material's scale and offset.
+    Vector2 MapTexture(Vector2 uv) const;
 
     // The rest is for the frame's painter.
 
@@ -68,6 +72,7 @@ public:
         const Material* material = nullptr;  // only where it needs more than the plain shader
         std::optional<Rect> clip;            // in pixels; for a whole, what it covers
         size_t firstIndex = 0, indexCount = 0;
+        Pixel shade;  // of a whole
     };
 
     void Clear();

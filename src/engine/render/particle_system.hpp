@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/base/curve.hpp"
-#include "engine/base/random.hpp"
 #include "engine/render/renderer.hpp"
 
 namespace Morvaine::inline Engine {
@@ -108,7 +107,6 @@ private:
     Affine DrawMatrix() const override;
 
     std::vector<Particle> particles;
-    RandomStream random;
     float cycleTime = 0, owed = 0;
     bool playing = false, emitting = false, needsWarming = false;
 };

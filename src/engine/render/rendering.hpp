@@ -25,13 +25,15 @@ struct RenderSettings : Record {
     /// From back to front; one of them is "Default".
     std::vector<std::string> sortingLayers;
     Ref<PostProcessSettings> postProcess;
+    /// Applies the post-processing settings.
+    Ref<Shader> gradingShader;
     /// The usual width of the view in world units: a sprite of scale 1 then has one texel to a pixel.
     float viewWidth = 10;
 
     static const RenderSettings& Get();
     void OnValidate() override;
 
-    FIELDS(RenderSettings, Record, sortingLayers, postProcess, viewWidth)
+    FIELDS(RenderSettings, Record, sortingLayers, postProcess, gradingShader, viewWidth)
 };
 
 /// What the last picture cost.

@@ -1,0 +1,188 @@
+#include "engine/render/draw_list.hpp"
+
+#include <algorithm>
+
+#include "engine/render/gpu/atlas.hpp"
+#include "engine/render/gpu/painter.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/texture.hpp"
+
+namespace Morvaine::inline Engine {
+namespace {
+
+constexpr int MostTiles = 512;
+
+bool IsLight(const Material* material) { return material && material->blend == BlendMode::Additive; }
+
+/// The part of `whole` that `share` marks from 0 to 1.
+Rect Within(const Rect& whole, const Rect& share) {
+    return {whole.x + share.x * whole.width, whole.y + share.y * whole.height, share.width * whole.width,
+            share.height * whole.height};
+}
+
+/// One axis of a sliced or tiled sprite.
+struct Slicing {
+    float length, spriteLength, lowBorder, highBorder;
+    bool tiled;
+
+    /// Visits each piece with its start and length, on the screen and as a share of the sprite.
+    template <class Function>
+    void ForEach(Function visit) const {
+        const float borders = lowBorder + highBorder, squeeze = borders > length ? length / borders : 1;
+        const float low = lowBorder * squeeze, high = highBorder * squeeze, middle = length - low - high;
+        const float lowShare = lowBorder / spriteLength, highShare = highBorder / spriteLength;
+        if (low > 0) visit(0.0f, low, 0.0f, lowShare);
+        const float tile =
+            tiled && spriteLength > borders ? std::max(spriteLength - borders, middle / MostTiles) : middle;
+        for (int i = 0; i < MostTiles && i * tile < middle; ++i) {
+            const float piece = std::min(tile, middle - i * tile);
+            visit(low + i * tile, piece, lowShare, (1 - lowShare - highShare) * piece / tile);
+        }
+        if (high > 0) visit(length - high, high, 1 - highShare, highShare);
+    }
+};
+
+}  // namespace
+
+void DrawList::AddSprite(const Sprite* sprite, Rect area, Color color) {
+    const SpriteRaster& raster = RasterFor(sprite, area.Size());
+    const Pixel shade = Shade(color);
+    Use(*raster.texture);
+    for (const Rect& patch : raster.patches) PushQuad(Within(area, patch), Within(raster.uv, patch), shade);
+}
+
+void DrawList::AddSliced(const Sprite& sprite, Rect area, Color color, float scale) {
+    AddBordered(sprite, area, color, scale, false);
+}
+
+void DrawList::AddTiled(const Sprite& sprite, Rect area, Color color, float scale) {
+    AddBordered(sprite, area, color, scale, true);
+}
+
+void DrawList::AddBordered(const Sprite& sprite, Rect area, Color color, float scale, bool tiled) {
+    if (area.width <= 0 || area.height <= 0 || scale <= 0) return;
+    const Vector2 size = sprite.Size() * scale;
+    const SpriteRaster& raster = RasterFor(&sprite, size);
+    const Pixel shade = Shade(color);
+    const Slicing across{area.width, size.x, sprite.border.left * scale, sprite.border.right * scale, tiled};
+    const Slicing up{area.height, size.y, sprite.border.bottom * scale, sprite.border.top * scale, tiled};
+    Use(*raster.texture);
+    up.ForEach([&](float y, float height, float v, float vLength) {
+        across.ForEach([&](float x, float width, float u, float uLength) {
+            PushQuad({area.x + x, area.y + y, width, height}, Within(raster.uv, {u, v, uLength, vLength}), shade);
+        });
+    });
+}
+
+void DrawList::AddQuad(const Texture* texture, Rect area, Rect uv, Color color) {
+    if (!texture) return AddSprite(nullptr, area, color);
+    Use(texture->Uploaded());
+    PushQuad(area, uv, Shade(color));
+}
+
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corners, std::span<const int> triangles) {
+    if (!texture) return AddTriangles(nullptr, {}, corners, triangles);
+    Use(texture->Uploaded());
+    PushTriangles({0, 0, 1, 1}, corners, triangles);
+}
+
+void DrawList::AddTriangles(const Sprite* sprite, Vector2 size, std::span<const Vertex> corners,
+                            std::span<const int> triangles, bool repeat) {
+    const SpriteRaster& raster = RasterFor(sprite, size, repeat);
+    Use(*raster.texture);
+    PushTriangles(sprite ? raster.uv : Rect::FromCorners(raster.uv.Center(), raster.uv.Center()), corners, triangles);
+}
+
+void DrawList::BeginWhole() {
+    if (wholeDepth++ > 0) return;
+    wholeBatch = batches.size();
+    wholeVertex = vertices.size();
+    batches.push_back({.kind = Batch::Kind::BeginWhole});
+}
+
+void DrawList::EndWhole(float alpha) {
+    if (--wholeDepth > 0) return;
+    if (wholeVertex == vertices.size()) return batches.resize(wholeBatch);
+    Rect covered = Enclose({&vertices.back().position, 1}, 1);
+    for (size_t i = wholeVertex; i < vertices.size(); ++i)
+        covered = Enclose(covered, Enclose({&vertices[i].position, 1}, 1));
+    batches[wholeBatch].clip = covered;
+    Pixel shade = Pixel::From(Color::White * alpha);
+    if (IsLight(state.material)) shade.a = 0;
+    batches.push_back({.kind = Batch::Kind::EndWhole, .clip = covered, .shade = shade});
+}
+
+float DrawList::PixelsPerUnit() const {
+    const Affine toScreen = view * state.matrix;
+    return std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length());
+}
+
+Vector2 DrawList::MapTexture(Vector2 uv) const {
+    const Vector4* map = state.material ? state.material->vectors.Find(std::string_view("_MainTex_ST")) : nullptr;
+    return map ? uv * Vector2{map->x, map->y} + Vector2{map->z, map->w} : uv;
+}
+
+void DrawList::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    wholeDepth = 0;
+}
+
+void DrawList::SetView(const Affine& newView) {
+    view = newView;
+    state = {};
+}
+
+const SpriteRaster& DrawList::RasterFor(const Sprite* sprite, Vector2 size, bool repeat) const {
+    if (!sprite) return Atlas::White();
+    const Affine toScreen = view * state.matrix;
+    const Vector2 stretch = size / sprite->Size();
+    const float sharpness = std::max((toScreen.xAxis * stretch.x).Length(), (toScreen.yAxis * stretch.y).Length());
+    return Atlas::Find(*sprite, sharpness, state.material, repeat);
+}
+
+void DrawList::Use(const GpuTexture& texture) {
+    Batch batch{.texture = &texture,
+                .material = Painter::IsPlain(state.material) ? nullptr : state.material,
+                .firstIndex = indices.size()};
+    if (state.clip) batch.clip = Enclose(view, *state.clip);
+    const Batch* last = batches.empty() ? nullptr : &batches.back();
+    if (!last || last->texture != batch.texture || last->material != batch.material || last->clip != batch.clip)
+        batches.push_back(batch);
+}
+
+/// Light is colour without alpha, so it shares a draw call with what is blended normally.
+Pixel DrawList::Shade(Color color) const {
+    color = color * state.tint * (state.material ? state.material->tint : Color::White);
+    Pixel shade = Pixel::From(color).Premultiplied();
+    if (state.additive || (wholeDepth == 0 && IsLight(state.material))) shade.a = 0;
+    return shade;
+}
+
+void DrawList::PushQuad(Rect area, Rect uv, Pixel color) {
+    const Affine toScreen = view * state.matrix;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vector2 corner : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+        vertices.push_back({toScreen.Point(area.Min() + area.Size() * corner), uv.Min() + uv.Size() * corner, color});
+    }
+    for (const uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+    batches.back().indexCount += 6;
+}
+
+void DrawList::PushTriangles(Rect uvArea, std::span<const Vertex> corners, std::span<const int> triangles) {
+    if (std::ranges::any_of(triangles, [&](int index) { return static_cast<size_t>(index) >= corners.size(); })) {
+        throw std::out_of_range("A triangle names a vertex that does not exist");
+    }
+    const Affine toScreen = view * state.matrix;
+    const auto first = static_cast<uint32_t>(vertices.size());
+    for (const Vertex& corner : corners) {
+        vertices.push_back(
+            {toScreen.Point(corner.position), uvArea.Min() + uvArea.Size() * corner.uv, Shade(corner.color)});
+    }
+    triangles = triangles.first(triangles.size() / 3 * 3);
+    for (const int index : triangles) indices.push_back(first + index);
+    batches.back().indexCount += triangles.size();
+}
+
+}  // namespace Morvaine::inline Engine

@@ -1,0 +1,162 @@
+#include "engine/render/gpu/atlas.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <map>
+
+#include "engine/render/gpu/gpu_texture.hpp"
+
+namespace Morvaine::inline Engine {
+namespace {
+
+constexpr int PageSize = 2048, MostPages = 4, LargestPacked = 512, LargestSide = 4096;
+constexpr int PatchSize = 32;
+constexpr int PicturesKeptUnused = 600;
+
+struct Key {
+    uint64_t sprite = 0, colors = 0;
+    int level = 0;  // each doubles the sharpness
+    bool repeat = false;
+
+    auto operator<=>(const Key&) const = default;
+};
+struct Entry {
+    SpriteRaster raster;
+    int64_t lastDrawn = 0;
+    bool packed = false;
+};
+struct Shelf {
+    int y = 0, height = 0, used = 0;
+};
+struct Cache {
+    std::map<Key, Entry> entries;
+    std::shared_ptr<GpuTexture> page;  // the one being filled
+    std::vector<Shelf> shelves;
+    int pageCount = 0;
+    SpriteRaster white;
+    float usualPixelsPerUnit = 0;
+    int64_t picture = 0;
+} cache;
+
+Rect Share(int x, int y, int width, int height, int fullWidth, int fullHeight) {
+    const auto across = static_cast<float>(fullWidth), up = static_cast<float>(fullHeight);
+    return {x / across, y / up, width / across, height / up};
+}
+
+void StartPage() {
+    cache.page = std::make_shared<GpuTexture>(Vector2Int{PageSize, PageSize});
+    cache.shelves.clear();
+    ++cache.pageCount;
+    // Every page has its own white, so that plain shapes join the draw call of the sprites around them.
+    cache.page->Write({0, 0}, Bitmap(4, 4, {255, 255, 255, 255}), 0, 4);
+    cache.shelves.push_back({0, 4, 4});
+    cache.white = {cache.page, Share(1, 1, 2, 2, PageSize, PageSize)};
+}
+
+Vector2Int Reserve(int width, int height) {
+    for (Shelf& shelf : cache.shelves) {
+        if (height > shelf.height || height * 2 < shelf.height || shelf.used + width > PageSize) continue;
+        return {std::exchange(shelf.used, shelf.used + width), shelf.y};
+    }
+    if (!cache.page || cache.shelves.back().y + cache.shelves.back().height + height > PageSize) StartPage();
+    const int y = cache.shelves.back().y + cache.shelves.back().height;
+    cache.shelves.push_back({y, height, width});
+    return {0, y};
+}
+
+/// Repeats the outermost pixels once, so that filtering never reads a neighbour.
+SpriteRaster Pack(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x)
+            padded.At(x, y) = bitmap.At(Clamp(x - 1, 0, bitmap.width - 1), Clamp(y - 1, 0, bitmap.height - 1));
+    }
+    const Vector2Int corner = Reserve(padded.width, padded.height);
+    cache.page->Write(corner, padded, 0, padded.height);
+    return {cache.page, Share(corner.x + 1, corner.y + 1, bitmap.width, bitmap.height, PageSize, PageSize)};
+}
+
+/// Looks one pixel beyond the cell, as far as filtering reaches.
+bool IsCellClear(const Bitmap& bitmap, int left, int bottom) {
+    for (int y = std::max(bottom - 1, 0); y < std::min(bottom + PatchSize + 1, bitmap.height); ++y) {
+        for (int x = std::max(left - 1, 0); x < std::min(left + PatchSize + 1, bitmap.width); ++x) {
+            if (bitmap.At(x, y).a > 0) return false;
+        }
+    }
+    return true;
+}
+
+/// Backdrops are mostly air, which costs as much to draw as rock.
+std::vector<Rect> FindPatches(const Bitmap& bitmap) {
+    std::vector<Rect> patches;
+    for (int y = 0; y < bitmap.height; y += PatchSize) {
+        for (int x = 0; x < bitmap.width; x += PatchSize) {
+            const int start = x;
+            while (x < bitmap.width && !IsCellClear(bitmap, x, y)) x += PatchSize;
+            if (x == start) continue;
+            patches.push_back(Share(start, y, std::min(x, bitmap.width) - start, std::min(PatchSize, bitmap.height - y),
+                                    bitmap.width, bitmap.height));
+        }
+    }
+    return patches;
+}
+
+template <class Function>
+void ForEachSwap(const Material* material, Function visit) {
+    if (!material) return;
+    for (const auto& [key, property] : material->recolor) {
+        if (const Color* color = material->colors.Find(property)) visit(key, *color);
+    }
+}
+
+Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
+    std::vector<ColorSwap> swaps;
+    ForEachSwap(material, [&](const std::string& from, Color to) { swaps.push_back({from, to}); });
+    const Vector2 size = sprite.Size() * std::ldexp(cache.usualPixelsPerUnit * sprite.detail, key.level);
+    const Bitmap bitmap =
+        sprite.Rasterise({Clamp(RoundToInt(size.x), 2, LargestSide), Clamp(RoundToInt(size.y), 2, LargestSide)}, swaps);
+    if (!key.repeat && std::max(bitmap.width, bitmap.height) <= LargestPacked)
+        return {.raster = Pack(bitmap), .packed = true};
+
+    SpriteRaster raster{
+        std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat})};
+    raster.texture->Write({0, 0}, bitmap, 0, bitmap.height);
+    if (!key.repeat) raster.patches = FindPatches(bitmap);
+    return {raster};
+}
+
+}  // namespace
+
+const SpriteRaster& Atlas::Find(const Sprite& sprite, float pixelsPerUnit, const Material* material, bool repeat) {
+    Key key{.sprite = sprite.Id().Key(), .repeat = repeat};
+    if (!sprite.hasFixedPixels) {
+        // A raster is stretched by a fifth at most before the next level is made.
+        key.level = Clamp(CeilToInt(std::log2(pixelsPerUnit / cache.usualPixelsPerUnit) - 0.25f), -4, 2);
+        ForEachSwap(material, [&](const std::string& from, Color to) {
+            key.colors = (key.colors ^ std::hash<std::string>()(from)) * 1099511628211u +
+                         std::bit_cast<uint32_t>(Pixel::From(to));
+        });
+    }
+    auto found = cache.entries.find(key);
+    if (found == cache.entries.end()) found = cache.entries.emplace(key, Make(sprite, key, material)).first;
+    found->second.lastDrawn = cache.picture;
+    return found->second.raster;
+}
+
+const SpriteRaster& Atlas::White() {
+    if (!cache.page) StartPage();
+    return cache.white;
+}
+
+void Atlas::BeginPicture(float usualPixelsPerUnit) {
+    if (usualPixelsPerUnit != cache.usualPixelsPerUnit || cache.pageCount > MostPages) Clear();
+    cache.usualPixelsPerUnit = usualPixelsPerUnit;
+    ++cache.picture;
+    std::erase_if(cache.entries, [](const auto& entry) {
+        return !entry.second.packed && cache.picture - entry.second.lastDrawn > PicturesKeptUnused;
+    });
+}
+
+void Atlas::Clear() { cache = {}; }
+
+}  // namespace Morvaine::inline Engine

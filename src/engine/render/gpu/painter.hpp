@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/render/gpu/gpu_texture.hpp"
+
+namespace Morvaine::inline Engine {
+
+/// Turns draw lists into OpenGL calls. It lives no longer than its device.
+class Painter {
+public:
+    explicit Painter(Vector2Int size);
+    Painter(const Painter&) = delete;
+    ~Painter();
+
+    /// True when the material needs nothing but the colour of its vertices.
+    static bool IsPlain(const Material* material);
+
+    /// Starts a picture. It goes straight to the window only when nothing will read it.
+    void Begin(Color background, bool inWindow);
+    void Paint(const DrawList& list);
+    /// Replaces the picture with itself as seen through the material.
+    void Filter(const Material& material, bool intoWindow);
+    void CopyToWindow(Rect area);
+    Bitmap Read();
+
+    const Vector2Int size;
+    int drawCalls = 0, triangles = 0;
+
+private:
+    enum Surface { Front, Back, Scratch, WindowSurface };
+
+    GpuTexture& TextureOf(Surface surface);
+    void DrawInto(Surface surface);
+    void UseMaterial(const Material* material);
+    unsigned ProgramOf(const Material* material);
+    void Cover(Surface source, const Material* material, Pixel shade);
+
+    std::unique_ptr<GpuTexture> surfaces[3];
+    Surface picture = Front;
+    std::map<uint64_t, unsigned> programs;
+    unsigned listArray = 0, coverArray = 0, buffers[3] = {};
+};
+
+}  // namespace Morvaine::inline Engine
