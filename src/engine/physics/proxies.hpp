@@ -32,6 +32,8 @@ struct BodyProxy {
     /// The body above it in the hierarchy, and the velocity that it gets from riding on it.
     Ref<Rigidbody> carrier;
     Vector2 carried{0, 0};
+    /// In the world, as the last step left it.
+    Vector2 lastVelocity;
     Vector2 force;
     float angularImpulse = 0;
 

@@ -123,7 +123,10 @@ void Solver::PushMotion(BodyProxy& body) {
     const Ref<Rigidbody> carrier = parent ? parent->GetComponentInParent<Rigidbody>() : nullptr;
     const bool rides = carrier && carrier->bodyType == RigidbodyType::Kinematic && solid.GetType() == b2_dynamicBody;
     const Vector2 carried = rides && IsFinite(carrier->velocity) ? carrier->velocity : Vector2{};
-    if (carrier.Get() != body.carrier.Get()) owner.velocity += body.carried - carried;
+    if (carrier.Get() != body.carrier.Get()) {
+        // Stepping on or off keeps the motion that the body had in the world.
+        owner.velocity += body.carried - (rides && carrier->proxy ? carrier->proxy->lastVelocity : Vector2{});
+    }
     body.carrier = carrier;
     body.carried = carried;
 
@@ -142,11 +145,13 @@ void Solver::PushMotion(BodyProxy& body) {
 void Solver::Pull(BodyProxy& body) {
     Rigidbody& owner = *body.owner;
     const b2Body& solid = *body.solid;
-    owner.velocity = FromBox2D(solid.GetLinearVelocity()) - body.carried;
+    body.lastVelocity = FromBox2D(solid.GetLinearVelocity());
+    owner.velocity = body.lastVelocity - body.carried;
     owner.angularVelocity = solid.GetAngularVelocity() * RadiansToDegrees;
 
     if (const float turn = solid.GetAngle() - body.startRadians; turn != 0) {
-        owner.SetRotation(owner.Rotation() + turn * RadiansToDegrees);
+        owner.SetRotation(body.carrier ? owner.Rotation() + turn * RadiansToDegrees
+                                       : solid.GetAngle() * RadiansToDegrees);
         body.radians = owner.Rotation() * DegreesToRadians;
     }
     const Vector2 position = FromBox2D(solid.GetPosition());

@@ -1,0 +1,84 @@
+#include "engine/physics/physics_fixture.hpp"
+
+namespace Morvaine {
+namespace {
+
+using Queries = PhysicsTest;
+
+TEST_F(Queries, RaysSeeANewRoomBeforeAnyStep) {
+    Terrain({{-10, 0}, {0, 0}, {4, 4}, {10, 4}, {10, -2}, {-10, -2}});
+    Walker({-5, 0});
+    SceneObject::Create("Ball")->AddComponent<CircleCollider>()->transform->SetPosition({-8, 3});
+    const float far = std::numeric_limits<float>::max(), diagonal = std::sqrt(0.5f);
+    const struct {
+        const char* what;
+        Vector2 origin, direction;
+        float length;
+        std::string hits;
+        Vector2 point, normal;
+    } rays[] = {
+        {"endless", {-2, 5}, {0, -3}, far, "Terrain", {-2, 0}, {0, 1}},
+        {"at a slope", {2, 5}, {0, -1}, Infinity, "Terrain", {2, 2}, {-diagonal, diagonal}},
+        {"at a circle", {-8, 9}, {0, -1}, 9, "Ball", {-8, 3.5f}, {0, 1}},
+        {"from the surface", {-2, 0}, {0, -1}, 0.1f, "Terrain", {-2, 0}, {0, 1}},
+        {"out of a compound", {-5, 0.9f}, {0, -1}, 2, "Terrain", {-5, 0}, {0, 1}},
+        {"at a compound", {-7, 0.7f}, {1, 0}, 20, "Walker", {-5.2f, 0.7f}, {-1, 0}},
+        {"out of the ground", {-2, -1}, {0, 1}, 5},
+        {"too short", {-2, 5}, {0, -1}, 4.9f},
+        {"no length", {-2, 5}, {0, -1}, 0},
+        {"no direction", {-2, 5}, {0, 0}, 9},
+    };
+    for (const auto& ray : rays) {
+        SCOPED_TRACE(ray.what);
+        const RaycastHit hit = Physics::Raycast(ray.origin, ray.direction, ray.length, All);
+        EXPECT_EQ(hit ? hit.collider->Name() : "", ray.hits);
+        EXPECT_LT(Distance(hit.point, ray.point) + Distance(hit.normal, ray.normal), 0.001f);
+        EXPECT_NEAR(hit.distance, hit ? Distance(ray.origin, ray.point) : 0, 0.001f);
+    }
+    EXPECT_FALSE(Physics::Raycast({-2, 5}, {0, -1}, 9, LayerMask::Named({"Enemy"})));
+}
+
+TEST_F(Queries, ASidewaysBoxCastFindsTheWallAndNotTheFloor) {
+    Terrain({{-10, 0}, {3, 0}, {3, 4}, {4, 4}, {4, -2}, {-10, -2}});
+    for (const float feet : {0.015f, 0.f, -0.03f}) {
+        for (const float x : {0.f, 2.5f, 2.52f}) {
+            SCOPED_TRACE(fmt::format("feet {} x {}", feet, x));
+            const RaycastHit hit = Physics::BoxCast({x, feet + 0.5f}, {1, 1}, {1, 0}, 5, All);
+            EXPECT_NEAR(hit.point.x, 3, 0.002f);
+            EXPECT_NEAR(hit.distance, 2.5f - x, Gap);
+            EXPECT_FALSE(Physics::BoxCast({x, feet + 0.5f}, {1, 1}, {-1, 0}, 5, All));
+        }
+    }
+    EXPECT_FALSE(Physics::BoxCast({0, 0.5f}, {1, 1}, {1, 0}, 2.4f, All));
+}
+
+TEST_F(Queries, OverlapsRespectAConcaveOutline) {
+    const Ref<PolygonCollider> cup = Terrain({{0, 0}, {9, 0}, {9, 9}, {6, 9}, {6, 3}, {3, 3}, {3, 9}, {0, 9}});
+    const Ref<BoxCollider> tea = Trigger("Tea", {4.5f, 5});
+    EXPECT_EQ(Physics::OverlapPoint({1, 5}, All), cup.Get());
+    EXPECT_FALSE(Physics::OverlapPoint({4.5f, 8}, All));
+    EXPECT_LT(Distance(cup->ClosestPoint({4, 8}), {3, 8}), 0.001f);
+    EXPECT_EQ(cup->ClosestPoint({1, 5}), (Vector2{1, 5}));
+
+    using Found = std::vector<Collider*>;
+    Found found;
+    Physics::OverlapCircle({4.5f, 6}, 1, All, found);
+    EXPECT_EQ(found, Found{tea});
+    Physics::OverlapCircle({4.5f, 6}, 2, All, found);
+    EXPECT_EQ(found, (Found{cup, tea}));
+    Physics::OverlapBox({1.5f, 1.5f}, {1, 1}, All, found);
+    EXPECT_EQ(found, Found{cup});
+}
+
+TEST_F(Queries, ACompoundShrinksWhenAPartIsDisabled) {
+    const Ref<CompoundCollider> walker = Walker({0, 0});
+    const Ref<BoxCollider> chest = walker->GetComponents<BoxCollider>().back();
+    for (const bool standing : {true, false, true}) {
+        chest->SetEnabled(standing);
+        EXPECT_FLOAT_EQ(walker->GetBounds().Max().y, standing ? 1 : 0.5f);
+        EXPECT_EQ(Physics::OverlapPoint({0, 0.8f}, All), standing ? walker.Get() : nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace Morvaine
