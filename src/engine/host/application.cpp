@@ -1,4 +1,5 @@
 #include "engine/host/application.hpp"
+#include "engine/animation/animator.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -75,6 +76,8 @@ void Application::Step(double seconds) {
 
     Lifecycle::RunUpdates();
     Scheduler::Run(Wait::Phase::Frame);
+
+    Animator::UpdateAll();
 
     Physics::BeginInterpolation(Time::StepFraction());
     Lifecycle::RunLateUpdates();
