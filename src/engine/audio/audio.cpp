@@ -97,7 +97,7 @@ Tone ToneOf(const Instance& instance) {
         tone.gain *= 1 - InverseLerp(event.range.x, event.range.y, offset.Length());
         tone.pan = Clamp(offset.x / event.range.y, -1.0f, 1.0f);
     }
-    for (const Ref<SoundParameter>& parameter : event.parameters) {
+    for (const Ref<SoundParameter>& parameter : event.shapedBy) {
         Apply(*parameter, instance.settings.Get(parameter, mixer.settings.Get(parameter, 0)), tone);
     }
     return tone;
@@ -128,7 +128,7 @@ bool Advance(Instance& instance, float seconds) {
 }
 
 const SoundClip& NextClip(SoundEvent& event) {
-    const int count = static_cast<int>(event.clips.size());
+    const int count = static_cast<int>(event.Clips().size());
     const int skipped = static_cast<int>(TheMixer().random.Value() * static_cast<float>(count - 1));
     event.lastClip = (event.lastClip + 1 + Clamp(skipped, 0, std::max(0, count - 2))) % count;
     return *event.clips[static_cast<size_t>(event.lastClip)];
@@ -142,7 +142,7 @@ void MakeRoomFor(const SoundEvent& event) {
 }
 
 EventInstance Start(SoundEvent* event, Instance instance) {
-    if (!event || event->clips.empty()) return {};
+    if (!event) return {};
     Mixer& mixer = TheMixer();
     MakeRoomFor(*event);
     const SoundClip& clip = NextClip(*event);
@@ -191,7 +191,7 @@ void EventInstance::SetPaused(bool paused) const {
 void EventInstance::SetParameter(std::string_view name, float value, bool ignoreSeekSpeed) const {
     Instance* instance = Find(serial);
     if (!instance || !instance->event) return;
-    for (const Ref<SoundParameter>& parameter : instance->event->parameters) {
+    for (const Ref<SoundParameter>& parameter : instance->event->shapedBy) {
         if (parameter->name != name) continue;
         instance->settings.Set(*parameter, value, ignoreSeekSpeed, TheMixer().settings.Get(parameter, 0));
     }

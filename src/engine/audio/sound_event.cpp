@@ -29,10 +29,14 @@ REGISTER(SoundEvent);
 
 void SoundEvent::OnValidate() {
     if (maxInstances < 1) throw ContentError("maxInstances must be at least 1");
-    if (!clips.empty()) return;
+}
+
+const std::vector<Ref<SoundClip>>& SoundEvent::Clips() {
+    if (!clips.empty()) return clips;
     const auto next = [this] { return fmt::format("{}_{}", address, clips.size() + 1); };
     while (Catalogue::Contains(next())) clips.push_back(Catalogue::Load<SoundClip>(next()));
-    if (clips.empty()) throw ContentError(fmt::format("the sound lists no clips, and there is no {}.ogg", next()));
+    if (clips.empty()) throw ContentError(fmt::format("{} lists no clips, and there is no {}.ogg", Describe(), next()));
+    return clips;
 }
 
 }  // namespace Morvaine::inline Engine

@@ -42,14 +42,16 @@ struct SoundEvent : Record {
     Vector2 range;
     /// One more instance than this replaces the oldest.
     int maxInstances = 4;
-    std::vector<Ref<SoundParameter>> parameters;
+    std::vector<Ref<SoundParameter>> shapedBy;
 
     /// The variation that was played last.
     int lastClip = -1;
 
+    /// Never empty: throws ContentError when there are none.
+    const std::vector<Ref<SoundClip>>& Clips();
     void OnValidate() override;
 
-    FIELDS(SoundEvent, Record, clips, bus, volume, pitchSpread, loop, fadeIn, fadeOut, range, maxInstances, parameters)
+    FIELDS(SoundEvent, Record, clips, bus, volume, pitchSpread, loop, fadeIn, fadeOut, range, maxInstances, shapedBy)
 };
 
 }  // namespace Morvaine::inline Engine

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/audio.hpp"
 #include "engine/base/workers.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"
@@ -46,6 +47,7 @@ void Application::StartUp() {
     Workers::SetDeterministic(options.headless);
     Preferences::Open(options.dataFolder + "/preferences.json");
     Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");
+    Audio::Open(options.headless ? Audio::Output::None : Audio::Output::Device);
 
     const std::string first = options.firstScene.value_or(Scenes::NameOf(0));
     first.empty() ? Scenes::CreateEmpty("Empty") : Scenes::Load(first);
@@ -82,6 +84,7 @@ void Application::Step(double seconds) {
     Physics::BeginInterpolation(Time::StepFraction());
     Lifecycle::RunLateUpdates();
     Physics::EndInterpolation();
+    Audio::Update(static_cast<float>(seconds));
 
     Scheduler::Run(Wait::Phase::EndOfFrame);
     Preferences::WriteChanges();
