@@ -1,6 +1,9 @@
 #include "engine/audio/audio.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 #include "engine/audio/speaker.hpp"
 #include "engine/content/catalogue.hpp"

@@ -6,6 +6,8 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 
+#include <algorithm>
+
 #include "engine/audio/sound_event.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"

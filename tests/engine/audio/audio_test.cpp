@@ -1,5 +1,8 @@
 #include "engine/audio/audio.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/decoder.hpp"
 #include "support/game_test.hpp"
 
