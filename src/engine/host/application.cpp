@@ -14,6 +14,9 @@
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/host/window.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/rendering.hpp"
 #include "engine/scene/lifecycle.hpp"
 
 namespace Morvaine::inline Engine {
@@ -45,6 +48,7 @@ void Application::StartUp() {
     Time::Reset();
     Random::Seed(options.seed.value_or(std::random_device()()));
     Workers::SetDeterministic(options.headless);
+    Window::Open(options);
     Preferences::Open(options.dataFolder + "/preferences.json");
     Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");
     Audio::Open(options.headless ? Audio::Output::None : Audio::Output::Device);
@@ -63,11 +67,13 @@ void Application::ShutDown() {
     Preferences::Close();
     Lifecycle::FreeDestroyed();
     Statics::Reset();
+    Window::Close();
     Catalogue::Close();
     Lifecycle::FreeDestroyed();
 }
 
 void Application::Step(double seconds) {
+    Window::TakeEvents();
     Time::BeginFrame(seconds);
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdates();
@@ -80,9 +86,11 @@ void Application::Step(double seconds) {
     Scheduler::Run(Wait::Phase::Frame);
 
     Animator::UpdateAll();
+    ParticleSystem::UpdateAll();
 
     Physics::BeginInterpolation(Time::StepFraction());
     Lifecycle::RunLateUpdates();
+    Rendering::Present();
     Physics::EndInterpolation();
     Audio::Update(static_cast<float>(seconds));
 
