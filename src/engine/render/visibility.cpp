@@ -14,9 +14,9 @@ std::vector<Renderer*> renderers;
 
 bool Sees(const Camera& camera, const Rect& view, const Renderer& renderer) {
     if (renderer.forceRenderingOff || !camera.cullingMask.Contains(renderer.sceneObject->GetLayer())) return false;
-    bool inView = false;
-    Guarded(&renderer, [&] { inView = renderer.WorldBounds().Overlaps(view); });
-    return inView;
+    Rect bounds;
+    Guarded(&renderer, [&] { bounds = renderer.WorldBounds(); });
+    return bounds.Size() != Vector2{} && bounds.Overlaps(view);
 }
 
 void Tell(SceneObject& object, bool visible) {

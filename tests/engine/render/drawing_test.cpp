@@ -1,0 +1,286 @@
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/terrain_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "support/game_test.hpp"
+#include "support/pictures.hpp"
+
+namespace Morvaine {
+namespace {
+
+constexpr const char* Sheet = R"svg(<svg viewBox="0 0 400 100" data-units="100">
+  <defs><linearGradient id="fade" x2="1"><stop offset="0" stop-color="#000000"/><stop offset="1" stop-color="#ffffff"/></linearGradient></defs>
+  <g id="flag" data-box="0 0 100 100" data-pivot="0 100">
+    <rect width="100" height="100" fill="#0000ff"/><rect width="50" height="50" fill="#f2c29b"/>
+  </g>
+  <g id="frame" data-box="100 0 100 100" data-border="20 20 20 20">
+    <rect x="100" width="100" height="100" fill="#ff0000"/><rect x="120" y="20" width="60" height="60" fill="#00ff00"/>
+  </g>
+  <g id="ramp" data-box="200 0 100 100"><rect x="200" width="100" height="100" fill="url(#fade)"/></g>
+  <g id="measured" data-pivot="300 50"><path transform="translate(300 0) scale(2)" d="m0 10h40v15l-40 5z"/></g>
+</svg>)svg";
+
+struct TwoSquares : SpriteRenderer {
+    std::vector<SpritePiece> pose;
+
+    std::span<const SpritePiece> Pieces() const override { return pose; }
+};
+
+struct Listener : Component {
+    std::string heard;
+
+    void OnVisibilityChanged(bool visible) override { heard += visible ? "shown " : "hidden "; }
+    void OnParticleSystemStopped() override { heard += "stopped "; }
+    void OnParticleCollision(SceneObject&) override { heard += "struck "; }
+};
+
+class Drawing : public GameTest {
+protected:
+    Drawing() {
+        AddContent("sheet.svg", Sheet);
+        Spawn(R"({"Camera": {}})");
+    }
+
+    Ref<SpriteRenderer> Show(const std::string& fields, const std::string& sprite = "art/shapes/square") {
+        return Spawn(R"({"SpriteRenderer": {"sprite": ")" + sprite + "\"" + (fields.empty() ? "" : ", ") + fields +
+                     "}}")
+            ->GetComponent<SpriteRenderer>();
+    }
+};
+
+TEST_F(Drawing, SortsByLayerThenOrderThenDepth) {
+    const auto red = Show(R"("color": "#ff0000", "sortingLayer": "Effects", "sortingOrder": -5)");
+    const auto green = Show(R"("color": "#00ff00", "sortingOrder": 1)");
+    const auto blue = Show(R"("color": "#0000ff")");
+    Show("")->transform->SetPosition({0, 0, 1});
+    EXPECT_TRUE(Shows({0, 0}, "#ff0000"));
+    red->forceRenderingOff = true;
+    EXPECT_TRUE(Shows({0, 0}, "#00ff00"));
+    green->SetEnabled(false);
+    EXPECT_TRUE(Shows({0, 0}, "#0000ff"));
+    Destroy(blue->sceneObject);
+    EXPECT_TRUE(Shows({0, 0}, "#ffffff"));
+    EXPECT_THROW(Show(R"("sortingLayer": "Nowhere")"), ContentError);
+}
+
+TEST_F(Drawing, PlacesTintsAndBlendsSprites) {
+    Camera::Main()->backgroundColor = *Color::FromHex("#400000");
+    const struct {
+        const char *sprite, *fields;
+        Vector2 point;
+        const char* color;
+    } cases[] = {
+        {"sheet/flag", "", {0.25f, 0.75f}, "#f2c29b"},
+        {"sheet/flag", "", {0.25f, 0.25f}, "#0000ff"},
+        {"sheet/flag", R"("flipX": true, "flipY": true)", {-0.25f, -0.75f}, "#f2c29b"},
+        {"sheet/flag", R"("drawMode": "Tiled", "size": [2.5, 1])", {2.25f, 0.75f}, "#f2c29b"},
+        {"sheet/flag", R"("drawMode": "Tiled", "size": [2.5, 1])", {2.6f, 0.75f}, "#400000"},
+        {"sheet/frame", R"("drawMode": "Sliced", "size": [4, 2])", {1.85f, 0}, "#ff0000"},
+        {"sheet/frame", R"("drawMode": "Sliced", "size": [4, 2])", {1.75f, 0.75f}, "#00ff00"},
+        {"sheet/ramp", "", {0, 0}, "#808080"},
+        {"sheet/flag", R"("color": "#ffffff80")", {0.75f, 0.5f}, "#200080"},
+        {"sheet/flag", R"("material": "materials/additive")", {0.75f, 0.5f}, "#4000ff"},
+        {"sheet/flag", R"("material": "materials/flash")", {0.75f, 0.5f}, "#ffffff"},
+        {"art/shapes/disc", R"("material": "materials/flash")", {0.47f, 0.47f}, "#400000"},
+        {"art/shapes/disc", R"("color": "#00ff00")", {0, 0}, "#00ff00"},
+    };
+    for (const auto& c : cases) {
+        const auto renderer = Show(c.fields, c.sprite);
+        EXPECT_TRUE(Shows(c.point, c.color)) << c.sprite << " " << c.fields;
+        Destroy(renderer->sceneObject);
+    }
+}
+
+TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
+    const auto hero = Show(R"("material": "materials/hero")", "sheet/flag");
+    Show(R"("material": "materials/hero")", "sheet/flag")->transform->SetPosition({2, 0});
+    hero->OwnMaterial().SetColor("_Skin_Color_Primary", {0, 1, 0});
+    hero->OwnMaterial().SetColor("_Add_Color", {1, 0, 0});
+    EXPECT_TRUE(Shows({0.25f, 0.75f}, "#ffff00"));
+    EXPECT_TRUE(Shows({0.75f, 0.75f}, "#ff00ff"));
+    EXPECT_TRUE(Shows({2.25f, 0.75f}, "#f2c29b"));
+}
+
+TEST_F(Drawing, PiecesFadeAsOnePictureAndLeaveAnAfterImage) {
+    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
+    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
+    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
+    rig->color.a = 0.5f;
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
+    EXPECT_TRUE(Shows({0.25f, 0}, "#008000"));
+
+    rig->flipX = true;
+    Show("")->CopyDrawing(*rig);
+    Destroy(rig->sceneObject);
+    EXPECT_TRUE(Shows({-0.75f, 0}, "#00ff00"));
+}
+
+TEST_F(Drawing, FiveThousandMovingSpritesTakeOneDrawCall) {
+    std::vector<Ref<SpriteRenderer>> crowd = {Show("", "art/shapes/disc"),
+                                              Show(R"("material": "materials/additive")", "art/shapes/spark")};
+    while (crowd.size() < 5000) crowd.push_back(Instantiate(crowd[crowd.size() % 2]));
+    Show("")->transform->SetPosition({50, 0});
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const auto& member : crowd) {
+            member->transform->SetLocalScale({0.1f, 0.1f, 1});
+            member->transform->SetPosition(Random::InsideUnitCircle() * 2);
+        }
+        Rendering::Capture();
+        EXPECT_EQ(Rendering::Counters().renderers, 5000);
+        EXPECT_EQ(Rendering::Counters().drawCalls, 1);
+    }
+}
+
+TEST_F(Drawing, TerrainHasAFillAndAnEdgeOnItsFloorsInEitherWinding) {
+    const auto terrain =
+        Spawn(
+            R"({"TerrainRenderer": {"style": {"type": "TerrainStyle", "fillColor": "#0000ff", "floorEdge": "art/shapes/square"}}})")
+            ->GetComponent<TerrainRenderer>();
+    std::vector<Vector2> step = {{-3, -2}, {3, -2}, {3, 1}, {1, 1}, {1, -1}, {-3, -1}};
+    for (int winding = 0; winding < 2; ++winding) {
+        terrain->SetOutline(step);
+        EXPECT_TRUE(Shows({2, 1.2f}, "#ffffff"));
+        EXPECT_TRUE(Shows({2, -1.9f}, "#0000ff"));
+        EXPECT_TRUE(Shows({0.8f, 0.2f}, "#000000"));
+        std::reverse(step.begin(), step.end());
+    }
+}
+
+TEST_F(Drawing, LinesTrailsAndMeshesFollowTheirPoints) {
+    Spawn(R"({"LineRenderer": {"points": [[-4, 2], [4, 2]], "width": 0.4, "gradient": ["#ff0000", "#0000ff"]}})");
+    EXPECT_TRUE(Shows({0, 2.15f}, "#800080"));
+    EXPECT_TRUE(Shows({0, 2.25f}, "#000000"));
+
+    const auto comet = Spawn(R"({"position": [-3, -2], "TrailRenderer": {"time": 0.2}})");
+    Frames();
+    comet->transform->SetPosition({-1, -2});
+    Frames();
+    EXPECT_TRUE(Shows({-2, -2}, "#ffffff"));
+    RunFor(0.3);
+    EXPECT_TRUE(Shows({-2, -2}, "#000000"));
+
+    const auto cloth = Spawn(R"({"MeshFilter": {}, "MeshRenderer": {"sprite": "sheet/flag"}})");
+    cloth->GetComponent<MeshFilter>()->sharedMesh =
+        std::make_shared<Mesh>(Mesh{"", {{0, 0}, {1, 1}, {0, 1}}, {{0, 0}, {1, 1}, {0, 1}}, {0, 1, 2}});
+    EXPECT_TRUE(Shows({0.25f, 0.75f}, "#f2c29b"));
+    cloth->GetComponent<MeshRenderer>()->SetPropertyBlock({.vectors = {{"_MainTex_ST", {1, -1, 1, 1}}}});
+    EXPECT_TRUE(Shows({0.1f, 0.25f}, "#f2c29b"));
+}
+
+TEST_F(Drawing, TheOverlayIsClippedAndComesAfterGradingAndTheFullScreenPass) {
+    Camera::Main()->backgroundColor = {1, 0, 0};
+    PostProcessSettings grey;
+    grey.saturation = 0;
+    Rendering::SetPostProcess(&grey);
+    Texture map(2, 2);
+    map.Fill(-1, -1, 2, 2, {0, 1, 0});
+    Rendering::OnOverlay().Subscribe(this, [&](DrawList& list) {
+        list.state.clip = Rect{10, 0, 100, 100};
+        list.AddQuad(&map, {0, 0, 100, 100});
+    });
+    const Bitmap picture = Rendering::Capture();
+    EXPECT_TRUE(PixelIs(picture, {48, 48}, "#00ff00"));
+    EXPECT_TRUE(PixelIs(picture, {48, 52}, "#4c4c4c"));
+    EXPECT_TRUE(PixelIs(picture, {8, 48}, "#4c4c4c"));
+
+    map.Fill(0, 1, 1, 1, {0, 0, 1});
+    map.Apply(1, 1);
+    Material mist = *Catalogue::Load<Material>("materials/fog");
+    mist.SetColor("_Fog_Color", {1, 1, 0});
+    Rendering::SetFullScreenPass(&mist);
+    EXPECT_TRUE(PixelIs(Rendering::Capture(), {48, 52}, "#0000ff"));
+    EXPECT_TRUE(PixelIs(Rendering::Capture(), {200, 0}, "#ffff00"));
+    EXPECT_TRUE(PixelIs(Rendering::Capture(), {200, 700}, "#4c4c4c"));
+}
+
+TEST_F(Drawing, PicturesFollowTheResolutionAndComeBackFromPng) {
+    Show("", "sheet/flag");
+    Screen::SetResolution(320, 180, false);
+    const std::string file = Application::DataFolder() + "/pictures/shot.png";
+    Rendering::Capture().SavePng(file);
+    options.contentFolders.push_back(Application::DataFolder() + "/pictures");
+    Restart();
+    Spawn(R"({"Camera": {}})");
+    EXPECT_EQ(Show("", "shot")->sprite->Size(), (Vector2{3.2f, 1.8f}));
+    EXPECT_TRUE(Shows({0.08f, 0.24f}, "#f2c29b"));
+}
+
+TEST_F(Drawing, ObjectsHearWhenTheyEnterAndLeaveTheView) {
+    const auto renderer = Show("");
+    const auto listener = renderer->sceneObject->AddComponent<Listener>();
+    for (const float x : {0.0f, 5.4f, 5.6f, 9.0f, 0.0f}) {
+        renderer->transform->SetPosition({x, 0});
+        Frames();
+    }
+    EXPECT_EQ(listener->heard, "shown hidden shown ");
+}
+
+TEST_F(Drawing, ParticlesPlayOutAndReportOnceTheirChildrenHaveToo) {
+    const auto effect = Spawn(R"({
+        "ParticleSystem": {"playOnAwake": false, "duration": 0.1, "bursts": [{"count": 7}], "lifetime": 0.3},
+        "children": {"Smoke": {"position": [2, 0], "ParticleSystem": {"playOnAwake": false, "loop": true, "rate": 10, "speed": 0,
+                                                  "size": 1, "sprite": "art/shapes/disc", "startColor": "#00ff00"}}}})");
+    const auto listener = effect->AddComponent<Listener>();
+    const auto systems = effect->GetComponentsInChildren<ParticleSystem>();
+    systems[0]->Play(false);
+    Frames();
+    EXPECT_EQ(systems[0]->ParticleCount(), 7);
+    EXPECT_FALSE(systems[1]->IsPlaying());
+
+    systems[0]->Play();
+    RunFor(2.55);
+    EXPECT_NEAR(systems[1]->ParticleCount(), 10, 1);
+    EXPECT_TRUE(Shows({2, 0}, "#00ff00"));
+    systems[0]->Stop();
+    RunFor(0.5);
+    EXPECT_EQ(listener->heard, "");
+    RunFor(2);
+    EXPECT_EQ(listener->heard, "stopped ");
+}
+
+TEST_F(Drawing, ParticlesDieOnCollidersAndTellThemOnlyWhenAsked) {
+    const auto floor =
+        Spawn(R"({"layer": "Ground", "position": [0, -1], "BoxCollider": {}})")->AddComponent<Listener>();
+    const auto drip =
+        Spawn(R"({"ParticleSystem": {"direction": -90, "spread": 0, "lifetime": 9, "collidesWith": "Ground"}})")
+            ->GetComponent<ParticleSystem>();
+    for (const bool tells : {false, true}) {
+        drip->sendCollisionMessages = tells;
+        drip->Emit(3);
+        RunFor(0.7);
+        EXPECT_EQ(drip->ParticleCount(), 0);
+        EXPECT_EQ(floor->heard, tells ? "struck " : "");
+    }
+}
+
+TEST_F(Drawing, AGroupWithoutABoxIsMeasured) {
+    const Rect rect = Catalogue::Load<Sprite>("sheet/measured")->rect;
+    EXPECT_NEAR(Distance(rect.Min(), {-0.02f, -0.12f}), 0, 1e-4);
+    EXPECT_NEAR(Distance(rect.Max(), {0.82f, 0.32f}), 0, 1e-4);
+}
+
+TEST_F(Drawing, ABadSvgNamesItsFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<svg viewBox='0 0 1 1'>\n<g></svg>", "bad.svg: line 2: expected </g>"},
+        {"<svg viewBox='0 0 1 1'>\n\n<text/></svg>", "bad.svg: line 3: <text> cannot be drawn"},
+        {"<svg viewBox='0 0 1'/>", "bad.svg: line 1: expected 4 numbers in viewBox"},
+        {"<svg viewBox='0 0 1", "bad.svg: line 1: expected ' before the end"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            AddContent("bad.svg", text);
+            Catalogue::Load("bad");
+            ADD_FAILURE() << text;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Morvaine
