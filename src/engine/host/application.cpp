@@ -9,12 +9,13 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/base/workers.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/host/window.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/scene/lifecycle.hpp"
@@ -90,6 +91,7 @@ void Application::Step(double seconds) {
 
     Physics::BeginInterpolation(Time::StepFraction());
     Lifecycle::RunLateUpdates();
+    Canvases::Update();
     Rendering::Present();
     Physics::EndInterpolation();
     Audio::Update(static_cast<float>(seconds));
