@@ -1,5 +1,8 @@
 #include "engine/animation/animator.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/animation/poser.hpp"
 #include "engine/base/live_list.hpp"
 #include "engine/engine.hpp"
@@ -275,7 +278,7 @@ void Animator::Show() {
     const double shown = atStart && StateSpeed() < 0 ? 1 - progress : position;
     Poser& pose = GetPoser();
     for (const AnimationClip* constant : playing->constants) pose.Add(*constant, 0);
-    if (mix.first) pose.Add(*mix.first, SecondsInto(*mix.first, shown));
+    if (mix.first) pose.Add(*mix.first, SecondsInto(*mix.first, shown), 1 - mix.weight);
     if (mix.weight > 0) pose.Add(*mix.second, SecondsInto(*mix.second, shown), mix.weight);
     pose.Write(fadeTime < fadeLength ? fadeTime / fadeLength : 1);
 }

@@ -1,5 +1,8 @@
 #include "engine/animation/poser.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/content/reader.hpp"
 #include "engine/engine.hpp"
 
@@ -167,7 +170,7 @@ void Poser::Add(const AnimationClip& clip, float seconds, float weight) {
         slot.keyed = true;
         if (slot.kind != Slot::Kind::Word && slot.kind != Slot::Kind::Flag) {
             const float value = track->Evaluate(key, seconds, link.number, slot.rest, clip.loops);
-            slot.value = weight >= 1 ? value : LerpUnclamped(slot.value, value, weight);
+            slot.value = weight >= 1 ? value : slot.value + (value - slot.rest) * weight;
         } else if (weight < 0.5f) {
             continue;
         } else if (slot.kind == Slot::Kind::Flag) {

@@ -24,7 +24,7 @@ public:
 
     /// Finds the clip's fields ahead of its first use. Those that are missing are reported and left out.
     void Bind(const AnimationClip& clip);
-    /// Lays the clip at a time over the pose being made; a weight below 1 mixes it with what is there.
+    /// Lays the clip at a time over the pose being made; clips whose weights sum to 1 are mixed.
     void Add(const AnimationClip& clip, float seconds, float weight = 1);
     /// Writes the pose that was made. A `fade` below 1 keeps some of the pose that Hold remembered.
     void Write(float fade = 1);

@@ -1,6 +1,8 @@
 #include "engine/animation/rig.hpp"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"

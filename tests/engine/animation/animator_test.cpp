@@ -133,12 +133,13 @@ TEST_F(Animation, FollowsTriggersFlagsAndExitTimes) {
 
 TEST_F(Animation, BlendsKeepTheirTimeAndFadesStartFromThePose) {
     Start(R"("ease": "Linear", "floats": {"Air": 0}, "states": {
-        "Mix": {"blend": {"parameter": "Air", "Short": 0, "Long": 1}}, "Short": {"1": {".level": 10}}, "Long": {"2": {".level": 30}}, "Off": {"0": {}}})");
+        "Mix": {"blend": {"parameter": "Air", "Short": 0, "Long": 1}}, "Short": {"1": {".level": 10, ".tint.a": 0}}, "Long": {"2": {".level": 30}}, "Off": {"0": {}}})");
     animator->Advance(0.5f);
     for (const float air : {0.0f, 0.5f, 1.0f}) {
         animator->SetFloat("Air", air);
         animator->Advance(0);
         EXPECT_FLOAT_EQ(probe->level, 5 + 10 * air);
+        EXPECT_FLOAT_EQ(probe->tint.a, 0.5f + air / 2) << "keyed by one clip alone";
         EXPECT_FLOAT_EQ(animator->CurrentState().length, 1 + air);
     }
     animator->CrossFadeInFixedTime("Off", 1);
