@@ -123,7 +123,7 @@ void Text::DrawGlyphs(DrawList& list, Rect area, bool asOutline) const {
     const int pixelSize = RasterSize(fittedSize * list.PixelsPerUnit());
     const int outlinePixels = asOutline ? Clamp(RoundToInt(outline * pixelSize), 1, pixelSize) : 0;
     const float unitsPerPixel = fittedSize / pixelSize;
-    // The world's matrices are not in pixels, and there they differ from the list's own measure.
+    // Only in the overlay does the matrix end in pixels; text in the world moves smoothly instead.
     const bool inPixels = Approximately(list.PixelsPerUnit(), list.state.matrix.xAxis.Length());
     const Vector2 spare = SpareShare(align);
 

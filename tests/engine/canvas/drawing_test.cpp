@@ -1,5 +1,7 @@
 #include "engine/canvas/canvas_test.hpp"
-#include "engine/render/rendering.hpp"
+#include "engine/canvas/event_system.hpp"
+#include "engine/canvas/text.hpp"
+#include "support/pictures.hpp"
 
 namespace Morvaine {
 namespace {
@@ -34,16 +36,12 @@ TEST_F(CanvasDrawing, OrderMaskFadeAndFillDecideThePixels) {
             "Figure": {"scale": 40, "SpriteRenderer": {"sprite": "art/shapes/square", "color": "#0000ff"}}}})");
     const Bitmap picture = Rendering::Capture();
     const struct {
-        int x, y;
-        Color color;
-    } pixels[] = {{25, 25, {0, 1, 0}},           {75, 25, {1, 0, 0}},     {150, 25, Color::Black},
-                  {250, 25, {0.5f, 0.5f, 0.5f}}, {365, 25, Color::Black}, {375, 25, Color::White},
-                  {495, 95, Color::White},       {460, 10, Color::Black}, {410, 90, Color::Black},
-                  {650, 50, {0, 0, 1}}};
-    for (const auto& expected : pixels) {
-        const Color error = picture.ColorAt(expected.x, expected.y) - expected.color;
-        EXPECT_LT(Vector3(error.r, error.g, error.b).Length(), 0.03f) << expected.x << ", " << expected.y;
-    }
+        Vector2 at;
+        const char* color;
+    } pixels[] = {{{25, 25}, "#00ff00"},  {{75, 25}, "#ff0000"},  {{150, 25}, "#000000"}, {{250, 25}, "#808080"},
+                  {{365, 25}, "#000000"}, {{375, 25}, "#ffffff"}, {{495, 95}, "#ffffff"}, {{460, 10}, "#000000"},
+                  {{410, 90}, "#000000"}, {{650, 50}, "#0000ff"}};
+    for (const auto& pixel : pixels) EXPECT_TRUE(PixelIs(picture, pixel.at, pixel.color));
 }
 
 TEST_F(CanvasDrawing, TextIsInkedWhereItIsAlignedOnTheScreenAndInTheWorld) {
@@ -61,6 +59,23 @@ TEST_F(CanvasDrawing, TextIsInkedWhereItIsAlignedOnTheScreenAndInTheWorld) {
     EXPECT_NEAR(green.Max().x, red.x - 12, 8);
     EXPECT_LT(Distance(blue.Center(), {440, 260}), 5);
     EXPECT_LT(Distance(blue.Size(), red.Size()), 3);
+}
+
+TEST_F(CanvasDrawing, TheGallerysWordsFitOnEveryScreenInEveryLanguage) {
+    options.contentFolders.push_back(options.contentFolders.front() + "/../tests/play/content");
+    options.firstScene = "Gallery";
+    for (const Vector2Int screen : {Vector2Int{1280, 720}, {1024, 768}, {2400, 1080}}) {
+        UseScreen(screen);
+        EventSystem::Move(MoveDirection::Down);
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Frames(10);
+            const auto texts = Scenes::FindComponents<Text>();
+            EXPECT_FALSE(texts.empty());
+            for (const Ref<Text>& text : texts) EXPECT_FALSE(text->Overflows()) << text->GetText();
+            SavePicture(fmt::format("gallery_{}_{}", screen.x, language));
+        }
+    }
 }
 
 }  // namespace
