@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/battle/damage.hpp"
+
+namespace Morvaine {
+
+/// Turns each contact of its trigger into a hit. It is inert until it is given a damage, and knows neither friend nor
+/// foe: the layers decide what it meets.
+class HitBox : public Component {
+public:
+    enum class TargetHitType { Unknown, Hittable, Damageable, KilledDamageable };
+
+    /// Raised before each hit, even one that the receiver then ignores.
+    Event<IHittable*> OnApplyDamage;
+
+    /// The last that SetDamage was given, if any.
+    const std::optional<Morvaine::DamageData>& DamageData() const { return damageData; }
+    /// Rolls at every contact, or once for all when the damage is fixed.
+    void SetDamage(const Morvaine::DamageData& damage, bool isFixedDamage = false);
+    /// Delivers this one at every contact.
+    void SetDamage(SharedDamage damage);
+    void SetDamageGetter(DamageGetter getter) { createDamage = std::move(getter); }
+    void SetAttacker(IAttacker* value) { attacker = value; }
+    HitBox& operator+(const Morvaine::DamageData& damage);
+
+    /// Resolves one contact.
+    void ApplyDamage(Collider& other);
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnParticleCollision(SceneObject& other) override;
+
+    FIELDS(HitBox, Component)
+
+protected:
+    /// Hears how a contact ended; a wall is Unknown.
+    virtual void AfterHit(TargetHitType /*result*/) {}
+
+    DamageGetter createDamage;
+    Ref<IAttacker> attacker;
+
+private:
+    std::optional<Morvaine::DamageData> damageData;
+};
+
+}  // namespace Morvaine

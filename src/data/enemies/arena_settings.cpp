@@ -1,0 +1,8 @@
+#include "data/enemies/arena_settings.hpp"
+
+namespace Morvaine {
+
+REGISTER(ArenaEnemy);
+REGISTER(ArenaSettings);
+
+}  // namespace Morvaine

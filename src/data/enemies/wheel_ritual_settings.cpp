@@ -1,0 +1,15 @@
+#include "data/enemies/wheel_ritual_settings.hpp"
+
+#include "engine/base/errors.hpp"
+
+namespace Morvaine {
+
+REGISTER(WheelRitualSettings);
+
+void WheelRitualSettings::OnValidate() {
+    if (sectionCount < 0) throw ContentError("sectionCount: expected 0 or more");
+    ritualSymbols.resize(static_cast<size_t>(sectionCount));
+    penalties.resize(static_cast<size_t>(sectionCount));
+}
+
+}  // namespace Morvaine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/shared/modifiers_list.hpp"
+#include "data/player_model/inventory_controller.hpp"
+#include "data/player_model/player_attributes.hpp"
+
+namespace Morvaine {
+
+/// How the rest of the game reaches the player. It has no rules of its own: it holds references, relays notices and
+/// keeps track of who wants the input off.
+class PlayerReference {
+    static inline ModifiersList InputBlocker, EnemyHeathModifiers, CorruptionModifiers;
+
+public:
+    // Empty before the first player. The model stays until the next one; the transforms go with their objects.
+    static inline Ref<PlayerAttributes> Attributes;
+    static inline Ref<InventoryController> Inventory;
+    static inline std::shared_ptr<PlayerCharacteristicData> PlayerCharacteristic;
+    static inline Ref<Transform> IDamageableTransform, PlayerPivot, PlayerCenter, PlayerCameraTarget;
+    static inline bool PlayerInCombat = false;
+
+    static void SetReferences(Transform* damageable, std::shared_ptr<PlayerAttributes> playerAttributes,
+                              std::shared_ptr<PlayerCharacteristicData> playerCharacteristic,
+                              std::shared_ptr<InventoryController> playerInventory);
+    static void SetPlayerReference(Transform* playerPivot, Transform* playerCenter, Transform* playerCameraTarget);
+    static void SetCharacteristic(std::shared_ptr<PlayerCharacteristicData> look) {
+        PlayerCharacteristic = std::move(look);
+    }
+    static void SetPlayerInCombat(bool inCombat) { PlayerInCombat = inCombat; }
+
+    static inline Event<> OnUpdateBaseAttributes, OnUpdateArsenal, OnLevelUp;
+    static inline Event<ItemData*> OnCollectItem;
+    static inline Event<int> OnGiveXP;
+    /// The gold gained.
+    static inline Event<int> OnAddGold;
+    /// The gold held.
+    static inline Event<int> OnUpdateGold;
+    static inline Event<float> OnDrainMana;
+    /// Where the player stood as the attack began.
+    static inline Event<Vector2> OnPlayerAttack;
+    /// The camera bounds of a room that has loaded.
+    static inline Event<Collider*> OnUpdateConfiner;
+    /// A moving platform, or null on leaving it, and the collider that touched it, which need not be the player's.
+    static inline Event<Transform*, Collider*> OnAttachConnectedBody;
+    /// True when touch movement uses the joystick.
+    static inline Event<bool> OnjoysticModeChanged;
+    /// True when the joystick stays in one place.
+    static inline Event<bool> OnjoystickTypeModeChanged;
+    static inline Event<> OnInputPositionChanged;
+
+    static void InvokeUpdateAttributes() { OnUpdateBaseAttributes(); }
+    static void InvokeUpdateArsenal() { OnUpdateArsenal(); }
+    static void InvokeLevelUp() { OnLevelUp(); }
+    static void InvokeCollectItem(ItemData* item) { OnCollectItem(item); }
+    static void InvokeGiveXP(int experience) { OnGiveXP(experience); }
+    static void InvokeAddGold(int gold) { OnAddGold(gold); }
+    static void InvokeUpdateGold(int gold) { OnUpdateGold(gold); }
+    static void DrainMana(float manaAmount) { OnDrainMana(manaAmount); }
+    static void PlayerAttack() { OnPlayerAttack(PlayerPivot->Position()); }
+    static void UpdateConfiner(Collider* bounds) { OnUpdateConfiner(bounds); }
+    static void SetConnectedBody(Transform* connectedBody, Collider* playerCollider) {
+        OnAttachConnectedBody(connectedBody, playerCollider);
+    }
+    static void JoysticModeChanged(bool value) { OnjoysticModeChanged(value); }
+    static void JoystickTypeModeChanged(bool value) { OnjoystickTypeModeChanged(value); }
+    static void InputPositionChanged() { OnInputPositionChanged(); }
+
+    /// Input is off until every locker has let go.
+    static void SetActivePlayerInput(bool enable, ModifiersList::Holder locker) {
+        InputBlocker.HandleModifier(locker, !enable);
+    }
+    static bool InputActive() { return !InputBlocker.Active(); }
+    static inline Event<bool>& OnPlayerInputBlockSet = InputBlocker.OnChangeState;
+
+    static void ShowLife(const SkillEffect* skillEffect, bool active) {
+        EnemyHeathModifiers.HandleModifier(skillEffect, active);
+    }
+    static bool ShowEnemyLife() { return EnemyHeathModifiers.Active(); }
+    static inline Event<bool>& OnShowLife = EnemyHeathModifiers.OnChangeState;
+
+    static void ShowCorruption(const SkillEffect* skillEffect, bool active) {
+        CorruptionModifiers.HandleModifier(skillEffect, active);
+    }
+    static bool CanSeeCorruption() { return CorruptionModifiers.Active(); }
+
+    /// Drops every locker and effect, and says so even when there were none.
+    static void Reset();
+
+private:
+    static const bool resetsOnShutdown;
+};
+
+}  // namespace Morvaine
