@@ -175,6 +175,10 @@ TEST_F(Combat, ATrailLeavesEvenlySpacedOrbsThatBurst) {
     EXPECT_EQ(Out(trail.orbGenerator), 1);
     RunFor(trail.orbDuration);
     EXPECT_EQ(Out(trail.orbGenerator), 0);
+    const auto burst = trail.orbGenerator->impactFX->transform;
+    EXPECT_EQ(Out(burst), 1);
+    RunFor(1);
+    EXPECT_EQ(Out(burst), 0);
     shot->SetActive(false);
     EXPECT_FALSE(shot->GetComponent<ExplosiveOrbGenerator>());
 }
@@ -201,14 +205,16 @@ TEST_F(Combat, SpikesAndBladesHurtOnlyWhileTheyRun) {
 }
 
 TEST_F(Combat, WornEffectsAreUndoneWhenTheyEnd) {
+    bool invincible = false;
+    EffectOf<Invincibility>("accessories/mist_ring").Prepare([&] { invincible = true; }, [&] { invincible = false; });
     const auto state = [&] {
-        return std::tuple(attributes->MaxHP(), RoundToInt(attributes->ItemChanceMultiplier * 100),
+        return std::tuple(invincible, attributes->MaxHP(), RoundToInt(attributes->ItemChanceMultiplier * 100),
                           attributes->GoldChanceMultiplier, attributes->BonusMPRegen, inventory->BonusKnifes(),
                           PlayerReference::ShowEnemyLife(), PlayerReference::CanSeeCorruption());
     };
     const auto bare = state();
-    for (const std::string name :
-         {"titan_ring", "magpie_ring", "miser_ring", "spring_ring", "juggler_ring", "hunter_eye", "veil_pendant"}) {
+    for (const std::string name : {"titan_ring", "magpie_ring", "miser_ring", "spring_ring", "juggler_ring",
+                                   "hunter_eye", "veil_pendant", "mist_ring"}) {
         auto& effect = EffectOf<SkillEffect>("accessories/" + name);
         effect.Start();
         EXPECT_NE(state(), bare) << name;
