@@ -1,0 +1,70 @@
+#include "data/effects/cape.hpp"
+
+#include "engine/engine.hpp"
+
+namespace Morvaine::Simulation {
+
+namespace {
+
+/// Pulls each dot that has swung in front of the pivot half-way back.
+void CalculatePositionConstraint(std::vector<Dot>& dots, Vector2 right, Vector2 up) {
+    const Vector2 anchor = dots.front().position;
+    for (Dot& dot : dots) {
+        const Vector2 offset = dot.position.XY() - anchor;
+        if (Engine::Dot(offset, right) > 0) dot.position = Lerp(dot.position.XY(), anchor + up * offset.y, 0.5f);
+    }
+}
+
+}  // namespace
+
+REGISTER(Cape, &Cape::ApplyForce);
+
+void Cape::InitializeSimulation() {
+    lastLineSize = lineSize;
+    std::vector<Dot> dots{{pivot->Position().XY(), true}};
+    for (int i = 1; i < lineResolution; ++i) {
+        dots.emplace_back(
+            pivot->Position().XY() - Vector2{0, lineSize / static_cast<float>(lineResolution) * static_cast<float>(i)},
+            false);
+    }
+    solver.SetDots(std::move(dots));
+    for (int i = 1; i < solver.DotsCount(); ++i) solver.Connect(i - 1, i);
+    ShowChain();
+}
+
+void Cape::OnFieldWritten(const void* field) {
+    Component::OnFieldWritten(field);
+    if (solver.DotsCount() > 0 && !Approximately(lineSize, lastLineSize)) InitializeSimulation();
+}
+
+void Cape::CheckPivotFlipped() {
+    const float before = std::exchange(lastPivotRight, pivot->Right()).x;
+    lastPivotUp = pivot->Up();
+    if (std::abs(lastPivotRight.x - before) <= 0.5f) return;
+    for (int i = 1; i < solver.DotsCount(); ++i) {
+        const Vector2 offset = solver.GetDotPosition(i) - solver.GetDotPosition(0);
+        const Vector2 mirrored = pivot->Position().XY() + Vector2{-offset.x, offset.y};
+        solver.SetDotPosition(i, mirrored);
+        solver.SetDotLastPosition(i, mirrored);
+    }
+}
+
+void Cape::FixedUpdate() {
+    if (solver.IsCalculatingConstraint()) return;
+    if (std::exchange(sceneLoaded, false)) InitializeSimulation();
+    CheckPivotFlipped();
+    solver.SetDotPosition(0, pivot->Position().XY());
+    solver.ApplyAccelerationToAllDots(Physics::Gravity() * gravityScale);
+    if (referenceBody) solver.ApplyAccelerationToAllDots({-referenceMultiplier * referenceBody->velocity.x, 0});
+    solver.Solve(Time::FixedDelta, [right = lastPivotRight, up = lastPivotUp](std::vector<Dot>& dots) {
+        CalculatePositionConstraint(dots, right, up);
+    });
+    ShowChain();
+}
+
+void Cape::ShowChain() {
+    line->SetPositionCount(solver.DotsCount());
+    for (int i = 0; i < solver.DotsCount(); ++i) line->SetPosition(i, solver.GetDotPosition(i));
+}
+
+}  // namespace Morvaine::Simulation
