@@ -1,0 +1,60 @@
+#include "world/level/room_loader.hpp"
+
+#include <algorithm>
+
+#include "engine/animation/animator.hpp"
+#include "engine/engine.hpp"
+
+namespace Morvaine::Level {
+
+REGISTER(RoomLoader);
+
+namespace {
+
+Ref<Room> RoomOf(const AssetHandle& asset) { return dynamic_cast<Template&>(*asset).root->GetComponent<Room>(); }
+
+}  // namespace
+
+std::vector<std::string> RoomLoader::LoadedRoomsAddresses() const {
+    std::vector<std::string> addresses;
+    for (const auto& [address, load] : loadedRooms) addresses.push_back(address);
+    return addresses;
+}
+
+Async<> RoomLoader::FadeOut() {
+    fadeAnimator->Play(fadeOutState);
+    co_await Until([this] { return fadeAnimator->CurrentState().IsName(fadeOutState); });
+}
+
+void RoomLoader::FadeIn() { fadeAnimator->Play(fadeInState); }
+
+Async<Ref<Room>> RoomLoader::GetLoadedRoom(std::string roomAddress) {
+    co_return RoomOf(co_await LoadRoomInMemory(roomAddress));
+}
+
+Async<Ref<Room>> RoomLoader::InstantiateRoom(std::string roomAddress, Vector2 roomPosition) {
+    liveTemplate = co_await LoadRoomInMemory(roomAddress);
+    const Ref<Room> original = RoomOf(liveTemplate);
+    const Ref<Room> room = Instantiate(original, {.position = Vector3(roomPosition)});
+    room->sceneObject->name = original->Name();  // save keys begin with it
+    co_return room;
+}
+
+Async<> RoomLoader::ReleaseRoomInstance(Ref<Room> roomInstance) {
+    Destroy(roomInstance->sceneObject);
+    co_await RealSeconds(Time::FixedDelta);
+    liveTemplate.reset();
+}
+
+void RoomLoader::UpdatePreLoadedRooms(const std::vector<std::string>& addresses) {
+    std::erase_if(loadedRooms, [&](const auto& room) { return std::ranges::count(addresses, room.first) == 0; });
+    for (const std::string& address : addresses) LoadRoomInMemory(address);
+}
+
+Async<AssetHandle> RoomLoader::LoadRoomInMemory(const std::string& roomAddress) {
+    const auto [room, added] = loadedRooms.try_emplace(roomAddress);
+    if (added) room->second = Catalogue::AcquireAsync(roomAddress);
+    return room->second;
+}
+
+}  // namespace Morvaine::Level

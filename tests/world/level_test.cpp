@@ -1,0 +1,155 @@
+#include "engine/host/preferences.hpp"
+#include "engine/physics/physics.hpp"
+#include "support/game_test.hpp"
+#include "world/level/room_loader.hpp"
+#include "world/map/map_manager.hpp"
+
+namespace Morvaine::Level {
+namespace {
+
+class Levels : public GameTest {
+protected:
+    void Begin() {
+        settings = Catalogue::Load<MapSettings>("world/map");
+        walker = Spawn(R"({"layer": "Player", "position": [40, 7],
+            "Rigidbody": {"freezeRotation": true, "sharedMaterial": {"type": "PhysicsMaterial", "friction": 0}},
+            "BoxCollider": {"size": [0.4, 1], "offset": [0, 0.5]},
+            "children": {"Sensor": {"layer": "PlayerSensor", "position": [0, 0.4],
+                                    "BoxCollider": {"isTrigger": true, "size": 0.2}}}})")
+                     ->GetComponent<Rigidbody>();
+        const Ref<SceneObject> loader = Spawn(R"({"RoomLoader": {"fadeAnimator": "#"},
+            "Animator": {"unscaled": true, "controller": {"states": {"FadeIn": {}, "FadeOut": {}}}}})");
+        LevelManager::Initialize(*settings->mapData, *loader->GetComponent<RoomLoader>(), *walker->transform);
+        LevelManager::OnLoadFinished.Subscribe(this, [this](Room& loaded, DoorDirection) {
+            room = &loaded;
+            ++loads;
+        });
+        MapManager::SetMapSettings(*settings, discovered);
+    }
+    void Finish(const Async<>& load) {
+        ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+        load.Result();
+        Frames(2);
+    }
+    void WalkThroughDoor(float speed) {
+        const int before = loads;
+        ASSERT_TRUE(RunUntil([&] {
+            walker->velocity.x = loads > before ? 0 : speed;
+            return loads > before;
+        }));
+        Frames(30);
+    }
+    void ExpectAt(const std::string& name, SlotIndex slot, Vector2 inRoom) {
+        EXPECT_EQ(LevelManager::CurrentRoomInfo.PrefabName, name);
+        EXPECT_EQ(LevelManager::CurrentIndex().ToString(), slot.ToString());
+        EXPECT_LT(Distance(walker->Position() - room->transform->Position(), inRoom), 0.15f) << name;
+        EXPECT_EQ(Scenes::FindComponents<Room>().size(), 1u);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    Ref<MapSettings> settings;
+    Ref<Rigidbody> walker;
+    Ref<Room> room;
+    int loads = 0;
+    std::shared_ptr<std::vector<Vector2>> discovered = std::make_shared<std::vector<Vector2>>();
+};
+
+TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
+    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}};  // from an older world
+    Begin();
+    Finish(LevelManager::LoadRoomAsync(settings->mapData->StartRoom, DoorDirection::None));
+    ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
+    EXPECT_NEAR(walker->Position().x, 40, 0.001f) << "the room comes to the player";
+    EXPECT_EQ(LevelManager::LoadedRooms(), (std::vector<std::string>{"Room_DevHall", "Room_DevLoft", "Room_DevWest"}));
+
+    WalkThroughDoor(-4);
+    ExpectAt("Room_DevWest", {-2, 1}, {10.8f, 1});
+    EXPECT_EQ(Preferences::GetInt("DoorDirection"), 8);
+    EXPECT_NEAR(Preferences::GetFloat("SlotIndexX"), 10.8f, 0.001f);
+    WalkThroughDoor(4);
+    ExpectAt("Room_DevHall", {-1, 1}, {1.2f, 1});
+    WalkThroughDoor(2.5f);  // over the mound and down the hole
+    EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevCellar");
+    EXPECT_EQ(LevelManager::PreviousRoomInfo.Address, "Room_DevHall");
+    walker->velocity.y = 6;
+    WalkThroughDoor(0);
+    RunFor(1);
+    ExpectAt("Room_DevHall", {1, 1}, {20, 1});
+
+    EXPECT_EQ(*discovered, (std::vector<Vector2>{{-1, 1}, {-2, 1}, {1, 1}, {1, -1}}));
+    EXPECT_NEAR(MapManager::GetExplorationRate(), 400.f / 6, 0.001f);
+    EXPECT_EQ(MapManager::GetDiscoveredSaveSlots(), (std::vector<SlotIndex>{{-2, 1}}));
+    MapManager::ExploreAll();
+    EXPECT_TRUE(MapManager::MapIsCompletelyExplored());
+    EXPECT_EQ(discovered->size(), 4u);
+}
+
+TEST_F(Levels, TravelEndsAtTheSavePointAndAResumeAtTheNearestDoor) {
+    Begin();
+    Finish(LevelManager::LoadRoomAsyncAtSpecialPoint("Room_DevEast", ReferenceType::SavePoint));
+    ExpectAt("Room_DevEast", {2, 1}, {7, 1});
+
+    Preferences::SetInt("LoadState", 1);
+    Preferences::SetFloat("SlotIndexX", 23);
+    Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::Left));
+    ExpectAt("Room_DevHall", {1, 1}, {22.8f, 1});
+    EXPECT_EQ(room->transform->Position(), Vector3());
+    EXPECT_EQ(Preferences::GetInt("LoadState"), 0);
+}
+
+TEST_F(Levels, SecondEmptyUnknownAndBrokenLoadsLeaveTheGameRunning) {
+    AddContent("rooms/Room_Broken.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "layers": [{"objects": [{"name": "Ghost", "type": "no/such/template", "x": 1, "y": 1}]}]})");
+    Begin();
+    const Async<> first = LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None);
+    EXPECT_TRUE(LevelManager::LoadRoomAsync("Room_DevEast", DoorDirection::Left).IsDone());
+    Finish(first);
+    Finish(LevelManager::LoadRoomAsync(SlotIndex(-2, 2), DoorDirection::Left));
+    Finish(LevelManager::LoadRoomAsync(SlotIndex(1, 70), DoorDirection::Left));
+    EXPECT_THROW(LevelManager::LoadRoomAsync("Room_Nowhere", DoorDirection::Left).Result(), NullReferenceError);
+    Finish(LevelManager::LoadRoomAsync("Room_Broken", DoorDirection::Left));
+    EXPECT_EQ(Logged("Room_Broken could not be loaded"), 1);
+    EXPECT_FALSE(LevelManager::IsLoading());
+    EXPECT_EQ(loads, 1);
+    ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
+}
+
+TEST_F(Levels, EveryRoomIsSafeToEnter) {
+    const MapData& map = *Catalogue::Load<MapSettings>("world/map")->mapData;
+    const LayerMask ground = LayerMask::Named({"Ground", "Platform"});
+    for (const std::string& address : Catalogue::WithLabel("Room")) {
+        SCOPED_TRACE(address);
+        const Ref<Room> live = Instantiate(Catalogue::Load<Room>(address));
+        const auto expectFooting = [&](Transform& point) {
+            const Vector2 feet = point.Position();
+            std::vector<Collider*> found;
+            Physics::OverlapBox(feet + Vector2{0, 0.55f}, {0.4f, 1}, LayerMask::Named({"Ground"}), found);
+            EXPECT_TRUE(found.empty()) << point.Describe() << " is in the rock";
+            EXPECT_TRUE(Physics::Raycast(feet, {0, -1}, 0.2f, ground)) << point.Describe() << " has no footing";
+            Physics::OverlapBox(feet + Vector2{0, 0.4f}, {0.2f, 0.2f}, LayerMask::Named({"Sensor"}), found);
+            const auto count = [&]<class T>(T*) {
+                return std::ranges::count_if(found, [](Collider* c) { return c->GetComponent<T>().IsSet(); });
+            };
+            EXPECT_EQ(count(static_cast<MapReference*>(nullptr)), 1) << point.Describe() << " is in no anchor";
+            EXPECT_EQ(count(static_cast<DoorMap*>(nullptr)), 0) << point.Describe() << " is in a door";
+        };
+
+        for (const Ref<DoorMap>& door : live->GetAllDoors()) {
+            expectFooting(*door->spawnPoint);
+            const MapSlot* beyond = map.FindOccupied(map.FindRoom(address).RoomIndex.Moved(door->Offset));
+            EXPECT_TRUE(beyond && (door->ignoreDoor || beyond->HasDoorAt(Reverse(door->doorDirection))))
+                << door->Name() << " has no door facing it";
+        }
+        int savePoints = 0;
+        for (const Ref<MapReference>& anchor : live->GetComponentsInChildren<MapReference>()) {
+            if (anchor->specialPoint) expectFooting(*anchor->specialPoint);
+            savePoints += anchor->referenceType == ReferenceType::SavePoint;
+        }
+        EXPECT_LE(savePoints, 1);
+        Destroy(live->sceneObject);
+    }
+}
+
+}  // namespace
+}  // namespace Morvaine::Level
