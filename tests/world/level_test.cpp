@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/host/preferences.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"

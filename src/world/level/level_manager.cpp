@@ -63,9 +63,9 @@ Async<> ReplaceRoom(MapSlot slot, Arrival arrival) {
     OnFadeOutStart.Invoke();
     co_await roomLoader->FadeOut();
     OnFadeOutEnd.Invoke();
-    if (!arrival.specialPoint) Preferences::SetInt(LevelKeys::DoorSide, static_cast<int>(arrival.side));
     const Ref<Room> original = co_await roomLoader->GetLoadedRoom(slot.Address);
     const Vector2 entry = EntryPoint(*original, slot, arrival);
+    if (!arrival.specialPoint) Preferences::SetInt(LevelKeys::DoorSide, static_cast<int>(arrival.side));
 
     if (currentRoom) co_await roomLoader->ReleaseRoomInstance(currentRoom);
     const bool restoring = Preferences::GetInt(LevelKeys::LoadState) == 1;

@@ -1,0 +1,45 @@
+#include "data/data_test.hpp"
+#include "engine/base/files.hpp"
+#include "engine/base/strings.hpp"
+#include "engine/content/json.hpp"
+#include "world/analytics/analytics_manager.hpp"
+
+namespace Morvaine {
+
+using AnalyticsRecords = DataTest;
+
+TEST_F(AnalyticsRecords, EachMomentIsALineWithASnapshotOfThePlayer) {
+    using namespace Analytics::AnalyticsManager;
+    inventory->SwitchBuild();
+    inventory->CurrentBuild().Weapon = nullptr;
+    inventory->SwitchBuild();
+    slot->timePerArea[GameArea::Cave] = 80;
+
+    OnSceneLoaded("MainMenu");
+    OnSceneLoaded("Gameplay");
+    PlayerDeath("Spikes");
+    BossDefeated("Shakna", 12);
+    RunFor(2);
+    OnSceneLoaded("Gameplay");
+    GameEnding("Good", slot->timePerArea);
+    OnSceneLoaded("MainMenu");
+    OnApplicationQuit();
+
+    const std::string text = Files::Read(Application::DataFolder() + "/analytics.jsonl").value();
+    std::vector<std::string> events;
+    Json byEvent;
+    for (const std::string_view line : Split(Trim(text), '\n')) {
+        const Json record = Json::Parse(line);
+        events.push_back(record.Get("event").AsString());
+        byEvent[events.back()] = record.Get("parameters");
+    }
+    EXPECT_EQ(Join(events, " "), "playerDeath bossDefeated gameEnding exitGameplay applicationQuit");
+    EXPECT_EQ(byEvent["playerDeath"].Members().size(), 43u + 2);
+    EXPECT_EQ(byEvent["playerDeath"]["currentWeapon"].AsString(), inventory->CurrentBuild().Weapon->name);
+    EXPECT_EQ(byEvent["playerDeath"]["otherBuildClass"].Dump(), R"("")");
+    EXPECT_EQ(byEvent["gameEnding"]["averageTimePerArea"].AsNumber(), 10);
+    EXPECT_NEAR(byEvent["exitGameplay"]["gameplayDuration"].AsNumber(), 2, 0.05);
+    EXPECT_EQ(byEvent["applicationQuit"].Members().size(), 2u);
+}
+
+}  // namespace Morvaine
