@@ -1,0 +1,285 @@
+#include <filesystem>
+
+#include "core/assets/asset_manager.hpp"
+#include "core/assets/asset_serialize.hpp"
+#include "core/persistence/local_stream_module.hpp"
+#include "core/persistence/persistent_state.hpp"
+#include "core/persistence/quest_counter.hpp"
+#include "core/persistence/save_encoding.hpp"
+#include "core/persistence/typed_json.hpp"
+#include "core/shared/date_time.hpp"
+#include "core/shared/enums.hpp"
+#include "engine/base/curve.hpp"
+#include "engine/base/files.hpp"
+#include "support/game_test.hpp"
+
+namespace Morvaine {
+namespace {
+
+using Saves = PersistenceManager;
+
+struct Trinket : Record, IAssetSerialize {
+    std::vector<std::string> AssetLabels() const override { return {"Trinket"}; }
+};
+REGISTER(Trinket);
+
+struct Journal {
+    float hours = 0;
+    DateTime written;
+    OrderedMap<GameArea, float> perArea;
+    std::vector<Vector2> visited;
+    std::vector<Ref<Trinket>> found;
+    OrderedMap<Ref<Trinket>, int> counts;
+    std::shared_ptr<Journal> earlier;
+
+    FIELDS(Journal, void, hours, written, perArea, visited, found, counts, earlier)
+};
+REGISTER_SAVED(Journal, "Tests.Journal, Tests");
+
+struct Persistence : GameTest {
+    static std::string SlotFile() { return LocalStreamModule::GetPathFromKey("SaveSlot0"); }
+    static std::string SlotText() { return SaveEncoding::DecodeText(Files::Read(SlotFile()).value()); }
+    static void WriteSlot(const std::string& text) { Files::WriteSafely(SlotFile(), SaveEncoding::EncodeText(text)); }
+
+    void SaveAndRelaunch() {
+        Saves::SaveSlot(0);
+        Restart();
+        Saves::LoadSlot(0);
+    }
+    void AddTrinkets() {
+        AddContent("trinkets/all.json", R"({"type": "Trinket", "assets": {"bell": {}, "key": {}}})");
+        AddContent("trinkets/spare/bell.json", R"({"type": "Trinket"})");
+        AddContent("catalogue.json", R"({"trinkets": {"label": "Trinket"}})");
+    }
+    static Ref<Trinket> TrinketAt(const std::string& name) {
+        return AssetManager::LoadAssetSync<Trinket>("trinkets/" + name);
+    }
+};
+
+TEST_F(Persistence, WritesSortedTypedJsonInUtf16) {
+    Saves::Save("b", Vector2Data(Vector2{1, 0.1f}));
+    Saves::Save("c", std::vector<std::string>{});
+    Saves::Save("a", GameArea::City);
+    Saves::SaveSlot(0);
+
+    std::string bytes;
+    for (const char c : std::string_view(R"({
+  "$type": "Dictionary<String, Object>",
+  "a": 2,
+  "b": {
+    "$type": "Morvaine.Persistence.Converters.Vector2Data, Morvaine.Persistence",
+    "x": 1.0,
+    "y": 0.1
+  },
+  "c": {
+    "$type": "List<String>",
+    "$values": []
+  }
+})")) {
+        bytes += {c, '\0'};
+    }
+    EXPECT_EQ(Files::Read(SlotFile()), bytes) << SlotText();
+}
+
+TEST_F(Persistence, ValuesComeBackAsExactlyTheirType) {
+    const float floats[] = {1, 1e-30f, 7.038531e-26f, std::numeric_limits<float>::max(), -Infinity};
+    for (const float value : floats) Saves::Save(fmt::format("{}", value), value);
+    const std::string text = "a\"\n ñ € 🗝";
+    Saves::Save("text", text);
+    Saves::Save("nan", std::nanf(""));
+    Saves::Save("area", GameArea::Temple);
+    Saves::Save("wide", int64_t{2147483648});
+    Saves::Save("mask", LayerMask::Everything());
+    Saves::Save("tint", Color(1, 0.5f, 0, 0.25f));
+    Saves::Save("key", Keyframe{1, 2, 3, 4});
+    Saves::Save("none", std::shared_ptr<Journal>());
+    SaveAndRelaunch();
+
+    for (const float value : floats) EXPECT_EQ(Saves::Load(fmt::format("{}", value), 0.0f), value);
+    EXPECT_EQ(Saves::Load("text", std::string()), text);
+    EXPECT_TRUE(std::isnan(Saves::Load("nan", 0.0f)));
+    EXPECT_EQ(Saves::Load("area", GameArea::Cave), GameArea::Temple);
+    EXPECT_EQ(Saves::Load("mask", LayerMask()), LayerMask::Everything());
+    EXPECT_EQ(Saves::Load("tint", Color()), Color(1, 0.5f, 0, 0.25f));
+    EXPECT_EQ(Saves::Load("key", Keyframe()), (Keyframe{1, 2, 3, 4}));
+    EXPECT_EQ(Saves::Load("none", std::make_shared<Journal>()), nullptr);
+    EXPECT_THROW(Saves::Load("none", 0), NullReferenceError);
+    EXPECT_THROW(Saves::Load("area", 0.0f), InvalidCastError);
+    EXPECT_THROW(Saves::Load("wide", 0), InvalidCastError);
+}
+
+TEST_F(Persistence, RecordsAreLiveAndReferToAssetsByAddress) {
+    AddTrinkets();
+    const DateTime written{2024, 2, 29, 18, 5, 7, 2500000, DateTime::Kind::Local, -210};
+    const auto journal = std::make_shared<Journal>();
+    Saves::Save(journal);
+    Trinket copy;
+    copy.name = "bell";
+    *journal = {Infinity,     written, {{GameArea::Forest, 2}}, {{-1, 3}}, {TrinketAt("all/key"), nullptr, &copy},
+                {{&copy, 12}}};
+    journal->earlier = std::make_shared<Journal>();
+    SaveAndRelaunch();
+
+    for (const char* piece :
+         {R"("2024-02-29T18:05:07.25-03:30")", R"("Forest": 2.0)", R"("trinkets/spare/bell": "12")"}) {
+        EXPECT_NE(SlotText().find(piece), std::string::npos) << piece;
+    }
+    const auto loaded = Saves::Load<Journal>();
+    EXPECT_EQ(loaded.hours, Infinity);
+    EXPECT_EQ(loaded.written, written);
+    EXPECT_EQ(loaded.perArea.At(GameArea::Forest), 2);
+    EXPECT_EQ(loaded.visited, (std::vector<Vector2>{{-1, 3}}));
+    EXPECT_EQ(loaded.found, (std::vector<Ref<Trinket>>{TrinketAt("all/key"), nullptr, TrinketAt("all/bell")}));
+    EXPECT_EQ(loaded.counts.At(TrinketAt("spare/bell")), 12);
+    EXPECT_TRUE(loaded.earlier && !loaded.earlier->earlier);
+}
+
+TEST_F(Persistence, VanishedAssetsAndUnknownMembersCostNothingElse) {
+    AddTrinkets();
+    WriteSlot(
+        R"({"Journal": {"$type": "Tests.Journal, Tests", "old": [1], "hours": 3, "found": ["../../x", "trinkets/all/key"],
+                              "counts": {"trinkets/gone": "1", "trinkets/all/key": "2"}}})");
+    const auto loaded = Saves::LoadDataFromSlot<Journal>(0);
+    EXPECT_EQ(loaded.hours, 3);
+    EXPECT_EQ(loaded.found, (std::vector<Ref<Trinket>>{nullptr, TrinketAt("all/key")}));
+    EXPECT_EQ(loaded.counts.size(), 1u);
+    EXPECT_FALSE(Saves::Contains<Journal>());
+}
+
+TEST_F(Persistence, UndecodableFilesAreReportedAndDeleted) {
+    using SaveEncoding::EncodeText;
+    const std::string journal = R"({"a": {"$type": "Tests.Journal, Tests", )";
+    const std::string files[] = {EncodeText(R"({"a": )"),
+                                 EncodeText("[]"),
+                                 EncodeText(R"({"a": {"$type": "Trinket"}})"),
+                                 EncodeText(R"({"a": {"x": 1, "$type": "Vector2"}})"),
+                                 EncodeText(journal + R"("earlier": {"$type": "Vector2"}}})"),
+                                 EncodeText(journal + R"("written": "2023-02-29T00:00:00"}})"),
+                                 EncodeText(journal + R"("perArea": {"Moon": 1.0}}})"),
+                                 EncodeText(R"({"a": )" + std::string(100000, '[')),
+                                 EncodeText("{}") + "x",
+                                 std::string("\x00\xD8", 2)};
+    int reports = 0;
+    for (const std::string& bytes : files) {
+        Files::WriteSafely(SlotFile(), bytes);
+        EXPECT_EQ(Saves::LoadDataFromSlot("a", 0, 7), 7);
+        EXPECT_FALSE(Files::Exists(SlotFile()));
+        EXPECT_EQ(Logged("The Path 'SaveSlot0' was corrupted and is being deleted \nMessage: "), ++reports);
+    }
+    WriteSlot("null");
+    Saves::LoadSlot(0);
+    EXPECT_FALSE(Files::Exists(SlotFile()));
+    EXPECT_EQ(Logged("corrupted"), reports);
+}
+
+TEST(SaveEncoding, AByteOrderMarkChoosesTheEncoding) {
+    using namespace std::string_view_literals;
+    for (const auto bytes :
+         {"\xF1\0"sv, "\xFF\xFE\xF1\0"sv, "\xFE\xFF\0\xF1"sv, "\xEF\xBB\xBFñ"sv, "\xFF\xFE\0\0\xF1\0\0\0"sv}) {
+        EXPECT_EQ(SaveEncoding::DecodeText(bytes), "ñ");
+    }
+}
+
+TEST_F(Persistence, SavesTakeTheirSnapshotAtOnceAndReachTheFileInOrder) {
+    int count = 0;
+    Saves::onBeforeSaveSlot.Subscribe(this, [&] { Saves::Save("count", ++count); });
+    for (int i = 0; i < 20; ++i) Saves::SaveSlotAsync(0);
+    Saves::Save("count", -1);
+    const Async<int> read = Saves::LoadDataFromSlotAsync("count", 0, 0);
+    Saves::SaveSlotAsync(0);
+    Saves::ClearSlot(0);
+
+    ASSERT_TRUE(RunUntil([&] { return read.IsDone(); }));
+    EXPECT_EQ(read.Result(), 20);
+    EXPECT_FALSE(Files::Exists(SlotFile()));
+}
+
+TEST_F(Persistence, AFailedSaveLeavesTheOldFileWhole) {
+    Saves::Save("gold", 5);
+    Saves::SaveSlot(0);
+    const std::string before = SlotText();
+
+    const auto journal = std::make_shared<Journal>();
+    Saves::Save(journal);
+    Trinket stray;
+    journal->found = {&stray};
+    EXPECT_THROW(Saves::SaveSlot(0), SerializationError);
+    journal->found.clear();
+    journal->earlier = journal;
+    EXPECT_THROW(Saves::SaveSlot(0), SerializationError);
+    journal->earlier = nullptr;
+    Saves::Save("unknown", std::vector<int>{1});
+    EXPECT_THROW(Saves::SaveSlot(0), SerializationError);
+    EXPECT_EQ(SlotText(), before);
+
+    Saves::NewSlot();
+    std::filesystem::create_directories(LocalStreamModule::GetPathFromKey("SaveSlot1") + "/in the way");
+    Saves::SaveSlotAsync(1);
+    Frames(3);
+    EXPECT_EQ(TakeUncaught().size(), 1u);
+}
+
+TEST_F(Persistence, GlobalDataIsWrittenAtOnce) {
+    Saves::SaveGlobalFile(Journal{.hours = 4});
+    Restart();
+    EXPECT_EQ(Saves::LoadGlobalFile<Journal>().hours, 4);
+    EXPECT_FALSE(Saves::Contains<Journal>());
+}
+
+TEST_F(Persistence, APoseFollowsItsRoomButNeverEntersAnotherRun) {
+    const auto enter = [this](Vector3 position) {
+        const auto room =
+            Spawn(R"({"name": "Hall", "children": {"Box": {"OrientationState": {"saveOnDestroy": true}}}})",
+                  {.position = position});
+        Frames();
+        return room->transform->GetChild(0);
+    };
+    const auto leave = [](Transform* box) { Destroy(box->Root().sceneObject); };
+
+    Ref<Transform> box = enter({10, 0});
+    box->SetLocalPosition({2, 1});
+    leave(box);
+    SaveAndRelaunch();
+    box = enter({-5, 5});
+    EXPECT_EQ(box->Position(), Vector3(-3, 6));
+
+    box->SetLocalPosition({9, 9});
+    Saves::ReloadCurrentSlot();
+    leave(box);
+    EXPECT_EQ(enter({})->Position(), Vector3(2, 1));
+}
+
+TEST_F(Persistence, StatesAndQuestsStoreNothingUntilAsked) {
+    const auto lever = Spawn(R"({"name": "Lever", "BoolState": {"defaultState": true}})")->GetComponent<BoolState>();
+    lever->SaveState();
+    Frames();
+    EXPECT_TRUE(lever->CurrentState);
+    EXPECT_FALSE(Saves::Contains("") || Saves::Contains("Lever/Lever"));
+    lever->SaveState();
+    EXPECT_TRUE(Saves::Load("Lever/Lever", false));
+
+    QuestCounter quest;
+    quest.name = "Bell";
+    EXPECT_FALSE(quest.QuestIsCompleted() || Saves::Contains("Quest/Bell"));
+    quest.Tick();
+    EXPECT_TRUE(Saves::Load("Quest/Bell", false));
+}
+
+TEST_F(Persistence, TheAssetManagerKeepsWhatItLoadsUntilItIsReleased) {
+    AddTrinkets();
+    const auto loading = AssetManager::LoadAssetsFromKeyAsync({"Trinket", "Trinket"});
+    ASSERT_TRUE(RunUntil([&] { return loading.IsDone(); }));
+    EXPECT_EQ(loading.Result().size(), 3u);
+    EXPECT_FALSE(AssetManager::LoadAssetSync<QuestCounter>("trinkets/all/key"));
+    AssetManager::ReleaseAssetsFromKey({"Trinket"});
+    Frames();
+    EXPECT_FALSE(Catalogue::IsLoaded("trinkets/all/key"));
+
+    const auto missing = AssetManager::LoadAssetAsync("nowhere");
+    ASSERT_TRUE(RunUntil([&] { return missing.IsDone(); }));
+    EXPECT_THROW(missing.Result(), ContentError);
+    EXPECT_FALSE(AssetManager::LoadAssetSync("nowhere"));
+}
+
+}  // namespace
+}  // namespace Morvaine
