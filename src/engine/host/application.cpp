@@ -10,11 +10,13 @@
 #include "engine/audio/audio.hpp"
 #include "engine/base/workers.hpp"
 #include "engine/canvas/canvas.hpp"
+#include "engine/canvas/canvas_input.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/host/window.hpp"
+#include "engine/input/devices.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/rendering.hpp"
@@ -50,6 +52,7 @@ void Application::StartUp() {
     Random::Seed(options.seed.value_or(std::random_device()()));
     Workers::SetDeterministic(options.headless);
     Window::Open(options);
+    Devices::Open();
     Preferences::Open(options.dataFolder + "/preferences.json");
     Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");
     Audio::Open(options.headless ? Audio::Output::None : Audio::Output::Device);
@@ -68,6 +71,7 @@ void Application::ShutDown() {
     Preferences::Close();
     Lifecycle::FreeDestroyed();
     Statics::Reset();
+    Devices::Close();
     Window::Close();
     Catalogue::Close();
     Lifecycle::FreeDestroyed();
@@ -82,6 +86,10 @@ void Application::Step(double seconds) {
         Scheduler::Run(Wait::Phase::FixedStep);
         Time::EndFixedStep();
     }
+
+    CanvasInput::BeginFrame();
+    Devices::Update();
+    CanvasInput::Deliver();
 
     Lifecycle::RunUpdates();
     Scheduler::Run(Wait::Phase::Frame);
