@@ -5,6 +5,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/statics.hpp"
 #include "engine/host/screen.hpp"
