@@ -20,7 +20,7 @@ GameTest::GameTest() : folder(std::filesystem::temp_directory_path() / "morvaine
                .headless = true,
                .firstScene = ""};
     Log::SetPrintLevel(LogLevel::Warning);
-    Log::OnLine().Subscribe(this, [this](LogLevel level, const std::string& line) {
+    listening = Log::OnLine().Subscribe([this](LogLevel level, const std::string& line) {
         lines.push_back(line);
         if (level == LogLevel::Uncaught) uncaught.push_back(line);
     });
@@ -28,9 +28,11 @@ GameTest::GameTest() : folder(std::filesystem::temp_directory_path() / "morvaine
 }
 
 GameTest::~GameTest() {
+    Expire();  // the derived fixture has gone, so its handlers must not hear the shutdown
     application.reset();
     built.clear();
     Lifecycle::FreeDestroyed();
+    Log::OnLine().Unsubscribe(listening);
     for (const std::string& line : uncaught) ADD_FAILURE() << "Uncaught: " << line;
     std::filesystem::remove_all(folder);
 }

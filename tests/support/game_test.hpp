@@ -43,6 +43,7 @@ protected:
 
 private:
     std::string folder;
+    EventBase::Token listening = 0;
     std::vector<std::string> lines, uncaught;
     std::vector<AssetHandle> built;
     std::unique_ptr<Application> application;
