@@ -84,8 +84,8 @@ TEST_F(CanvasControls, AHeldDirectionAsksOnceAndThenRepeats) {
 TEST_F(CanvasControls, SelectionEventsFireAtOnceAndNotOnReselection) {
     ShowMenu();
     const auto trigger = Scenes::FindObject("A")->AddComponent<EventTrigger>();
-    trigger->onSelect.Subscribe([&] { heard += "+"; });
-    trigger->onDeselect.Subscribe([&] { heard += "-"; });
+    trigger->onSelect.Subscribe(this, [&] { heard += "+"; });
+    trigger->onDeselect.Subscribe(this, [&] { heard += "-"; });
     for (const char* name : {"A", "A", "B", "A"}) Get<Button>(name)->Select();
     EXPECT_EQ(heard, "+-+");
 }
