@@ -52,6 +52,8 @@ void Application::StartUp() {
     Random::Seed(options.seed.value_or(std::random_device()()));
     Workers::SetDeterministic(options.headless);
     Window::Open(options);
+    // A phone or a touch monitor gets the touch interface without being asked.
+    if (Window::HasTouchScreen()) options.touch = true;
     Devices::Open();
     Preferences::Open(options.dataFolder + "/preferences.json");
     Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");

@@ -77,6 +77,8 @@ void Window::Open(const HostOptions& options) {
     Screen::SetVSync(true);
 }
 
+bool Window::HasTouchScreen() { return state.window && SDL_GetNumTouchDevices() > 0; }
+
 void Window::Close() {
     if (state.window) {
         SDL_GL_DeleteContext(state.context);

@@ -13,6 +13,8 @@ namespace Window {
 void Open(const HostOptions& options);
 void Close();
 bool IsShown();
+/// Whether the display has a touch screen; false without a window.
+bool HasTouchScreen();
 /// Tells the application when the window has been closed, or has gained or lost the focus.
 void TakeEvents();
 
