@@ -1,0 +1,121 @@
+#include "ui/popups/popup.hpp"
+
+#include <fmt/core.h>
+
+#include "data/items/item_data.hpp"
+#include "data/player_model/player_reference.hpp"
+#include "engine/animation/animator.hpp"
+
+namespace Morvaine::UI {
+namespace {
+
+constexpr std::string_view FadeIn = "FadeIn", FadeOut = "FadeOut";
+
+}  // namespace
+
+REGISTER(Popup, &Popup::OnConfirm, &Popup::OnDeny, &Popup::OnFadeInEnd, &Popup::OnFadeOutEnd);
+REGISTER(FullPopup, &FullPopup::OnFadeInEnd, &FullPopup::OnSubmit, &FullPopup::OnFadeOutEnd,
+         &FullPopup::CollectItemSFX);
+REGISTER(TextPopup);
+
+void Popup::OnCreated() {
+    Screen::OnCreated();
+    Inputs().OnPause.Subscribe(this, &Popup::OnDeny);
+}
+
+void Popup::RequestQuestion(PopupRequest newRequest) {
+    request = std::move(newRequest);
+    open = true;
+    answered = false;
+    title->SetTerm(request.title);
+    confirm->SetTerm(request.confirm);
+    deny->SetTerm(request.deny);
+    EventSystem::SetSelected(nullptr);
+    sceneObject->SetActive(true);
+    Inputs().SetActive(true);
+    animator->Play(FadeIn, 0);
+}
+
+void Popup::RequestQuestion(const LocalizedString& question, std::function<void(bool)> callback, bool startConfirming) {
+    RequestQuestion({question, yes, no, std::move(callback), startConfirming});
+}
+
+void Popup::RequestPriceQuestion(const LocalizedString& question, std::function<void(bool)> callback, int value,
+                                 bool startConfirming) {
+    price->SetText(fmt::format("{}", value));
+    priceArea->SetActive(true);
+    RequestQuestion(question, std::move(callback), startConfirming);
+}
+
+Selectable* Popup::PreSelected() const { return request.startConfirming ? confirmBtn.Get() : denyBtn.Get(); }
+
+void Popup::OnFadeInEnd() {
+    if (!answered) SelectUnlessMobile(PreSelected());
+}
+
+void Popup::OnChangeDevice(DeviceController device) {
+    if (device != DeviceController::Mobile && !answered) SelectUnlessMobile(PreSelected());
+}
+
+void Popup::SendCallBack(bool answer) {
+    // A second answer while fading out, such as escape raising both cancel and pause, is the same answer.
+    if (!open || answered) return;
+    answered = true;
+    Inputs().SetActive(false);
+    result = answer;
+    EventSystem::SetSelected(nullptr);
+    animator->Play(FadeOut, 0);
+}
+
+void Popup::OnFadeOutEnd() {
+    if (!answered) return;
+    if (priceArea) priceArea->SetActive(false);
+    open = false;
+    sceneObject->SetActive(false);
+    // The callback may ask the next question at once.
+    const auto callback = std::exchange(request.callback, nullptr);
+    if (callback) callback(result);
+}
+
+void FullPopup::OnCreated() {
+    uiInput = std::make_unique<UIInputs>(false);
+    uiInput->OnSubmitPressed.Subscribe(this, &FullPopup::OnSubmit);
+}
+
+void FullPopup::RequestMessage(const ItemData& item) {
+    title->SetTerm(item.itemName);
+    description->SetTerm(item.description);
+    const auto* relic = dynamic_cast<const RelicItemData*>(&item);
+    if (relic) {
+        relicPower->SetTerm(relic->relicPower);
+    } else {
+        relicPower->SetText("");
+    }
+    icon->sprite = item.MenuSprite();
+    collectItemDelaySFX.PlaySound();
+    sceneObject->SetActive(true);
+    animator->Play(FadeIn, 0);
+    PlayerReference::SetActivePlayerInput(false, this);
+}
+
+void FullPopup::OnSubmit() {
+    if (!uiInput->IsActive()) return;
+    uiInput->SetActive(false);
+    animator->Play(FadeOut, 0);
+    submitSFX.PlaySound();
+}
+
+void FullPopup::OnFadeOutEnd() {
+    OnClose.Invoke();
+    sceneObject->SetActive(false);
+    PlayerReference::SetActivePlayerInput(true, this);
+}
+
+void TextPopup::SetText(const std::string& value) { text->SetText(value); }
+
+void TextPopup::SetText(const std::string& value, TextGradient* color) {
+    text->SetText(value);
+    text->gradient = color;
+}
+
+}  // namespace Morvaine::UI

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/canvas/selectable.hpp"
+#include "ui/screens/input_bridge.hpp"
+
+namespace Morvaine::UI {
+
+/// The base of every screen, panel and popup. A screen is shown by activating its object and hidden by deactivating
+/// it. While it shows it hears its own interface actions through `Inputs()`, and it hears changes of device family.
+///
+/// A pad selects a control for itself, so that is when `firstSelected` is selected: at opening and whenever a pad
+/// takes over. Fingers, the mouse and the keys start with nothing selected (a navigation key then selects the
+/// menu's first control).
+class Screen : public Component {
+public:
+    /// Selected at opening and when a pad takes over; optional.
+    Ref<Selectable> firstSelected;
+
+    /// True while a pad is in use, and so something must be selected.
+    static bool UsesSelection() { return InputManager::CurrentDevice() != DeviceController::Mobile; }
+    /// Selects the control unless the device is Mobile. Null is harmless.
+    static void SelectUnlessMobile(Selectable* control);
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    FIELDS(Screen, Component, firstSelected)
+
+protected:
+    /// Made when the screen is created, on while it is enabled.
+    UIInputs& Inputs() const { return *inputs; }
+    /// Selects `firstSelected` again on a pad. A screen overrides it to choose another control.
+    virtual void OnChangeDevice(DeviceController device);
+    /// Selects `firstSelected` unless the device is Mobile.
+    void SelectFirst() { SelectUnlessMobile(firstSelected.Get()); }
+    /// False for the second call in one frame: escape is both cancel and pause, and is one step back.
+    bool FirstStepThisFrame();
+
+private:
+    std::unique_ptr<UIInputs> inputs;
+    int64_t lastStep = -1;
+};
+
+}  // namespace Morvaine::UI

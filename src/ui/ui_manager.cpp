@@ -1,0 +1,31 @@
+#include "ui/ui_manager.hpp"
+
+#include "engine/canvas/event_system.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/widgets/prompt_bar.hpp"
+
+namespace Morvaine::UI {
+
+REGISTER(UIManager, &UIManager::OnExtraButton);
+
+void UIManager::OnCreated() {
+    Singleton::OnCreated();
+    uIInputs = std::make_unique<UIInputs>(true);
+    uIInputs->OnExtra.Subscribe(this, &UIManager::OnExtraButton);
+}
+
+void UIManager::OnStarted() {}
+
+void UIManager::OnDestroyed() {
+    uIInputs->Dispose();
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+void UIManager::OnExtraButton() {
+    const auto selected = EventSystem::Selected();
+    if (!selected) return;
+    if (const auto handler = selected->GetComponent<IExtraButtonHandler>()) handler->OnExtraButton();
+}
+
+}  // namespace Morvaine::UI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/shared/singleton.hpp"
+#include "ui/screens/input_bridge.hpp"
+
+namespace Morvaine::UI {
+
+class Popup;
+class FullPopup;
+
+/// The overlays that every scene shares: two question popups, the item popup, the settings, the save slots and the
+/// cutscene player. It lives in the first scene, which is never unloaded. The extra button acts on the selection.
+class UIManager : public Singleton<UIManager> {
+public:
+    /// For menus and screens.
+    Ref<Popup> bigPopup;
+    /// For the questions that scenes and cutscenes ask.
+    Ref<Popup> smallPopup;
+    Ref<FullPopup> fullPopup;
+
+    static Popup& BigPopup() { return *Instance->bigPopup; }
+    static Popup& SmallPopup() { return *Instance->smallPopup; }
+    static FullPopup& FullPopup() { return *Instance->fullPopup; }
+
+    /// Tells the selected control, if it has an IExtraButtonHandler.
+    void OnExtraButton();
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+
+    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup)
+
+private:
+    std::unique_ptr<UIInputs> uIInputs;
+};
+
+}  // namespace Morvaine::UI
