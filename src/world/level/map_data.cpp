@@ -29,6 +29,11 @@ const MapSlot* MapData::FindOccupied(SlotIndex index) const {
     return IsValid(index) && !(*this)[index].IsEmpty() ? &(*this)[index] : nullptr;
 }
 
+bool MapData::HasRoom(std::string_view roomAddress) const {
+    return std::ranges::any_of(slots,
+                               [&](const MapSlot& slot) { return !slot.IsEmpty() && slot.Address == roomAddress; });
+}
+
 const MapSlot& MapData::FindRoom(std::string_view roomAddress) const {
     const auto found = std::ranges::find(slots, roomAddress, &MapSlot::Address);
     if (found == slots.end() || found->IsEmpty()) {

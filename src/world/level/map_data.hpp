@@ -56,6 +56,7 @@ public:
     const MapSlot* FindOccupied(SlotIndex index) const;
     /// The slot of the first anchor of the room that covers `index`.
     const MapSlot& GetSlotRoom(SlotIndex index) const { return (*this)[(*this)[index].RoomIndex]; }
+    bool HasRoom(std::string_view roomAddress) const;
     /// Any one slot of that room. Throws NullReferenceError.
     const MapSlot& FindRoom(std::string_view roomAddress) const;
     /// Top right, top left, bottom right, bottom left; in each, column after column from the axes outward.

@@ -72,6 +72,9 @@ public:
 
     FIELDS(Room, Component, enemiesParent, chestsParent, sceneBounds, roomArea, firstMap)
 
+    /// The term of the name that the map and fast travel show.
+    virtual std::string RoomName() const { return {}; }
+
     Ref<MapReference> FindReferenceByOffset(Vector2Int offset) const;
     /// The first anchor of that type and its offset; null and (0, 0) when there is none.
     std::pair<Ref<MapReference>, Vector2Int> FindSpecialMap(ReferenceType type) const;

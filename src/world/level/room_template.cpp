@@ -121,9 +121,11 @@ std::shared_ptr<Asset> LoadRoom(const ContentFile& file, const std::string&) {
 
     Json root;
     if (!plan.base.empty()) root["extends"] = plan.base;
-    root["Room"]["roomArea"] = std::string(EnumName(plan.area));
-    root["Room"]["sceneBounds"] = "#Room bounds";
-    root["Room"]["firstMap"] = "#" + AnchorName(plan.slots.front().cell);
+    Json& room = root["RoomController"];
+    room["roomArea"] = std::string(EnumName(plan.area));
+    room["sceneBounds"] = "#Room bounds";
+    room["firstMap"] = "#" + AnchorName(plan.slots.front().cell);
+    if (!plan.nameTerm.empty()) room["roomName"] = plan.nameTerm;
     root["children"] = std::move(children);
     return Catalogue::Build(Catalogue::Expand(std::move(root), file.name), file.name,
                             std::filesystem::path(file.name).stem());

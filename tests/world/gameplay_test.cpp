@@ -1,0 +1,159 @@
+#include "core/persistence/persistence_manager.hpp"
+#include "core/shell/game_manager.hpp"
+#include "data/player_model/player_reference.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "engine/host/preferences.hpp"
+#include "engine/physics/physics.hpp"
+#include "support/game_test.hpp"
+#include "world/gameplay/gameplay_controller.hpp"
+#include "world/level/level_manager.hpp"
+#include "world/map/map_manager.hpp"
+
+namespace Morvaine::Gameplay {
+
+/// The least of a hero that the world needs: a body, feet at its origin, and the sensor that anchors hear.
+class StandInHero : public Component {
+public:
+    FIELDS(StandInHero, Component)
+    void OnCreated() override { PlayerReference::SetPlayerReference(transform, transform, transform); }
+};
+REGISTER(StandInHero);
+
+namespace {
+
+using namespace Level;
+
+constexpr const char* StandIn = R"({"layer": "Player", "StandInHero": {},
+    "Rigidbody": {"freezeRotation": true, "sharedMaterial": {"type": "PhysicsMaterial", "friction": 0}},
+    "BoxCollider": {"size": [0.4, 1], "offset": [0, 0.5]},
+    "children": {"Sensor": {"layer": "PlayerSensor", "position": [0, 0.4],
+                            "BoxCollider": {"isTrigger": true, "size": 0.2}}}})";
+
+class GameplayScene : public GameTest {
+protected:
+    GameplayScene() {
+        options.firstScene.reset();
+        Restart();
+    }
+
+    /// As the slot screen starts a game.
+    void Play(int slot, int loadState = 0) {
+        ASSERT_TRUE(RunUntil([] { return Scenes::Active()->name == "Intro"; }));
+        Preferences::SetInt("CurrentSlot", slot);
+        Preferences::SetInt("LoadState", loadState);
+        if (slot >= 0) PersistenceManager::LoadSlot(slot);
+        GameManager::RequestLoadScene(GameScene::Gameplay);
+        ASSERT_TRUE(RunUntil([] { return GameplayController::Instance.IsSet(); }));
+        const Ref<SceneObject> hero = Spawn(StandIn);
+        hero->name = "Player";
+        Scenes::Move(*hero, *GameplayController::Instance->sceneObject->GetScene());
+    }
+    void UntilRoom(const std::string& address) {
+        ASSERT_TRUE(RunUntil([&] {
+            return LevelManager::CurrentRoomInfo.Address == address && !LevelManager::IsLoading() && Time::Scale() == 1;
+        })) << "still in "
+            << LevelManager::CurrentRoomInfo.Address;
+        Frames(20);
+    }
+    Ref<Rigidbody> Hero() const {
+        const Ref<SceneObject> hero = Scenes::FindObject("Player");
+        return hero ? hero->GetComponent<Rigidbody>() : nullptr;
+    }
+    void Walk(float speed, const std::string& until) {
+        ASSERT_TRUE(RunUntil([&] {
+            if (const Ref<Rigidbody> hero = Hero()) hero->velocity.x = LevelManager::IsLoading() ? 0 : speed;
+            return LevelManager::CurrentRoomInfo.Address == until;
+        }));
+        if (Hero()) Hero()->velocity.x = 0;
+        UntilRoom(until);
+    }
+    GameSlotData Saved(int slot) const { return PersistenceManager::LoadDataFromSlot<GameSlotData>(slot); }
+    Vector2 InRoom() const {
+        return Hero()->Position() - Vector2(Scenes::FindComponent<Level::Room>()->transform->Position());
+    }
+};
+
+TEST_F(GameplayScene, ANewGameStartsInTheStartRoomAndEveryDoorSaves) {
+    Play(0);
+    UntilRoom("Room_DevHall");
+    EXPECT_TRUE(PlayerReference::InputActive());
+    const Ref<VirtualCamera> view = Scenes::FindObject("Room view")->GetComponent<VirtualCamera>();
+    EXPECT_EQ(view->GetComponent<CameraConfiner>()->boundingShape, Scenes::FindComponent<Level::Room>()->sceneBounds);
+    EXPECT_EQ(Saved(0).roomAddress, "Room_DevHall");
+    EXPECT_EQ(Logged("Saving Cave_Room_DevHall on door None"), 1);
+
+    Walk(-4, "Room_DevWest");
+    const GameSlotData saved = Saved(0);
+    EXPECT_EQ(saved.doorDirection, static_cast<int>(DoorDirection::Right));
+    EXPECT_NEAR(saved.slotIndex.x, 10.8f, 0.01f);
+    EXPECT_GT(saved.timePlayed, 1);
+    EXPECT_EQ(*saved.discoveredSlots, (std::vector<Vector2>{{-1, 1}, {-2, 1}}));
+    EXPECT_GT(saved.timePerArea.Find(GameArea::Cave) ? *saved.timePerArea.Find(GameArea::Cave) : 0, 1);
+
+    // Resuming from the slot screen: the room at the origin, the hero at the door by which it came in.
+    Restart();
+    Play(0, 1);
+    UntilRoom("Room_DevWest");
+    EXPECT_LT(Distance(InRoom(), {10.8f, 1}), 0.2f);
+    EXPECT_EQ(*GameplayController::Instance->gameSlotData->discoveredSlots, *saved.discoveredSlots);
+}
+
+TEST_F(GameplayScene, WithoutASlotNothingIsSaved) {
+    Play(-1);
+    UntilRoom("Room_DevHall");
+    Walk(-4, "Room_DevWest");
+    EXPECT_EQ(Logged("Saving"), 0);
+    EXPECT_TRUE(Saved(0).roomAddress.empty());
+}
+
+TEST_F(GameplayScene, ASaveInAnotherWorldResumesInTheStartRoom) {
+    GameSlotData lost;
+    lost.timePlayed = 100;
+    lost.roomAddress = "Room_Gone";
+    lost.doorDirection = static_cast<int>(DoorDirection::Left);
+    PersistenceManager::LoadSlot(1);
+    PersistenceManager::Save(std::make_shared<GameSlotData>(lost));
+    PersistenceManager::SaveSlot(1);
+    Restart();
+    Play(1, 1);
+    UntilRoom("Room_DevHall");
+    EXPECT_EQ(Logged("The saved room Room_Gone is not in the world"), 1);
+}
+
+TEST_F(GameplayScene, ASaveBeforeTheFirstRoomKeepsThePlaceItWasLoadedWith) {
+    GameSlotData resting;
+    resting.timePlayed = 100;
+    resting.roomAddress = "Room_DevEast";
+    resting.slotIndex = {7, 1};
+    PersistenceManager::LoadSlot(2);
+    PersistenceManager::Save(std::make_shared<GameSlotData>(resting));
+    PersistenceManager::SaveSlot(2);
+    Restart();
+    Play(2);
+    PersistenceManager::SaveSlot(2);
+    EXPECT_EQ(Saved(2).roomAddress, "Room_DevEast");
+    EXPECT_EQ(Saved(2).slotIndex, (Vector2{7, 1}));
+
+    // Saved at the save point, so it resumes there; the entry point is this slot's, not a leftover.
+    UntilRoom("Room_DevEast");
+    EXPECT_LT(Distance(InRoom(), {7, 1}), 0.2f);
+    EXPECT_EQ(Preferences::GetFloat("SlotIndexX"), 7);
+}
+
+TEST_F(GameplayScene, PlayingTimeKeepsCountAfterManyHours) {
+    GameSlotData old;
+    old.timePlayed = 18 * 3600;
+    old.roomAddress = "Room_DevHall";
+    PersistenceManager::LoadSlot(3);
+    PersistenceManager::Save(std::make_shared<GameSlotData>(old));
+    PersistenceManager::SaveSlot(3);
+    Restart();
+    Play(3);
+    UntilRoom("Room_DevHall");
+    const float before = GameplayController::Instance->gameSlotData->timePlayed;
+    RunFor(10);
+    EXPECT_NEAR(GameplayController::Instance->gameSlotData->timePlayed - before, 10, 0.05f);
+}
+
+}  // namespace
+}  // namespace Morvaine::Gameplay
