@@ -5,6 +5,8 @@
 #include "data/enemies/enemy_data.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "data/settings/ui_settings.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI::Gameplay {
 
@@ -59,6 +61,7 @@ Routine Notifications::InfoText() {
 
 void Notifications::OnCollectItem(ItemData* item) {
     if (!item) return;
+    if (dynamic_cast<RelicItemData*>(item) && UIManager::Instance) UIManager::FullPopup().RequestMessage(*item);
     DisplayInfo(item->itemName.ToString());
 }
 
