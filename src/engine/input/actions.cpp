@@ -235,12 +235,14 @@ std::string ActionSet::SaveOverrides() const {
     return saved.IsNull() ? "" : saved.Dump();
 }
 
-void ActionSet::LoadOverrides(std::string_view json) {
+bool ActionSet::LoadOverrides(std::string_view json) {
     Json saved;
+    bool readable = true;
     try {
         if (!json.empty()) saved = Json::Parse(json);
     } catch (const ContentError& error) {
         Log::Warning("The stored bindings cannot be read, so the default ones are used: {}", error.what());
+        readable = false;
     }
     for (const auto& action : actions) {
         const Ref<InputAction> stillThere = action.get();
@@ -251,9 +253,10 @@ void ActionSet::LoadOverrides(std::string_view json) {
                 if (entry.Get("id").AsString() == action->definition.bindings[i].id && !stored.empty()) path = stored;
             }
             action->SetOverride(i, std::move(path));
-            if (!stillThere) return;
+            if (!stillThere) return readable;
         }
     }
+    return readable;
 }
 
 }  // namespace Morvaine::inline Engine

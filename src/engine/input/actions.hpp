@@ -123,8 +123,9 @@ public:
 
     /// JSON on one line; the empty text when nothing is overridden.
     std::string SaveOverrides() const;
-    /// Replaces every override. Malformed text counts as none, and entries for unknown bindings are skipped.
-    void LoadOverrides(std::string_view json);
+    /// Replaces every override. Malformed text counts as none, and entries for unknown bindings are skipped. False
+    /// when the text could not be read.
+    bool LoadOverrides(std::string_view json);
 
 private:
     std::vector<std::unique_ptr<InputAction>> actions;
