@@ -9,6 +9,8 @@
 #include "engine/camera/camera_brain.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/hud/notifications.hpp"
+#include "world/gameplay/gameplay_references.hpp"
 #include "world/level/room_loader.hpp"
 #include "world/map/map_manager.hpp"
 
@@ -21,8 +23,6 @@ REGISTER(RoomController);
 namespace {
 
 using namespace Level;
-
-RESET_ON_SHUTDOWN(GameplayController::OnAreaTitle);
 
 constexpr const char* CurrentSlotKey = "CurrentSlot";
 constexpr const char* DifficultyKey = "difficulty";
@@ -38,6 +38,15 @@ bool PlayerReady(const Scene* scene) {
 }  // namespace
 
 Ref<CameraBrain> GameplayController::MainCamera() { return Instance ? Instance->mainCamera : nullptr; }
+
+Ref<GameplayReferences> GameplayController::GameplayReferences() {
+    return Instance ? Instance->gameplayReferences : nullptr;
+}
+
+Ref<UI::Gameplay::Notifications> GameplayController::Notifications() {
+    if (!Instance) return nullptr;
+    return Instance->notifications ? Instance->notifications : UI::Gameplay::Notifications::Instance;
+}
 
 MapData& GameplayController::Map() { return *GameSettings::Map().mapData; }
 
@@ -166,7 +175,7 @@ void GameplayController::OnGameSlotData() {
 
 void GameplayController::StartArea(GameArea area, const LocalizedString& welcome) {
     if (currentArea == area) return;
-    OnAreaTitle.Invoke(welcome);
+    if (const Ref<UI::Gameplay::Notifications> notices = Notifications()) notices->DisplayTitle(welcome, true);
 }
 
 void GameplayController::CheckMapAchievement() {

@@ -14,6 +14,12 @@ class CameraBrain;
 namespace Level {
 class RoomLoader;
 }
+namespace UI::Gameplay {
+class Notifications;
+}
+namespace Gameplay {
+class GameplayReferences;
+}
 }  // namespace Morvaine
 
 namespace Morvaine::Gameplay {
@@ -27,12 +33,16 @@ public:
     /// Off, the scene answers the level's events but brings in no room.
     bool startLoading = true;
     Ref<Level::RoomLoader> roomLoader;
+    /// The scene's own when left out.
+    Ref<UI::Gameplay::Notifications> notifications;
     Ref<CameraBrain> mainCamera;
+    Ref<Gameplay::GameplayReferences> gameplayReferences;
     /// A new game begins in "Room_" and this, when it is given.
     std::string startRoom;
     Ref<AchievementData> mapExploredAchievement;
 
-    FIELDS(GameplayController, Component, startLoading, roomLoader, mainCamera, startRoom, mapExploredAchievement)
+    FIELDS(GameplayController, Component, startLoading, roomLoader, notifications, mainCamera, gameplayReferences,
+           startRoom, mapExploredAchievement)
 
     /// The slot's record, shared with the save.
     std::shared_ptr<GameSlotData> gameSlotData;
@@ -40,6 +50,8 @@ public:
     std::optional<GameArea> currentArea;
 
     static Ref<CameraBrain> MainCamera();
+    static Ref<Gameplay::GameplayReferences> GameplayReferences();
+    static Ref<UI::Gameplay::Notifications> Notifications();
     static Level::MapData& Map();
 
     /// Brings the record up to date, just before it is saved.
@@ -48,9 +60,6 @@ public:
     void StartArea(GameArea area, const LocalizedString& welcome);
     void CheckMapAchievement();
     void ExploreTheFullMap();
-
-    /// Raised with the term of an area's title when it should be shown.
-    static inline Event<const LocalizedString&> OnAreaTitle;
 
     void OnCreated() override;
     void OnDestroyed() override;
