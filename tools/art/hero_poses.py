@@ -54,6 +54,7 @@ def page(names, states, weapon_for):
                             "SpriteRenderer": {"sprite": f"art/weapons/{weapon_for(name).split('/')[-1]}"},
                             "Animator": {"controller": {"base": "animation/hero/back", "default": name,
                                                         "floats": {"SpeedMultiplier": speed}}}},
+                        "Cape": {"Cape": {"referenceBody": "#^"}},
                         "ShieldHand/shieldPivot/ShieldSprite": {"SpriteRenderer": {"sprite": "art/weapons/shields/oak_buckler_front"}},
                     },
                 }},
