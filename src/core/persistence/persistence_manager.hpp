@@ -30,6 +30,9 @@ public:
         return Read(SlotData(), key, std::move(defaultValue));
     }
     static bool Contains(const std::string& key) { return SlotData().Contains(key); }
+    /// For code that only knows a value's type as it runs, such as a graph's. Null when the key is missing.
+    static const Value* FindValue(const std::string& key) { return SlotData().Find(key); }
+    static void SaveValue(const std::string& key, const Value& value) { SlotData()[key] = value; }
 
     // The same under the simple name of the record's type.
     template <class T>
