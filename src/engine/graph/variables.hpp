@@ -65,7 +65,8 @@ struct Variable {
     template <class T>
     T* As() {
         const Place place = Get();
-        return place.type == &TypeOf<T>() ? static_cast<T*>(place.address) : nullptr;
+        // A list or a reference of a graph's own type has the layout of a ListRef or a Ref<Object>.
+        return place.type && *place.type->info == typeid(T) ? static_cast<T*>(place.address) : nullptr;
     }
 };
 
