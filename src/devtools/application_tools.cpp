@@ -1,7 +1,7 @@
 #include "devtools/application_tools.hpp"
 
-#include "data/player_model/player_reference.hpp"
 #include <fmt/format.h>
+#include "data/player_model/player_reference.hpp"
 
 #include "data/settings/game_settings.hpp"
 #include "data/settings/general_settings.hpp"

@@ -79,8 +79,8 @@ void RoomShortcut::Init(Object& tools) {
     if (!Platform().roomShortcuts) return;
 
     inputs = std::make_unique<ShortcutsInputs>(true);
-    Event<>* keys[] = {&inputs->OnShortcutF1, &inputs->OnShortcutF2, &inputs->OnShortcutF3, &inputs->OnShortcutF4,
-                       &inputs->OnShortcutF5, &inputs->OnShortcutF6, &inputs->OnShortcutF7, &inputs->OnShortcutF8,
+    Event<>* keys[] = {&inputs->OnShortcutF1, &inputs->OnShortcutF2,  &inputs->OnShortcutF3, &inputs->OnShortcutF4,
+                       &inputs->OnShortcutF5, &inputs->OnShortcutF6,  &inputs->OnShortcutF7, &inputs->OnShortcutF8,
                        &inputs->OnShortcutF9, &inputs->OnShortcutF10, &inputs->OnShortcutF11};
     for (int key = 1; key <= 11; ++key) keys[key - 1]->Subscribe(&tools, [this, key] { OnShortcut(key); });
     inputs->OnShortcutF12.Subscribe(&tools, [this] { OpenInput(); });
@@ -155,9 +155,9 @@ void RoomShortcut::OnShortcut(int key) {
 void RoomDisplayTool::Init(Object& owner) {
     const bool shown = Platform().displayRoom;
     if (room) room->sceneObject->SetActive(shown);
-    if (shown) Level::LevelManager::OnLoadFinished.Subscribe(&owner, [this](Level::Room& loaded, Level::DoorDirection door) {
-        OnLoadFinished(loaded, door);
-    });
+    if (shown)
+        Level::LevelManager::OnLoadFinished.Subscribe(
+            &owner, [this](Level::Room& loaded, Level::DoorDirection door) { OnLoadFinished(loaded, door); });
 }
 
 void RoomDisplayTool::Destroy(Object& owner) { Level::LevelManager::OnLoadFinished.UnsubscribeAll(&owner); }
