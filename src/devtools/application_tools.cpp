@@ -5,6 +5,7 @@
 
 #include "data/settings/game_settings.hpp"
 #include "data/settings/general_settings.hpp"
+#include "engine/base/statics.hpp"
 #include "engine/base/time.hpp"
 #include "engine/host/application.hpp"
 #include "engine/host/screen.hpp"
@@ -13,6 +14,7 @@ namespace Morvaine::DevTools {
 
 REGISTER(ApplicationTools, &ApplicationTools::SetFrameRate);
 REGISTER(UIVisibilityTool, &UIVisibilityTool::OnUpdateUI);
+RESET_ON_SHUTDOWN(ApplicationTools::ShowingUI, ApplicationTools::OnToggleUI);
 
 namespace {
 

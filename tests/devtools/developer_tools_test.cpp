@@ -48,6 +48,7 @@ protected:
     /// A new game in its first room, with the tools that the flags allow.
     void Play(const std::function<void(PlatformSettings&)>& flags) {
         ASSERT_TRUE(RunUntil([] { return Scenes::Active() && Scenes::Active()->name == "Intro"; }));
+        flags(GameSettings::Platform());
         Preferences::SetInt("CurrentSlot", -1);
         GameManager::RequestLoadScene(GameScene::Gameplay);
         ASSERT_TRUE(RunUntil([] { return Gameplay::GameplayController::Instance.IsSet(); }));
@@ -59,9 +60,8 @@ protected:
         }
         ASSERT_TRUE(
             RunUntil([] { return CurrentRoomInfo.Address == "Room_DevHall" && !Level::LevelManager::IsLoading(); }));
-        flags(GameSettings::Platform());
-        tools = Spawn(R"({"extends": "devtools/overlay"})");
-        Scenes::Move(*tools, *Gameplay::GameplayController::Instance->sceneObject->GetScene());
+        tools = Scenes::FindObject("Developer tools");
+        ASSERT_TRUE(tools) << "the gameplay scene holds the tools";
         Frames(3);
     }
 
