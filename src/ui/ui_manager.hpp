@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "core/shared/singleton.hpp"
-#include "ui/screens/input_bridge.hpp"
+#include "input/input_handlers.hpp"
+#include "input/input_manager.hpp"
 
 namespace Morvaine::UI {
 

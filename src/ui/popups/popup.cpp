@@ -99,7 +99,7 @@ void FullPopup::RequestMessage(const ItemData& item) {
 }
 
 void FullPopup::OnSubmit() {
-    if (!uiInput->IsActive()) return;
+    if (!std::exchange(listening, false)) return;
     uiInput->SetActive(false);
     animator->Play(FadeOut, 0);
     submitSFX.PlaySound();

@@ -80,7 +80,10 @@ public:
     void CollectItemSFX() { collectItemSFX.PlaySound(); }
     bool IsOpen() const { return sceneObject->IsActiveSelf(); }
 
-    void OnFadeInEnd() { uiInput->SetActive(true); }
+    void OnFadeInEnd() {
+        listening = true;
+        uiInput->SetActive(true);
+    }
     void OnSubmit();
     void OnFadeOutEnd();
 
@@ -92,6 +95,7 @@ public:
 
 private:
     std::unique_ptr<UIInputs> uiInput;
+    bool listening = false;
 };
 
 /// A floating number, such as damage.

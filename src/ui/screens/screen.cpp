@@ -14,13 +14,13 @@ void Screen::OnCreated() { inputs = std::make_unique<UIInputs>(false); }
 
 void Screen::OnEnabled() {
     inputs->SetActive(true);
-    InputManager::OnChangeDevice().Subscribe(this, &Screen::OnChangeDevice);
+    InputManager::OnChangeDevice.Subscribe(this, &Screen::OnChangeDevice);
     SelectFirst();
 }
 
 void Screen::OnDisabled() {
     inputs->SetActive(false);
-    InputManager::OnChangeDevice().Unsubscribe(this, &Screen::OnChangeDevice);
+    InputManager::OnChangeDevice.Unsubscribe(this, &Screen::OnChangeDevice);
 }
 
 void Screen::OnDestroyed() { inputs->Dispose(); }

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "engine/canvas/selectable.hpp"
-#include "ui/screens/input_bridge.hpp"
+#include "input/input_handlers.hpp"
+#include "input/input_manager.hpp"
 
 namespace Morvaine::UI {
 
@@ -18,8 +19,12 @@ public:
     /// Selected at opening and when a pad takes over; optional.
     Ref<Selectable> firstSelected;
 
+    /// The family of the device in use; Mobile before the input manager has started.
+    static DeviceController CurrentDevice() {
+        return InputManager::HasDetector() ? InputManager::CurrentDevice() : DeviceController::Mobile;
+    }
     /// True while a pad is in use, and so something must be selected.
-    static bool UsesSelection() { return InputManager::CurrentDevice() != DeviceController::Mobile; }
+    static bool UsesSelection() { return CurrentDevice() != DeviceController::Mobile; }
     /// Selects the control unless the device is Mobile. Null is harmless.
     static void SelectUnlessMobile(Selectable* control);
 

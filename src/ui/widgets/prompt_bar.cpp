@@ -1,6 +1,7 @@
 #include "ui/widgets/prompt_bar.hpp"
 
 #include "engine/scene/scene_object.hpp"
+#include "ui/screens/screen.hpp"
 
 namespace Morvaine::UI {
 
@@ -10,13 +11,13 @@ REGISTER(CustomEventTrigger, &CustomEventTrigger::OnExtraButton);
 REGISTER(PlatformItemSelector);
 
 void InputInfoMobile::OnEnabled() {
-    InputManager::OnChangeDevice().Subscribe(this, &InputInfoMobile::OnChangeDevice);
-    OnChangeDevice(InputManager::CurrentDevice());
+    InputManager::OnChangeDevice.Subscribe(this, &InputInfoMobile::OnChangeDevice);
+    OnChangeDevice(Screen::CurrentDevice());
 }
 
 void InputInfoMobile::OnDisabled() {
     for (auto* list : {&onConfirm, &onCancel, &onExtraButton, &onSwapButton}) static_cast<Event<>&>(*list).Clear();
-    InputManager::OnChangeDevice().Unsubscribe(this, &InputInfoMobile::OnChangeDevice);
+    InputManager::OnChangeDevice.Unsubscribe(this, &InputInfoMobile::OnChangeDevice);
 }
 
 void InputInfoMobile::OnChangeDevice(DeviceController device) {

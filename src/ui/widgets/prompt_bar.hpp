@@ -2,7 +2,8 @@
 
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/content/wired_event.hpp"
-#include "ui/screens/input_bridge.hpp"
+#include "input/input_handlers.hpp"
+#include "input/input_manager.hpp"
 
 namespace Morvaine::UI {
 
