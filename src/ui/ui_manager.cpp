@@ -2,7 +2,9 @@
 
 #include "engine/canvas/event_system.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "ui/menus/save_ui.hpp"
 #include "ui/popups/popup.hpp"
+#include "ui/settings/settings.hpp"
 #include "ui/widgets/prompt_bar.hpp"
 
 namespace Morvaine::UI {
@@ -11,11 +13,16 @@ REGISTER(UIManager, &UIManager::OnExtraButton);
 
 void UIManager::OnCreated() {
     Singleton::OnCreated();
+    if (Instance.Get() != this) return;
+    if (saveUI) saveUI->Init();
+    if (settings) settings->Init();
     uIInputs = std::make_unique<UIInputs>(true);
     uIInputs->OnExtra.Subscribe(this, &UIManager::OnExtraButton);
 }
 
-void UIManager::OnStarted() {}
+void UIManager::OnStarted() {
+    if (settings) settings->Init();
+}
 
 void UIManager::OnDestroyed() {
     uIInputs->Dispose();

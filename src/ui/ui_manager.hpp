@@ -10,6 +10,8 @@ namespace Morvaine::UI {
 
 class Popup;
 class FullPopup;
+class Settings;
+class SaveUI;
 
 /// The overlays that every scene shares: two question popups, the item popup, the settings, the save slots and the
 /// cutscene player. It lives in the first scene, which is never unloaded. The extra button acts on the selection.
@@ -20,10 +22,15 @@ public:
     /// For the questions that scenes and cutscenes ask.
     Ref<Popup> smallPopup;
     Ref<FullPopup> fullPopup;
+    /// The touch set's is a SettingsMobile.
+    Ref<Settings> settings;
+    Ref<SaveUI> saveUI;
 
     static Popup& BigPopup() { return *Instance->bigPopup; }
     static Popup& SmallPopup() { return *Instance->smallPopup; }
     static FullPopup& FullPopup() { return *Instance->fullPopup; }
+    static Settings& Settings() { return *Instance->settings; }
+    static SaveUI& SaveUI() { return *Instance->saveUI; }
 
     /// Tells the selected control, if it has an IExtraButtonHandler.
     void OnExtraButton();
@@ -32,7 +39,7 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup)
+    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup, settings, saveUI)
 
 private:
     std::unique_ptr<UIInputs> uIInputs;

@@ -32,6 +32,8 @@ void Popup::RequestQuestion(PopupRequest newRequest) {
     deny->SetTerm(request.deny);
     EventSystem::SetSelected(nullptr);
     sceneObject->SetActive(true);
+    // Keys choose nothing until a direction is pressed, and that gives them the answer that a pad starts on.
+    if (const auto menu = GetComponent<MenuRoot>()) menu->first = PreSelected();
     Inputs().SetActive(true);
     animator->Play(FadeIn, 0);
 }

@@ -43,6 +43,7 @@ public:
     /// Throws std::out_of_range.
     void SetIndex(int currentIndex);
     int Index() const { return index; }
+    int Count() const { return static_cast<int>(displayPackage.size()); }
     /// Keeps the index, as a change of language must. Throws std::out_of_range when there are too few.
     void UpdateTexts(std::vector<std::string> stringPackege);
     /// Switches the control and shows or hides its arrows.

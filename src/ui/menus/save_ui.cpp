@@ -1,0 +1,342 @@
+#include "ui/menus/save_ui.hpp"
+
+#include <fmt/core.h>
+
+#include "core/persistence/persistence_manager.hpp"
+#include "core/utils/string_utils.hpp"
+#include "data/player_model/slot_data.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/base/log.hpp"
+#include "engine/host/preferences.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/ui_manager.hpp"
+#include "ui/widgets/ui_sounds.hpp"
+
+namespace Morvaine::UI {
+namespace {
+
+constexpr std::string_view Done = "Done";
+const std::string EmptyInfo = "---";
+/// Between choosing an empty slot and the difficulty question, in real seconds, so that it works while paused.
+constexpr float DifficultyDelay = 0.25f;
+
+}  // namespace
+
+REGISTER(SaveButton, &SaveButton::OnConfirm, &SaveButton::OnSelect, &SaveButton::OnCancel, &SaveButton::OnExtraButton);
+REGISTER(SaveUI, &SaveUI::Init, &SaveUI::OnCloseNewGame, &SaveUI::CloseSaveUI, &SaveUI::RequestSubmit,
+         &SaveUI::RequestDeleteSlot, &SaveUI::HardSelected, &SaveUI::NormalSelected, &SaveUI::EasySelected,
+         &SaveUI::OpenDifficultySelection, &SaveUI::CloseDifficultySelection, &SaveUI::OnSaveSuccessfullyEnd,
+         &SaveUI::OnFadeOutEnd);
+
+void SaveButton::Init(SaveUI* controller, int index) {
+    saveController = controller;
+    slotIndex = index;
+}
+
+void SaveButton::LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area) {
+    gameSlotData = std::move(data);
+    areaIcon->sprite = area;
+    read = true;
+}
+
+void SaveButton::OnConfirm() {
+    if (saveController) saveController->RequestSubmit();
+}
+
+void SaveButton::OnSelect() {
+    if (saveController) saveController->DisplaySlotDetails(gameSlotData, slotIndex);
+}
+
+void SaveButton::OnCancel() {
+    if (saveController) saveController->CloseSaveUI();
+}
+
+void SaveButton::OnExtraButton() {
+    if (saveController) saveController->RequestDeleteSlot();
+}
+
+void SaveUI::OnCreated() {
+    Screen::OnCreated();
+    Inputs().OnCancel.Subscribe(this, &SaveUI::CloseSaveUI);
+    Inputs().OnExtra.Subscribe(this, &SaveUI::RequestDeleteSlot);
+    if (onFadeOutEnd) onFadeOutEnd->Subscribe(this, &SaveUI::OnFadeOutEnd);
+}
+
+void SaveUI::Init() {
+    if (!PersistenceManager::Contains<GameSlotData>()) Preferences::SetInt("CurrentSlot", -1);
+    for (int i = 0; i < std::ssize(saveButtons); ++i) {
+        saveButtons[i]->Init(this, i);
+        saveButtons[i]->Unread();
+    }
+    LoadButtons(++readings);
+}
+
+Async<> SaveUI::LoadButtons(uint64_t reading) {
+    for (int i = 0; i < std::ssize(saveButtons) && reading == readings; ++i) {
+        std::shared_ptr<GameSlotData> record;
+        try {
+            record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(i, nullptr);
+        } catch (const std::exception& error) {
+            Log::Error("Slot {} cannot be read: {}", i + 1, error.what());
+        }
+        if (reading != readings) co_return;
+        saveButtons[i]->LoadButton(record, IconOf(record.get()));
+        // A row chosen before its file was read shows what the file holds.
+        if (i == currentSlotIndex && sceneObject->IsActiveInHierarchy() && !IsBusy()) {
+            DisplaySlotDetails(record, i);
+        }
+    }
+}
+
+Sprite* SaveUI::IconOf(const GameSlotData* record) const {
+    if (!record) return emptyArea.Get();
+    const auto* icon = areaIcons.Find(record->gameArea);
+    return icon ? icon->Get() : emptyArea.Get();
+}
+
+bool SaveUI::CurrentRowRead() const {
+    return currentSlotIndex >= 0 && currentSlotIndex < std::ssize(saveButtons) &&
+           saveButtons[currentSlotIndex]->IsRead();
+}
+
+void SaveUI::OpenLoading(std::function<void()> onClose) {
+    title->SetTerm(loadGameText);
+    EventSystem::SetSelected(nullptr);
+    saveMode = false;
+    OpenPanel(std::move(onClose));
+}
+
+void SaveUI::OpenSave(std::function<void()> onClose) {
+    title->SetTerm(saveGameText);
+    saveMode = true;
+    OpenPanel(std::move(onClose));
+}
+
+void SaveUI::OnCloseNewGame() {
+    title->SetTerm(loadGameText);
+    EventSystem::SetSelected(nullptr);
+    saveMode = false;
+    OpenPanel(closeCallback);
+}
+
+void SaveUI::OpenPanel(std::function<void()> onClose) {
+    sceneObject->SetActive(true);
+    Init();
+    closeCallback = std::move(onClose);
+    currentSlotIndex = 0;
+    SelectCurrentRow();
+}
+
+void SaveUI::OnEnabled() {
+    Screen::OnEnabled();
+    if (inputInfoMobile) {
+        inputInfoMobile->SetOnConfirm([self = Ref<SaveUI>(this)] {
+            if (self) self->RequestSubmit();
+        });
+        inputInfoMobile->SetOnCancel([self = Ref<SaveUI>(this)] {
+            if (self) self->CloseSaveUI();
+        });
+        inputInfoMobile->SetOnExtraButton([self = Ref<SaveUI>(this)] {
+            if (self) self->RequestDeleteSlot();
+        });
+    }
+    if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
+    DifficultyPopUp->SetActive(false);
+    isAsking = false;
+    saving = false;
+    loading = false;
+    difficultyLevel = 0;
+}
+
+void SaveUI::OnDisabled() { Screen::OnDisabled(); }
+
+void SaveUI::OnChangeDevice(DeviceController device) {
+    if (device == DeviceController::Mobile) return;
+    if (isAsking && DifficultyPopUp->IsActiveSelf()) {
+        DifficultyPopUpSelection->Select();
+    } else if (!saving) {
+        SelectCurrentRow();
+    }
+}
+
+void SaveUI::SelectCurrentRow() {
+    if (currentSlotIndex < std::ssize(saveButtons)) saveButtons[currentSlotIndex]->Select();
+}
+
+void SaveUI::DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int slotIndex) {
+    // The question of a new game belongs to the slot that was chosen.
+    if (isAsking) return;
+    currentSlotData = record;
+    currentSlotIndex = slotIndex;
+    currentSlot->SetText(fmt::format("{} {}", saveSlotText.ToString(), slotIndex + 1));
+    areaIcon->sprite = IconOf(record.get());
+    if (!record) {
+        for (const auto& text : {level, gold, timePlayed, explored, date, hour, difficulty}) text->SetText(EmptyInfo);
+        return;
+    }
+    level->SetText(fmt::format("{}", record->playerStatus ? record->playerStatus->level : 1));
+    gold->SetText(fmt::format("{}", record->playerInventory ? record->playerInventory->Gold : 0));
+    timePlayed->SetText(StringFormaterExtensions::FormatToHours(record->timePlayed));
+    explored->SetText(fmt::format("{:.2f}%", record->explorationRate));
+    const DateTime& when = record->lastTimePlayed;
+    date->SetText(fmt::format("{:02}/{:02}/{:04}", when.day, when.month, when.year));
+    hour->SetText(fmt::format("{:02}:{:02}:{:02}", when.hour, when.minute, when.second));
+    const int mode = record->difficultyMode;
+    difficulty->SetTerm(mode == 1 ? hardText : mode == 0 ? normalText : easyText);
+    difficultyLevel = mode;
+}
+
+void SaveUI::PlaySubmit() {
+    if (uiSounds) uiSounds->OnSubmit();
+}
+
+void SaveUI::RequestSubmit() {
+    if (saving || isAsking || loading || !sceneObject->IsActiveInHierarchy()) return;
+    // A slot whose file is still being read might hold a game: it waits.
+    if (!CurrentRowRead()) return;
+    currentSlotData = saveButtons[currentSlotIndex]->Data();
+    if (saveMode) {
+        PlaySubmit();
+        if (!currentSlotData) {
+            SaveSlot();
+            return;
+        }
+        saving = true;
+        UIManager::BigPopup().RequestQuestion(
+            overrideQuestionText,
+            [self = Ref<SaveUI>(this)](bool yes) {
+                if (!self) return;
+                self->saving = false;
+                if (yes) {
+                    self->SaveSlot();
+                } else {
+                    self->SelectCurrentRow();
+                }
+            },
+            false);
+        return;
+    }
+    Preferences::SetInt("DoorDirection", 0);
+    if (!currentSlotData) {
+        // The slot is fixed now: the highlight may still move, but the question is for this one.
+        isAsking = true;
+        StartRoutine(AskDifficultyAfterDelay());
+        return;
+    }
+    Preferences::SetInt("CurrentSlot", currentSlotIndex);
+    Preferences::SetInt("difficulty", difficultyLevel);
+    Preferences::SetInt("LoadState", 1);
+    PlaySubmit();
+    LoadSlotAsync();
+}
+
+Routine SaveUI::AskDifficultyAfterDelay() {
+    co_await RealSeconds(DifficultyDelay);
+    OpenDifficultySelection();
+}
+
+void SaveUI::OpenDifficultySelection() {
+    isAsking = true;
+    DifficultyPopUp->SetActive(true);
+    DifficultyPopUpSelection->Select();
+}
+
+void SaveUI::ChooseDifficulty(int chosen) {
+    if (!isAsking) return;
+    Preferences::SetInt("CurrentSlot", currentSlotIndex);
+    Preferences::SetInt("difficulty", chosen);
+    Preferences::SetInt("LoadState", 0);
+    isAsking = false;
+    DifficultyPopUp->SetActive(false);
+    PlaySubmit();
+    onNewGame.Invoke();
+}
+
+void SaveUI::CloseDifficultySelection() {
+    isAsking = false;
+    DifficultyPopUp->SetActive(false);
+    SelectCurrentRow();
+}
+
+Async<> SaveUI::SaveSlot() {
+    saving = true;
+    if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(true);
+    const int slot = currentSlotIndex;
+    std::shared_ptr<GameSlotData> record;
+    try {
+        co_await PersistenceManager::SaveSlotAsync(slot);
+        record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(slot, nullptr);
+    } catch (const std::exception& error) {
+        Log::Error("Slot {} could not be saved: {}", slot + 1, error.what());
+        saving = false;
+        if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
+        SelectCurrentRow();
+        co_return;
+    }
+    saveButtons[slot]->LoadButton(record, IconOf(record.get()));
+    saveGameSound.PlaySound();
+    saving = false;
+    DisplaySlotDetails(record, slot);
+    saving = true;
+    EventSystem::SetSelected(nullptr);
+    if (savedSuccessfully) {
+        savedSuccessfully->Play(Done, 0);
+    } else {
+        OnSaveSuccessfullyEnd();
+    }
+}
+
+void SaveUI::OnSaveSuccessfullyEnd() {
+    saving = false;
+    if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
+    SelectCurrentRow();
+}
+
+Async<> SaveUI::LoadSlotAsync() {
+    loading = true;
+    loadGameSound.PlaySound();
+    try {
+        co_await PersistenceManager::LoadSlotAsync(currentSlotIndex);
+    } catch (const std::exception& error) {
+        Log::Error("Slot {} could not be loaded: {}", currentSlotIndex + 1, error.what());
+        loading = false;
+        co_return;
+    }
+    onLoadGame.Invoke();
+}
+
+void SaveUI::RequestDeleteSlot() {
+    if (saving || isAsking || loading || !sceneObject->IsActiveInHierarchy() || !CurrentRowRead()) return;
+    if (!saveButtons[currentSlotIndex]->Data()) return;
+    saving = true;
+    PlaySubmit();
+    const int slot = currentSlotIndex;
+    UIManager::BigPopup().RequestQuestion(
+        deleteQuestionText,
+        [self = Ref<SaveUI>(this), slot](bool yes) {
+            if (!self) return;
+            if (yes) {
+                PersistenceManager::ClearSlot(slot);
+                self->saveButtons[slot]->LoadButton(nullptr, self->emptyArea.Get());
+            }
+            self->saving = false;
+            self->currentSlotIndex = slot;
+            self->SelectCurrentRow();
+        },
+        false);
+}
+
+void SaveUI::CloseSaveUI() {
+    if (saving || loading || !FirstStepThisFrame()) return;
+    if (isAsking) {
+        // The question waits out its delay no more.
+        StopAllRoutines();
+        CloseDifficultySelection();
+        return;
+    }
+    const auto callback = closeCallback;
+    sceneObject->SetActive(false);
+    if (callback) callback();
+}
+
+}  // namespace Morvaine::UI

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/audio/sound.hpp"
+#include "core/shared/enums.hpp"
+#include "core/shared/game_event.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/text/localization.hpp"
+#include "ui/screens/screen.hpp"
+#include "ui/widgets/prompt_bar.hpp"
+
+namespace Morvaine {
+struct GameSlotData;
+inline namespace Engine {
+class Animator;
+}
+}  // namespace Morvaine
+
+namespace Morvaine::UI {
+
+class SaveUI;
+class UISounds;
+
+/// One row of the slot screen.
+class SaveButton : public Component, public ISelectionHandler, public IExtraButtonHandler {
+public:
+    Ref<Button> button;
+    Ref<Image> areaIcon;
+
+    void Init(SaveUI* controller, int index);
+    /// Null for an empty slot.
+    void LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area);
+    void Select() { button->Select(); }
+    const std::shared_ptr<GameSlotData>& Data() const { return gameSlotData; }
+    int SlotIndex() const { return slotIndex; }
+    /// False until the slot's file has been read since the screen last opened.
+    bool IsRead() const { return read; }
+    void Unread() { read = false; }
+
+    void OnConfirm();
+    void OnSelect() override;
+    void OnCancel() override;
+    void OnExtraButton() override;
+
+    FIELDS(SaveButton, Component, button, areaIcon)
+
+private:
+    Ref<SaveUI> saveController;
+    std::shared_ptr<GameSlotData> gameSlotData;
+    int slotIndex = 0;
+    bool read = false;
+};
+
+/// The game slots with what each holds. In load mode a used slot is loaded and an empty one asks the difficulty of a
+/// new game; in save mode the game is written into the slot. The extra button deletes a slot, after a question.
+class SaveUI : public Screen {
+public:
+    Ref<UISounds> uiSounds;
+    Ref<Animator> savedSuccessfully;
+    std::vector<Ref<SaveButton>> saveButtons;
+    Ref<Text> title;
+    LocalizedString saveGameText, loadGameText, saveSlotText, overrideQuestionText, deleteQuestionText;
+    LocalizedString hardText, normalText, easyText;
+    Ref<Image> areaIcon;
+    Ref<Text> currentSlot, level, gold, timePlayed, explored, date, hour, difficulty;
+    Ref<Sprite> emptyArea;
+    OrderedMap<GameArea, Ref<Sprite>> areaIcons;
+    SoundReference saveGameSound, loadGameSound;
+    /// The screen hides when this is raised: the fade to the game has covered it.
+    Ref<GameEvent> onFadeOutEnd;
+    WiredEvent<> onLoadGame, onNewGame;
+    Ref<SceneObject> DifficultyPopUp;
+    Ref<Button> DifficultyPopUpSelection;
+    Ref<InputInfoMobile> inputInfoMobile;
+
+    /// Marks empty slots as "no slot in use", and reads every slot's file again.
+    void Init();
+    void OpenLoading(std::function<void()> onClose);
+    void OpenSave(std::function<void()> onClose);
+    /// Back from the character creation: the slots again, with the earlier close callback.
+    void OnCloseNewGame();
+    void CloseSaveUI();
+    void RequestSubmit();
+    void RequestDeleteSlot();
+    void DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int slotIndex);
+    void HardSelected() { ChooseDifficulty(1); }
+    void NormalSelected() { ChooseDifficulty(0); }
+    void EasySelected() { ChooseDifficulty(-1); }
+    void OpenDifficultySelection();
+    void CloseDifficultySelection();
+    void OnSaveSuccessfullyEnd();
+    void OnFadeOutEnd() { sceneObject->SetActive(false); }
+
+    bool IsBusy() const { return saving || isAsking; }
+    bool SaveMode() const { return saveMode; }
+    int CurrentSlotIndex() const { return currentSlotIndex; }
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    FIELDS(SaveUI, Screen, uiSounds, savedSuccessfully, saveButtons, title, saveGameText, loadGameText, saveSlotText,
+           overrideQuestionText, deleteQuestionText, hardText, normalText, easyText, areaIcon, currentSlot, level, gold,
+           timePlayed, explored, date, hour, difficulty, emptyArea, areaIcons, saveGameSound, loadGameSound,
+           onFadeOutEnd, onLoadGame, onNewGame, DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
+
+protected:
+    void OnChangeDevice(DeviceController device) override;
+
+private:
+    void OpenPanel(std::function<void()> onClose);
+    Async<> LoadButtons(uint64_t reading);
+    Async<> SaveSlot();
+    Async<> LoadSlotAsync();
+    Routine AskDifficultyAfterDelay();
+    void ChooseDifficulty(int level);
+    void SelectCurrentRow();
+    Sprite* IconOf(const GameSlotData* record) const;
+    /// The highlighted row's file has been read.
+    bool CurrentRowRead() const;
+    void PlaySubmit();
+
+    std::function<void()> closeCallback;
+    std::shared_ptr<GameSlotData> currentSlotData;
+    int currentSlotIndex = 0, difficultyLevel = 0;
+    bool saveMode = false, saving = false, isAsking = false, loading = false;
+    /// Counts the readings of the rows, so that an older one stops when a newer begins.
+    uint64_t readings = 0;
+};
+
+}  // namespace Morvaine::UI

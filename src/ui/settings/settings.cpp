@@ -1,0 +1,137 @@
+#include "ui/settings/settings.hpp"
+
+#include "core/audio/audio_controller.hpp"
+#include "core/shell/game_manager.hpp"
+#include "engine/base/time.hpp"
+#include "engine/text/localization.hpp"
+#include "ui/settings/option_tabs.hpp"
+#include "ui/widgets/prompt_bar.hpp"
+#include "ui/widgets/ui_sounds.hpp"
+
+namespace Morvaine::UI {
+
+REGISTER(Settings, &Settings::OnCloseSettings, &Settings::ShowTab, &Settings::SetLanguage);
+REGISTER(SettingsMobile, &SettingsMobile::OnOpenLanguages, &SettingsMobile::OnOpenSounds,
+         &SettingsMobile::OnOpenGameplay, &SettingsMobile::OnOpenControls, &SettingsMobile::OnOpenCredits,
+         &SettingsMobile::OnClose, &SettingsMobile::OnCloseSettings, &SettingsMobile::SetLanguage);
+
+void Settings::Init() {
+    if (GameManager::DisplayVideo()) {
+        videoSettings->LoadVideoSettings();
+    } else if (videoBtn) {
+        videoBtn->sceneObject->SetActive(false);
+        languageBtn->navigation.down = audioBtn;
+        audioBtn->navigation.up = languageBtn;
+    }
+    audioSettings->LoadAudioSettings();
+    gameplaySettings->LoadGameSettings();
+}
+
+void Settings::OpenSettings(std::function<void()> onClose) {
+    closeCallback = std::move(onClose);
+    sceneObject->SetActive(true);
+    ShowTab(0);
+    languageBtn->Select();
+}
+
+void Settings::ShowTab(int index) {
+    for (int i = 0; i < std::ssize(tabs); ++i) {
+        if (tabs[i]) tabs[i]->SetActive(i == index);
+    }
+}
+
+void Settings::SetLanguage(const std::string& code) { Localization::SetLanguage(code); }
+
+void Settings::OnCloseSettings() {
+    if (!sceneObject->IsActiveInHierarchy()) return;
+    StartDetached(CloseNextFrame(), this);
+}
+
+Routine Settings::CloseNextFrame() {
+    co_await RealSeconds(static_cast<float>(Time::UnscaledDelta()));
+    sceneObject->SetActive(false);
+    if (const auto callback = std::exchange(closeCallback, nullptr)) callback();
+}
+
+void SettingsMobile::Init() {
+    audioSettings->LoadAudioSettings();
+    gameplaySettings->LoadGameSettings();
+}
+
+void SettingsMobile::OnCreated() {
+    Settings::OnCreated();
+    Inputs().OnCancel.Subscribe(this, &SettingsMobile::OnClose);
+    Inputs().OnPause.Subscribe(this, &SettingsMobile::OnClose);
+}
+
+void SettingsMobile::OpenSettings(std::function<void()> onClose) {
+    closeCallback = std::move(onClose);
+    sceneObject->SetActive(true);
+    current = SettingsPanels::Main;
+    for (const auto& panel : {audioSettings->sceneObject, languageSettings.Get(), gameplaySettings->sceneObject,
+                              mobileControlSettings.Get(), credits.Get()}) {
+        if (panel) panel->SetActive(false);
+    }
+    menuSettings->SetActive(true);
+    OnChangeDevice(Screen::CurrentDevice());
+    AddBack(0);
+}
+
+void SettingsMobile::AddBack(int promptBar) {
+    if (promptBar >= std::ssize(inputsInfoMobile) || !inputsInfoMobile[promptBar]) return;
+    inputsInfoMobile[promptBar]->SetOnCancel([self = Ref<SettingsMobile>(this)] {
+        if (self) self->OnClose();
+    });
+}
+
+void SettingsMobile::OnChangeDevice(DeviceController device) {
+    const bool touch = device == DeviceController::Mobile;
+    controlBtn->SetInteractable(touch);
+    if (!touch && current == SettingsPanels::Main) languageBtn->Select();
+}
+
+void SettingsMobile::OpenPanel(SettingsPanels panel, SceneObject* shown, int promptBar) {
+    current = panel;
+    menuSettings->SetActive(false);
+    shown->SetActive(true);
+    AddBack(promptBar);
+    if (!UsesSelection()) AudioController::PlayUISound(UISoundType::Submit);
+}
+
+void SettingsMobile::OnOpenLanguages() {
+    OpenPanel(SettingsPanels::Language, languageSettings.Get(), 2);
+    SelectUnlessMobile(firstLanguage.Get());
+}
+
+void SettingsMobile::OnOpenSounds() { OpenPanel(SettingsPanels::Sound, audioSettings->sceneObject, 1); }
+
+void SettingsMobile::OnOpenGameplay() { OpenPanel(SettingsPanels::GamePlay, gameplaySettings->sceneObject, 3); }
+
+void SettingsMobile::OnOpenControls() { OpenPanel(SettingsPanels::Control, mobileControlSettings.Get(), 4); }
+
+void SettingsMobile::OnOpenCredits() { OpenPanel(SettingsPanels::Credits, credits.Get(), -1); }
+
+void SettingsMobile::OnClose() {
+    // Escape is both cancel and pause: one press is one step back.
+    if (!FirstStepThisFrame() || !sceneObject->IsActiveInHierarchy()) return;
+    if (current == SettingsPanels::Main) {
+        OnCloseSettings();
+        return;
+    }
+    const SettingsPanels left = current;
+    for (const auto& panel : {audioSettings->sceneObject, languageSettings.Get(), gameplaySettings->sceneObject,
+                              mobileControlSettings.Get(), credits.Get()}) {
+        if (panel) panel->SetActive(false);
+    }
+    menuSettings->SetActive(true);
+    if (UsesSelection()) {
+        const Ref<Button> buttons[] = {languageBtn, languageBtn, audioBtn, gameplayBtn, creditsBtn, controlBtn};
+        buttons[static_cast<int>(left)]->Select();
+    } else {
+        AudioController::PlayUISound(UISoundType::Cancel);
+    }
+    current = SettingsPanels::Main;
+    AddBack(0);
+}
+
+}  // namespace Morvaine::UI

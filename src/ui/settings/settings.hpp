@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/screens/screen.hpp"
+
+namespace Morvaine::UI {
+
+class AudioSettings;
+class VideoSettings;
+class GameplaySettings;
+class InputInfoMobile;
+
+/// The settings: language, video, audio, gameplay and controls. It loads and applies every option when the game
+/// starts, before any screen is open.
+class Settings : public Screen {
+public:
+    Ref<VideoSettings> videoSettings;
+    Ref<AudioSettings> audioSettings;
+    Ref<GameplaySettings> gameplaySettings;
+    Ref<Button> languageBtn, videoBtn, audioBtn;
+    /// The tabs' panels, one shown at a time.
+    std::vector<Ref<SceneObject>> tabs;
+
+    virtual void Init();
+    virtual void OpenSettings(std::function<void()> onClose);
+    virtual void OnCloseSettings();
+    /// Shows one tab's panel and hides the others.
+    void ShowTab(int index);
+    /// For the language buttons.
+    void SetLanguage(const std::string& code);
+
+    FIELDS(Settings, Screen, videoSettings, audioSettings, gameplaySettings, languageBtn, videoBtn, audioBtn, tabs)
+
+protected:
+    Routine CloseNextFrame();
+
+    std::function<void()> closeCallback;
+};
+
+/// The touch settings: a main panel whose buttons open one panel at a time. Back leaves a panel, and then the screen.
+class SettingsMobile : public Settings {
+public:
+    enum class SettingsPanels { Main, Language, Sound, GamePlay, Credits, Control };
+
+    Ref<SceneObject> menuSettings, credits, languageSettings, mobileControlSettings;
+    Ref<Button> gameplayBtn, creditsBtn, controlBtn, firstLanguage;
+    /// Main panel, sound, language, gameplay, touch controls.
+    std::vector<Ref<InputInfoMobile>> inputsInfoMobile;
+
+    void Init() override;
+    void OpenSettings(std::function<void()> onClose) override;
+    void OnOpenLanguages();
+    void OnOpenSounds();
+    void OnOpenGameplay();
+    void OnOpenControls();
+    void OnOpenCredits();
+    /// One step back.
+    void OnClose();
+    SettingsPanels Current() const { return current; }
+
+    void OnCreated() override;
+
+    FIELDS(SettingsMobile, Settings, menuSettings, credits, languageSettings, mobileControlSettings, gameplayBtn,
+           creditsBtn, controlBtn, firstLanguage, inputsInfoMobile)
+
+protected:
+    void OnChangeDevice(DeviceController device) override;
+
+private:
+    void OpenPanel(SettingsPanels panel, SceneObject* shown, int promptBar);
+    void AddBack(int promptBar);
+
+    SettingsPanels current = SettingsPanels::Main;
+};
+
+}  // namespace Morvaine::UI

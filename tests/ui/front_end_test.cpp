@@ -1,0 +1,112 @@
+#include "core/persistence/persistence_manager.hpp"
+#include "core/shell/game_manager.hpp"
+#include "data/player_model/player_reference.hpp"
+#include "data/player_model/slot_data.hpp"
+#include "engine/host/preferences.hpp"
+#include "support/pictures.hpp"
+#include "ui/menus/character_creation.hpp"
+#include "ui/menus/save_ui.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/ui_manager.hpp"
+#include "ui_test.hpp"
+
+namespace Morvaine::UI {
+namespace {
+
+/// From the title to the request of the game, with the menu's scene and a stand-in for the game's.
+class FrontEnd : public UITest {
+protected:
+    FrontEnd() {
+        AddContent("scenes/Gameplay.json", R"({"children": {"Stand-in": {}}})");
+        ReachTitle();
+    }
+    void ReachTitle() {
+        ASSERT_TRUE(RunUntil([] { return Scenes::Active() && Scenes::Active()->name == "Intro"; }));
+        GameManager::RequestLoadScene(GameScene::MainMenu);
+        ASSERT_TRUE(RunUntil([] { return Canvases::FindVisible("Play") != nullptr; }));
+        RunFor(2.5);
+    }
+    static bool Shows(std::string_view name) { return Canvases::FindVisible(name) != nullptr; }
+    static int Pref(const std::string& key) { return Preferences::GetInt(key, -99); }
+};
+
+TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
+    EXPECT_EQ(Pref("CurrentSlot"), -1);
+    EXPECT_EQ(Pref("Version"), 1);
+    EXPECT_EQ(SelectedName(), "nothing");
+    SavePicture("title");
+    Press("enter");
+    ASSERT_TRUE(Shows("Slot1"));
+    EXPECT_EQ(SelectedName(), "Slot1");
+    EXPECT_EQ(Canvases::FindVisible("Details/Level/Value")->GetComponent<Text>()->GetText(), "---");
+    SavePicture("slots");
+
+    Press("enter", 0.1);
+    // The slot is fixed as it is chosen: moving on meanwhile changes nothing.
+    Press("downArrow", 0.4);
+    ASSERT_TRUE(Shows("Difficulty Question"));
+    EXPECT_EQ(Pref("CurrentSlot"), -1);
+    EXPECT_EQ(SelectedName(), "Normal");
+    Press("upArrow");
+    Press("enter", 0.5);
+    EXPECT_EQ(Pref("CurrentSlot"), 0);
+    EXPECT_EQ(Pref("difficulty"), -1);
+    EXPECT_EQ(Pref("LoadState"), 0);
+    EXPECT_FALSE(Shows("Slot1"));
+    ASSERT_TRUE(Shows("Character Creation"));
+
+    const auto screen = Scenes::FindComponent<CharacterCreationScreen>();
+    EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 2}));
+    Press("rightArrow");
+    Press("downArrow");
+    Press("rightArrow");
+    Press("rightArrow");
+    Press("downArrow");
+    Press("leftArrow");
+    EXPECT_EQ(screen->Choice(), (std::array{1, 2, 0}));
+    SavePicture("character");
+    Press("enter");
+    ASSERT_TRUE(UIManager::BigPopup().IsOpen());
+    Press("escape", 0.5);
+    EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 0}));
+    Press("enter");
+    Press("downArrow");
+    Press("enter", 0.5);
+    EXPECT_EQ(PlayerReference::PlayerCharacteristic->skinIndex, 2);
+    EXPECT_EQ(PersistenceManager::CurrentSlot(), -1);
+    EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
+    EXPECT_EQ(Pref("CurrentSlot"), 0);
+}
+
+TEST_F(FrontEnd, AUsedSlotLoadsAndCancelLeadsBackToTheTitle) {
+    PersistenceManager::NewSlot();
+    auto record = std::make_shared<GameSlotData>();
+    record->difficultyMode = 1;
+    record->timePlayed = 3725;
+    record->playerStatus->level = 7;
+    PersistenceManager::Save(record);
+    PersistenceManager::SaveSlot(1);
+    PersistenceManager::NewSlot();
+
+    Press("enter");
+    Press("downArrow");
+    EXPECT_EQ(SelectedName(), "Slot2");
+    EXPECT_EQ(Canvases::FindVisible("Details/Level/Value")->GetComponent<Text>()->GetText(), "7");
+    EXPECT_EQ(Canvases::FindVisible("Details/Time/Value")->GetComponent<Text>()->GetText(), "1h:02m:05s");
+    Press("escape");
+    EXPECT_FALSE(Shows("Slot1"));
+    EXPECT_TRUE(Shows("Play"));
+
+    Press("enter");
+    Press("downArrow");
+    Press("enter");
+    EXPECT_EQ(Pref("CurrentSlot"), 1);
+    EXPECT_EQ(Pref("difficulty"), 1);
+    EXPECT_EQ(Pref("LoadState"), 1);
+    EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
+    EXPECT_EQ(PersistenceManager::CurrentSlot(), 1);
+    EXPECT_FALSE(UIManager::SaveUI().sceneObject->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Morvaine::UI
