@@ -4,7 +4,8 @@
 #include "core/shared/game_event.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/canvas/text_effect_player.hpp"
-#include "ui/screens/input_bridge.hpp"
+#include "input/input_handlers.hpp"
+#include "input/input_manager.hpp"
 
 namespace Morvaine::UI {
 

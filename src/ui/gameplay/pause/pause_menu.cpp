@@ -181,12 +181,12 @@ void PauseMenuMobile::OnDestroyed() {
 }
 
 void PauseMenuMobile::OnEnabled() {
-    InputManager::OnChangeDevice().Subscribe(this, &PauseMenuMobile::OnChangeDevice);
+    InputManager::OnChangeDevice.Subscribe(this, &PauseMenuMobile::OnChangeDevice);
     uiInputs->SetActive(true);
 }
 
 void PauseMenuMobile::OnDisabled() {
-    InputManager::OnChangeDevice().Unsubscribe(this, &PauseMenuMobile::OnChangeDevice);
+    InputManager::OnChangeDevice.Unsubscribe(this, &PauseMenuMobile::OnChangeDevice);
     uiInputs->SetActive(false);
 }
 

@@ -5,7 +5,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/canvas/selectable.hpp"
 #include "engine/text/localization.hpp"
-#include "ui/screens/input_bridge.hpp"
+#include "input/input_handlers.hpp"
+#include "input/input_manager.hpp"
 #include "ui/widgets/prompt_bar.hpp"
 
 namespace Morvaine {
