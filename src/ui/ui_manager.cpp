@@ -21,11 +21,11 @@ void UIManager::OnCreated() {
 }
 
 void UIManager::OnStarted() {
-    if (settings) settings->Init();
+    if (settings && Instance.Get() == this) settings->Init();
 }
 
 void UIManager::OnDestroyed() {
-    uIInputs->Dispose();
+    if (uIInputs) uIInputs->Dispose();
     if (Instance.Get() == this) Instance = nullptr;
 }
 

@@ -15,8 +15,15 @@ REGISTER(SettingsMobile, &SettingsMobile::OnOpenLanguages, &SettingsMobile::OnOp
          &SettingsMobile::OnOpenGameplay, &SettingsMobile::OnOpenControls, &SettingsMobile::OnOpenCredits,
          &SettingsMobile::OnClose, &SettingsMobile::OnCloseSettings, &SettingsMobile::SetLanguage);
 
+namespace {
+
+/// Without a launch (a screen shown on its own) there is no platform to ask.
+bool PlatformShowsVideo() { return GameManager::Instance && GameManager::DisplayVideo(); }
+
+}  // namespace
+
 void Settings::Init() {
-    if (GameManager::DisplayVideo()) {
+    if (PlatformShowsVideo()) {
         videoSettings->LoadVideoSettings();
     } else if (videoBtn) {
         videoBtn->sceneObject->SetActive(false);
@@ -39,6 +46,10 @@ void Settings::ShowTab(int index) {
         if (tabs[i]) tabs[i]->SetActive(i == index);
     }
 }
+
+REGISTER(LanguageChoice, &LanguageChoice::Choose);
+
+void LanguageChoice::Choose() { Localization::SetLanguage(code); }
 
 void Settings::SetLanguage(const std::string& code) { Localization::SetLanguage(code); }
 

@@ -38,6 +38,17 @@ protected:
     std::function<void()> closeCallback;
 };
 
+/// A button that chooses a language.
+class LanguageChoice : public Component {
+public:
+    /// As the text settings list it: "en".
+    std::string code;
+
+    void Choose();
+
+    FIELDS(LanguageChoice, Component, code)
+};
+
 /// The touch settings: a main panel whose buttons open one panel at a time. Back leaves a panel, and then the screen.
 class SettingsMobile : public Settings {
 public:
