@@ -122,6 +122,12 @@ Event<DrawList&>& Rendering::OnOverlay() {
 
 Bitmap Rendering::Capture() { return PaintPicture(false).Read(); }
 
+void Rendering::Draw() {
+    const auto start = std::chrono::steady_clock::now();
+    PaintPicture(false).Finish();
+    state.counters.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 const RenderCounters& Rendering::Counters() { return state.counters; }
 
 void Rendering::Present() {

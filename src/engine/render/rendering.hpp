@@ -57,6 +57,8 @@ Event<DrawList&>& OnOverlay();
 
 /// Draws the scene as it stands and reads it back. Throws GraphicsError without a usable graphics device.
 Bitmap Capture();
+/// Draws the scene as Capture does, and waits for the device, without reading the picture back: for measuring.
+void Draw();
 const RenderCounters& Counters();
 
 /// The frame's drawing step: tells renderers whether they are seen and, in a window, shows the picture.

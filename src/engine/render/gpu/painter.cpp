@@ -175,6 +175,8 @@ void Painter::CopyToWindow(Rect area) {
                       RoundToInt(area.Max().y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
+void Painter::Finish() { glFinish(); }
+
 Bitmap Painter::Read() {
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

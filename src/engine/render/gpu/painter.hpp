@@ -24,6 +24,8 @@ public:
     void Filter(const Material& material, bool intoWindow);
     void CopyToWindow(Rect area);
     Bitmap Read();
+    /// Waits until the device has drawn everything asked of it.
+    void Finish();
 
     const Vector2Int size;
     int drawCalls = 0, triangles = 0;

@@ -1,0 +1,136 @@
+// Figures for scripts/bench: how long frames take, what they allocate and draw, how much memory the game holds, and
+// how long the launch took. Each prints one line that begins with "bench:".
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <new>
+
+#include <fmt/format.h>
+
+#include "engine/content/catalogue.hpp"
+#include "engine/render/rendering.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_object.hpp"
+#include "playthrough.hpp"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+const auto programStart = std::chrono::steady_clock::now();
+
+}  // namespace
+
+// Every allocation of the driver and the game is counted, so that a frame that allocates shows it. The sanitizers
+// keep their own books of allocations, so under them nothing is counted.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVAINE_SANITIZED_ALLOCATIONS
+#endif
+#endif
+#ifndef MORVAINE_SANITIZED_ALLOCATIONS
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
+
+namespace Morvaine::Play {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+long long ResidentKiB() {
+    long long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// measure NAME SECONDS [draw]: plays on, timing each frame. With "draw" each frame is also painted at the screen's
+/// size, as a window would show it.
+void Measure(Playthrough& game, const Words& words) {
+    const std::string name = words.Text(0);
+    const bool draw = words.Count() > 2 && words.Text(2) == "draw";
+    const int frames = std::max(1, RoundToInt(words.Number(1) / game.frameSeconds));
+    std::vector<double> times, drawTimes;
+    long long allocated = 0, drawCalls = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const long long before = allocations.load();
+        const auto start = Clock::now();
+        game.Step();
+        times.push_back(Milliseconds(Clock::now() - start));
+        allocated += allocations.load() - before;
+        if (draw) {
+            Rendering::Draw();
+            drawTimes.push_back(Rendering::Counters().seconds * 1000);
+            drawCalls += Rendering::Counters().drawCalls;
+        }
+    }
+    fmt::print("bench: {} | frames {} | median {:.3f} ms | p99 {:.3f} ms | longest {:.3f} ms", name, frames,
+               Percentile(times, 0.5), Percentile(times, 0.99), *std::ranges::max_element(times));
+#ifndef MORVAINE_SANITIZED_ALLOCATIONS
+    fmt::print(" | allocations a frame {:.1f}", static_cast<double>(allocated) / frames);
+#endif
+    if (draw)
+        fmt::print(" | drawing median {:.2f} ms ({:.0f} a second) | draw calls {:.1f}", Percentile(drawTimes, 0.5),
+                   1000 / std::max(Percentile(drawTimes, 0.5), 1e-6), static_cast<double>(drawCalls) / frames);
+    fmt::print("\n");
+    std::fflush(stdout);
+}
+
+/// memory NAME: what the process holds now, and the most it has held.
+void Memory(Playthrough&, const Words& words) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("bench: {} | resident {:.1f} MiB | peak {:.1f} MiB\n", words.Text(0), ResidentKiB() / 1024.0,
+               usage.ru_maxrss / 1024.0);
+    std::fflush(stdout);
+}
+
+/// launch: the time from the start of the program to here; as the first line, that is the first frame.
+void Launch(Playthrough&, const Words&) {
+    fmt::print("bench: launch | {:.0f} ms to the first frame\n", Milliseconds(Clock::now() - programStart));
+    std::fflush(stdout);
+}
+
+/// spawn TEMPLATE COUNT FROM-X TO-X Y: copies of a template spread evenly along a line of the active scene.
+void Spawn(Playthrough& game, const Words& words) {
+    const AssetHandle source = Catalogue::Acquire(words.Text(0));
+    const auto* original = dynamic_cast<const Template*>(source.get());
+    if (!original) throw Failure(words.Text(0) + " is not a template");
+    const int count = RoundToInt(words.Number(1));
+    const float from = words.Number(2), to = words.Number(3), y = words.Number(4);
+    for (int i = 0; i < count; ++i) {
+        const float x = count > 1 ? from + (to - from) * static_cast<float>(i) / static_cast<float>(count - 1) : from;
+        Instantiate(original, {.position = Vector3{x, y, 0}});
+    }
+    game.Step();
+}
+
+AT_STARTUP(AddCommand("measure NAME SECONDS [draw]", Measure));
+AT_STARTUP(AddCommand("memory NAME", Memory));
+AT_STARTUP(AddCommand("launch", Launch));
+AT_STARTUP(AddCommand("spawn TEMPLATE COUNT FROM-X TO-X Y", Spawn));
+
+}  // namespace
+
+}  // namespace Morvaine::Play
