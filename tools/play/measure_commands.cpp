@@ -72,7 +72,8 @@ void Measure(Playthrough& game, const Words& words) {
     const bool draw = words.Count() > 2 && words.Text(2) == "draw";
     const int frames = std::max(1, RoundToInt(words.Number(1) / game.frameSeconds));
     std::vector<double> times, drawTimes;
-    long long allocated = 0, drawCalls = 0;
+    [[maybe_unused]] long long allocated = 0;
+    long long drawCalls = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const long long before = allocations.load();
         const auto start = Clock::now();
