@@ -240,11 +240,11 @@ def build_body():
     s["Crouch_Block_Start"] = clip({0: (CROUCH, side), 2: low_block}, length=2)
     s["Crouch_Block_Start"]["next"] = "Crouch_Block"
     s["Crouch_Block"] = clip({0: (low_block, side), 12: low_block.copy(hip=(1, -15.6)), 24: low_block}, loop=24)
-    parry = GUARD.copy(gf=(22, 74, 120), lean=-2, hip=(-2, -5))
-    s["Assassin_Deflect"] = clip({0: GUARD.copy(gf=(10, 58, 60)), 1: parry, 2: parry.copy(gf=(24, 70, 150)),
-                                  5: parry.copy(gf=(22, 68, 140)), 7: GUARD}, length=8)
-    air_parry = AIR_GUARD.copy(gf=(22, 76, 120))
-    s["Air_Assassin_Deflect"] = clip({0: AIR_GUARD, 1: air_parry, 2: air_parry.copy(gf=(24, 72, 150)),
+    parry = GUARD.copy(gf=(22, 74, 70), lean=-2, hip=(-2, -5))
+    s["Assassin_Deflect"] = clip({0: GUARD.copy(gf=(10, 58, 60)), 1: parry, 2: parry.copy(gf=(24, 70, 95)),
+                                  5: parry.copy(gf=(22, 68, 85)), 7: GUARD}, length=8)
+    air_parry = AIR_GUARD.copy(gf=(22, 76, 70))
+    s["Air_Assassin_Deflect"] = clip({0: AIR_GUARD, 1: air_parry, 2: air_parry.copy(gf=(24, 72, 95)),
                                       7: AIR_GUARD}, length=8)
 
     # Bow: the bow hand reaches forward, the string hand draws to the chest.

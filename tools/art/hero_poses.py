@@ -63,10 +63,10 @@ def page(names, states, weapon_for):
 
 
 def weapon_for(name):
+    if "Mage" in name or "Ultimate" in name:
+        return "animation/hero/weapons/tide_staff"
     if "Range" in name or "Arrows" in name:
         return "animation/hero/weapons/yew_bow"
-    if "Mage" in name:
-        return "animation/hero/weapons/tide_staff"
     if "Heavy" in name:
         return "animation/hero/weapons/quarry_cleaver"
     if "Deflect" in name:
