@@ -44,6 +44,8 @@ protected:
         if (slot >= 0) PersistenceManager::LoadSlot(slot);
         GameManager::RequestLoadScene(GameScene::Gameplay);
         ASSERT_TRUE(RunUntil([] { return GameplayController::Instance.IsSet(); }));
+        // The stand-in takes the real hero's place, so that the walk is the test's alone.
+        Destroy(Scenes::FindObject("Player"));
         const Ref<SceneObject> hero = Spawn(StandIn);
         hero->name = "Player";
         Scenes::Move(*hero, *GameplayController::Instance->sceneObject->GetScene());

@@ -35,9 +35,7 @@ def clip(keys, **extra):
     for frame, key in keys.items():
         if isinstance(key, tuple):
             pose, more = key
-            if not EVENTS:
-                more = {k: v for k, v in more.items() if k != "call"}
-            state[str(frame)] = {**pose.keys(), **more}
+            state[str(frame)] = {**pose.keys(), **(more if EVENTS else {})}
         else:
             state[str(frame)] = key.keys()
     return state
@@ -156,13 +154,11 @@ def build_body():
                                  4: stuck.copy(lean=-4), 6: stuck}, length=6)
     kneel = Pose(hip=(-2, -18), lean=12, head=20, ff=(10, 8, 0), fb=(-16, 8, 0), af=(-10, 20, 0), ab=(-20, 20, 0))
     lying = Pose(hip=(0, -37), tilt=88, lean=4, head=-4, lf=(-2, -4, 20), lb=(4, -6, 20), af=(20, 10, 0),
-                 ab=(4, 4, 0))
-    # The cape cannot lie on the ground, so it goes under the fallen body.
-    no_cape = {"Cape:LineRenderer.enabled": False}
+                 ab=(-150, 10, 0))
     s["Death_Dying"] = clip({0: hurt, 3: kneel, 6: kneel.copy(lean=20), 9: Pose(hip=(-6, -28), tilt=50, lean=10,
                              head=10, lf=(30, -20, 0), lb=(20, -40, 0), af=(10, 30, 0), ab=(-60, 30, 0)),
-                             11: (lying, {"Cape:LineRenderer.enabled": True}), 12: (lying, no_cape)}, length=12)
-    s["Death_Dead"] = clip({0: (lying, no_cape), 24: (lying.copy(lean=5), no_cape)}, loop=24)
+                             12: lying}, length=12)
+    s["Death_Dead"] = clip({0: lying, 24: lying.copy(lean=5)}, loop=24)
 
     # Melee. The blade lies along the grip's angle: 0 points forward, 90 up.
     s["Light_FirstAttack"] = strike({"gf": (-4, 86, 120), "lean": 4, "hip": (-1, -3), "gb": (0, 60, 0)},

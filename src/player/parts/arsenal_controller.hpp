@@ -1,0 +1,92 @@
+#pragma once
+
+#include "data/items/equipment.hpp"
+#include "data/player_model/build_data.hpp"
+#include "player/hit_boxes.hpp"
+
+namespace Morvaine {
+
+class PlayerController;
+class PlayerState;
+struct AttackWindow;
+
+/// What the hero holds: it mirrors the worn build, turns a skill press into the state that fits the weapon class,
+/// and owns the hit boxes and the points where weapons, arrows and spells appear.
+class ArsenalController {
+public:
+    Ref<Transform> obliqueThrowPoint, frontThrowPoint;
+    Ref<Transform> standPrimaryPivotPoint, crouchPrimaryPivotPoint, airPrimaryPivotPoint;
+    Ref<Transform> standSecondaryPivotPoint, airSecondaryPivotPoint;
+    Ref<Transform> standRangeShotPivotPoint, crouchRangeShotPivotPoint, airRangeShotPivotPoint;
+    Ref<Transform> strongShootRangePivotPoint;
+    Ref<Transform> standSpellPivotPoint, crouchSpellPivotPoint, airSpellPivotPoint;
+    Ref<Transform> shortSpellThrowPoint, specialMultipleArrowsPivotPoint;
+    Ref<Transform> weaponPivot;
+    Ref<Morvaine::Shield> shield;
+    Ref<SpikeShield> shieldSpikes;
+    Ref<PlayerCombatHitbox> bodySpikesHitBox;
+    EquippedHitbox lightHitBox, heavyHitBox, mageHitBox, assassinHitBox, scourgeHitBox;
+
+    FIELDS(ArsenalController, void, obliqueThrowPoint, frontThrowPoint, standPrimaryPivotPoint, crouchPrimaryPivotPoint,
+           airPrimaryPivotPoint, standSecondaryPivotPoint, airSecondaryPivotPoint, standRangeShotPivotPoint,
+           crouchRangeShotPivotPoint, airRangeShotPivotPoint, strongShootRangePivotPoint, standSpellPivotPoint,
+           crouchSpellPivotPoint, airSpellPivotPoint, shortSpellThrowPoint, specialMultipleArrowsPivotPoint,
+           weaponPivot, shield, shieldSpikes, bodySpikesHitBox, lightHitBox, heavyHitBox, mageHitBox, assassinHitBox,
+           scourgeHitBox)
+
+    void Init(PlayerController& owner);
+    void Destroy();
+
+    HitBoxState GetHitBoxState() const { return hitBoxState; }
+    const WeaponItemData* CurrentWeapon() const { return currentWeapon; }
+    const ShieldItemData* CurrentShield() const { return currentShield; }
+    /// Only while a weapon is in hand.
+    WeaponClass CurrentClass() const { return currentWeapon->weaponClass; }
+    ShieldType CurrentShieldClass() const { return currentShield ? currentShield->shieldType : ShieldType::None; }
+    bool CanUseShield() const;
+    bool HaveStamina() const;
+
+    // A skill press of the current state: true when it switched.
+    bool TryStandPrimary();
+    bool TryStandSecondary();
+    bool TryStandSubWeapon();
+    bool TryCrouchPrimary();
+    bool TryCrouchSecondary();
+    bool TryAirPrimary();
+    bool TryAirSecondary();
+    bool TryAirSubWeapon();
+
+    /// The combo windows of the class in hand. A bow has none.
+    const AttackWindow& GetWindowFromWeaponClass() const;
+    void SetActiveHitBox(HitBoxState state, int index);
+    void SetWeaponPivot(const PlayerState* state);
+    void SetShieldPivot(const PlayerState* state);
+    void SetActiveShield(bool active);
+
+    /// Mirrors the build in hand: everything that left is taken off before anything new is put on.
+    void UpdateArsenal();
+    void OnSwitchBuild();
+    void OnPrimaryPotionDown();
+    void OnSecondaryPotionDown();
+
+private:
+    template <class T>
+    void SwitchState();
+    void SetWeapon();
+    void DrinkQuickPotion(SlotType slot);
+    EquippedHitbox* CurrentHitboxes();
+    bool InJump() const;
+    bool NotifyNoWeapon();
+
+    PlayerController* controller = nullptr;
+    HitBoxState hitBoxState = HitBoxState::Ready;
+    Ref<WeaponItemData> currentWeapon;
+    Ref<ShieldItemData> currentShield;
+    Ref<SubWeaponItemData> subWeapon;
+    Ref<ArrowItemData> arrow;
+    Ref<ArmorItemData> armor;
+    Ref<AccessoryItemData> primaryAccesory, secondaryAccesory;
+    Ref<PotionItemData> primaryPotion, secondaryPotion;
+};
+
+}  // namespace Morvaine

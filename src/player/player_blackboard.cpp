@@ -1,0 +1,43 @@
+#include "player/player_blackboard.hpp"
+
+#include <algorithm>
+
+#include "engine/base/time.hpp"
+
+namespace Morvaine {
+
+void FacilitatorBuffer::SendToBuffer(const std::string& key, float seconds) {
+    const auto found = std::ranges::find(keys, key, &Key::name);
+    if (found != keys.end()) {
+        found->seconds = seconds;
+    } else {
+        keys.push_back({key, seconds});
+    }
+}
+
+bool FacilitatorBuffer::HasKey(const std::string& key) const {
+    return std::ranges::find(keys, key, &Key::name) != keys.end();
+}
+
+void FacilitatorBuffer::RemoveKey(const std::string& key) {
+    std::erase_if(keys, [&](const Key& k) { return k.name == key; });
+}
+
+void FacilitatorBuffer::UpdateBuffers() {
+    if (keys.empty()) return;
+    // A handler may send or remove keys while we walk: walk a copy of the names.
+    std::vector<std::string> names;
+    names.reserve(keys.size());
+    for (const auto& key : keys) names.push_back(key.name);
+    for (const auto& name : names) {
+        const auto found = std::ranges::find(keys, name, &Key::name);
+        if (found == keys.end()) continue;
+        found->seconds -= Time::FixedDelta;
+        if (found->seconds <= 0) {
+            keys.erase(found);
+            onBufferKeyRemoved(name);
+        }
+    }
+}
+
+}  // namespace Morvaine

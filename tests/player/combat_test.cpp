@@ -1,0 +1,120 @@
+#include "core/shared/game_event.hpp"
+#include "data/battle/hit_box.hpp"
+#include "player/player_test.hpp"
+
+namespace Morvaine {
+namespace {
+
+/// Something to strike, that counts what it takes.
+struct Dummy : Component, IDamageable {
+    int health = 1000;
+    std::vector<int> blows;
+
+    Ref<Transform> Pivot() const override { return transform; }
+    Ref<Transform> Center() const override { return transform; }
+    int MaxHealth() const override { return 1000; }
+    int CurrentHealth() const override { return health; }
+    void TakeDamage(Damage& damage) override {
+        health -= damage.Value;
+        blows.push_back(damage.Value);
+        const DamageInfo info(damage, this);
+        OnTakeDamage(info);
+    }
+};
+
+class HeroCombat : public PlayerTest {
+protected:
+    Ref<Dummy> AddDummy(Vector2 at) {
+        return Spawn(R"({"layer": "Enemy", "Rigidbody": {"gravityScale": 0}, "BoxCollider": {"size": [0.5, 1]}})",
+                     {.position = Vector3{at, 0}})
+            ->AddComponent<Dummy>();
+    }
+    /// A blow of an enemy's, for one fixed step.
+    Ref<HitBox> Strike(Vector2 at, int amount, bool strong = false) {
+        const auto box = Spawn(R"({"layer": "EnemyAttack", "Rigidbody": {"bodyType": "Kinematic"},
+                                   "BoxCollider": {"isTrigger": true, "size": [0.3, 0.6]}, "HitBox": {}})",
+                               {.position = Vector3{at, 0}})
+                             ->GetComponent<HitBox>();
+        DamageData data;
+        data.Value = {amount, amount + 1};
+        data.Strong = strong;
+        box->SetDamage(data);
+        return box;
+    }
+};
+
+TEST_F(HeroCombat, ThreePressesInRhythmGiveTheThreeBlowsAndEachStrikesOnce) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    const auto dummy = AddDummy({0.75f, 0.5f});
+    RunFor(0.3);
+    std::vector<int> counts;
+    for (int blow = 0; blow < 3; ++blow) {
+        Tap("k");
+        EXPECT_TRUE(Is<StandMeleeAttackPS>()) << StateName();
+        counts.push_back(hero->Factory().GetState<StandMeleeAttackPS>().AttackCount());
+        RunUntil([&] { return dummy->blows.size() > static_cast<size_t>(blow); }, 1);
+        RunFor(0.2);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(dummy->blows.size(), 3u);
+    RunUntil([&] { return Is<IdlePS>(); }, 2);
+    Tap("k");
+    EXPECT_EQ(hero->Factory().GetState<StandMeleeAttackPS>().AttackCount(), 0);
+}
+
+TEST_F(HeroCombat, ALightHitFlinchesAndTheBlinkingRefusesTheNext) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    const int before = hero->CurrentHealth();
+    Destroy(Strike({0.1f, 0.5f}, 4)->sceneObject, 0.05f);
+    Frames(2);
+    EXPECT_TRUE(Is<SlightInjuryPS>()) << StateName();
+    EXPECT_LT(hero->CurrentHealth(), before);
+    EXPECT_TRUE(hero->Physics().IsPlayerInvincible());
+    RunUntil([&] { return Is<IdlePS>(); }, 2);
+    EXPECT_TRUE(hero->Blackboard().OnInvincibleTime);
+    const int after = hero->CurrentHealth();
+    Destroy(Strike(Feet() + Vector2{0.1f, 0.5f}, 4)->sceneObject, 0.05f);
+    Frames(3);
+    EXPECT_EQ(hero->CurrentHealth(), after);
+    RunFor(GameSettings::Player().physics.invincibilityTimeAfterInjury + 0.1);
+    EXPECT_FALSE(hero->Physics().IsPlayerInvincible());
+    EXPECT_FALSE(hero->Blackboard().OnInvincibleTime);
+}
+
+TEST_F(HeroCombat, AKillingBlowThrowsTheHeroDownAndTheGameIsOverAfterTheLanding) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    int overs = 0;
+    const auto gameOver = Catalogue::Load<GameEvent>("events/hero/game_over");
+    gameOver->Subscribe(this, [&] { ++overs; });
+    Strike({0.1f, 0.5f}, 10000);
+    Frames(2);
+    EXPECT_TRUE(Is<DyingPS>()) << StateName();
+    EXPECT_EQ(hero->CurrentHealth(), 0);
+    EXPECT_FALSE(hero->Input().controls->IsEnabled("Player"));
+    RunUntil([&] { return Is<DeadPS>(); }, 3);
+    RunFor(GameSettings::Player().visual.timeToShowGameOver - 0.1);
+    EXPECT_EQ(overs, 0);
+    RunFor(0.2);
+    EXPECT_EQ(overs, 1);
+    // Nothing restores a dead hero, and no blow moves it, until it is set on its feet.
+    hero->Status().RecoveryAllPoints();
+    hero->Status().AddHP(10);
+    Strike(Feet() + Vector2{0.1f, 0.5f}, 1);
+    Frames(3);
+    EXPECT_EQ(hero->CurrentHealth(), 0);
+    EXPECT_TRUE(Is<DeadPS>()) << StateName();
+    PlayerReference::OnPlayerInputBlockSet(false);
+    EXPECT_FALSE(hero->Input().controls->IsEnabled("Player"));
+    hero->ResetPlayer();
+    EXPECT_TRUE(Is<IdlePS>());
+    EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
+    EXPECT_TRUE(hero->Input().controls->IsEnabled("Player"));
+}
+
+}  // namespace
+}  // namespace Morvaine
