@@ -3,14 +3,17 @@
 #include "core/audio/audio_controller.hpp"
 #include "core/shell/game_manager.hpp"
 #include "engine/base/time.hpp"
+#include "engine/canvas/event_system.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/text/localization.hpp"
+#include "ui/settings/controls_settings.hpp"
 #include "ui/settings/option_tabs.hpp"
 #include "ui/widgets/prompt_bar.hpp"
 #include "ui/widgets/ui_sounds.hpp"
 
 namespace Morvaine::UI {
 
-REGISTER(Settings, &Settings::OnCloseSettings, &Settings::ShowTab, &Settings::SetLanguage);
+REGISTER(Settings, &Settings::OnCloseSettings, &Settings::ShowTab, &Settings::SetLanguage, &Settings::OnCancelPressed);
 REGISTER(SettingsMobile, &SettingsMobile::OnOpenLanguages, &SettingsMobile::OnOpenSounds,
          &SettingsMobile::OnOpenGameplay, &SettingsMobile::OnOpenControls, &SettingsMobile::OnOpenCredits,
          &SettingsMobile::OnClose, &SettingsMobile::OnCloseSettings, &SettingsMobile::SetLanguage);
@@ -32,6 +35,7 @@ void Settings::Init() {
     }
     audioSettings->LoadAudioSettings();
     gameplaySettings->LoadGameSettings();
+    if (controlsSettings) controlsSettings->LoadInputSettings();
 }
 
 void Settings::OpenSettings(std::function<void()> onClose) {
@@ -45,6 +49,22 @@ void Settings::ShowTab(int index) {
     for (int i = 0; i < std::ssize(tabs); ++i) {
         if (tabs[i]) tabs[i]->SetActive(i == index);
     }
+    if (index < 0 || index >= std::ssize(tabs) || index >= std::ssize(tabButtons) || !tabs[index]) return;
+    const auto controls = tabs[index]->GetComponentsInChildren<Selectable>();
+    tabButtons[index]->navigation.right = controls.empty() ? nullptr : controls.front();
+    for (const auto& control : controls) control->navigation.left = tabButtons[index];
+}
+
+void Settings::OnCancelPressed() {
+    const auto selected = EventSystem::Selected();
+    for (int i = 0; i < std::ssize(tabs) && i < std::ssize(tabButtons); ++i) {
+        if (selected && tabs[i] && tabs[i]->IsActiveInHierarchy() &&
+            selected->transform->IsChildOf(tabs[i]->transform)) {
+            tabButtons[i]->Select();
+            return;
+        }
+    }
+    OnCloseSettings();
 }
 
 REGISTER(LanguageChoice, &LanguageChoice::Choose);

@@ -10,6 +10,7 @@ class AudioSettings;
 class VideoSettings;
 class GameplaySettings;
 class InputInfoMobile;
+class ControlsSettings;
 
 /// The settings: language, video, audio, gameplay and controls. It loads and applies every option when the game
 /// starts, before any screen is open.
@@ -18,19 +19,25 @@ public:
     Ref<VideoSettings> videoSettings;
     Ref<AudioSettings> audioSettings;
     Ref<GameplaySettings> gameplaySettings;
+    /// Not in the touch set.
+    Ref<ControlsSettings> controlsSettings;
     Ref<Button> languageBtn, videoBtn, audioBtn;
-    /// The tabs' panels, one shown at a time.
+    /// The tabs' panels, one shown at a time, and the buttons that show them.
     std::vector<Ref<SceneObject>> tabs;
+    std::vector<Ref<Selectable>> tabButtons;
 
     virtual void Init();
     virtual void OpenSettings(std::function<void()> onClose);
     virtual void OnCloseSettings();
-    /// Shows one tab's panel and hides the others.
+    /// Shows one tab's panel and hides the others; right leads into it and left out of it.
     void ShowTab(int index);
+    /// Back from a panel to its tab, and from the tabs out of the screen.
+    void OnCancelPressed();
     /// For the language buttons.
     void SetLanguage(const std::string& code);
 
-    FIELDS(Settings, Screen, videoSettings, audioSettings, gameplaySettings, languageBtn, videoBtn, audioBtn, tabs)
+    FIELDS(Settings, Screen, videoSettings, audioSettings, gameplaySettings, controlsSettings, languageBtn, videoBtn,
+           audioBtn, tabs, tabButtons)
 
 protected:
     Routine CloseNextFrame();
