@@ -6,7 +6,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/canvas/image.hpp"
 #include "engine/canvas/text.hpp"
-#include "ui/screens/input_bridge.hpp"
+#include "input/input_handlers.hpp"
 
 namespace Morvaine {
 struct ItemData;

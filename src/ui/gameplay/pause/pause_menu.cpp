@@ -13,6 +13,7 @@
 #include "engine/host/preferences.hpp"
 #include "ui/gameplay/closable_screen.hpp"
 #include "ui/popups/popup.hpp"
+#include "ui/screens/screen.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI::Gameplay {
@@ -218,7 +219,7 @@ Routine PauseMenuMobile::DelayAction(Ref<PauseMenuMobile> menu, bool open) {
 }
 
 void PauseMenuMobile::PlayUISoundOnMobile(bool submit) const {
-    if (InputManager::CurrentDevice() == DeviceController::Mobile) {
+    if (Screen::CurrentDevice() == DeviceController::Mobile) {
         AudioController::PlayUISound(submit ? UISoundType::Submit : UISoundType::Cancel);
     }
 }
@@ -231,7 +232,7 @@ void PauseMenuMobile::OnClose() {
         OnPressPause();
         if (paused) {
             StartRoutine(DelayAction(this, true));
-            OnChangeDevice(InputManager::CurrentDevice());
+            OnChangeDevice(Screen::CurrentDevice());
         }
         return;
     }
@@ -263,7 +264,7 @@ void PauseMenuMobile::ForceClose() {
          {equipmentScreen, characterScreen, inventoryScreen, archiveScreen, mapScreen}) {
         Show(screen, false);
     }
-    if (InputManager::CurrentDevice() != DeviceController::Mobile) {
+    if (Screen::CurrentDevice() != DeviceController::Mobile) {
         Ref<Button> left;
         switch (currentPanel) {
             case PauseMenuPanels::Equipment: left = resumeBtn; break;
@@ -291,7 +292,7 @@ void PauseMenuMobile::ForceClose() {
 
 void PauseMenuMobile::OpenPauseMenu() {
     Show(mainScreen, true);
-    if (InputManager::CurrentDevice() != DeviceController::Mobile && resumeBtn) resumeBtn->Select();
+    if (Screen::CurrentDevice() != DeviceController::Mobile && resumeBtn) resumeBtn->Select();
     currentPanel = PauseMenuPanels::Main;
     if (InputInfoMobile* bar = Bar(PauseMenuPanels::Main)) {
         bar->SetOnCancel([self = Ref<PauseMenuMobile>(this)] {
