@@ -229,7 +229,7 @@ void GraphBuilder::DeclareVariables(const Reader& reader, Scope& into, const std
             variable.boundObject = object;
             return;
         }
-        GraphTypes::Read(variable.Get(), value, validating);
+        if (!value.json.IsNull()) GraphTypes::Read(variable.Get(), value, validating);
     });
 }
 

@@ -1,0 +1,299 @@
+// Arithmetic on numbers, vectors, angles and flags.
+
+#include "core/utils/math_utils.hpp"
+#include "core/utils/vector_utils.hpp"
+#include "engine/graph/graph.hpp"
+#include "engine/graph/operations.hpp"
+#include "engine/scene/scene_object.hpp"
+
+namespace Morvaine::Graphs::Engine {
+
+using Morvaine::Engine::Transform;
+
+namespace {
+
+/// Inside the opening an angle stays; outside it goes to the nearer edge, the upper one on a tie. Inside is measured
+/// from the centre, so an opening across the ±180 seam works too.
+float WithinOpening(float angle, float centre, float opening) {
+    const float half = opening * 0.5f;
+    if (MathUtils::AngleDiference(angle, centre) <= half) return angle;
+    const float lower = FloatExtensions::NormalizeAngle(centre - half);
+    const float upper = FloatExtensions::NormalizeAngle(centre + half);
+    return MathUtils::AngleDiference(angle, lower) < MathUtils::AngleDiference(angle, upper) ? lower : upper;
+}
+
+template <class V>
+V Choose(V initial, V other, std::initializer_list<bool> flags) {
+    float* to = &initial.x;
+    const float* from = &other.x;
+    int axis = 0;
+    for (bool flag : flags) {
+        if (flag) to[axis] = from[axis];
+        ++axis;
+    }
+    return initial;
+}
+
+template <class V>
+V Apply(V initial, V other, OperationMethod operation, std::initializer_list<bool> flags) {
+    float* to = &initial.x;
+    const float* from = &other.x;
+    int axis = 0;
+    for (bool flag : flags) {
+        if (flag) to[axis] = Operate(to[axis], operation, from[axis]);
+        ++axis;
+    }
+    return initial;
+}
+
+}  // namespace
+
+/// Null, destroyed, or switched off itself.
+struct CheckNullOrDisable : ConditionTask {
+    Param<Ref<Object>> variable;
+    bool OnCheck() override {
+        Object* object = variable.Get().AsObject();
+        auto* sceneObject = dynamic_cast<SceneObject*>(object);
+        if (auto* component = dynamic_cast<Component*>(object)) sceneObject = component->sceneObject;
+        return !object || (sceneObject && !sceneObject->IsActiveSelf());
+    }
+    FIELDS(CheckNullOrDisable, ConditionTask, variable)
+};
+
+struct ClampFloat : ActionTask {
+    Param<float> value, min, max;
+    void OnExecute() override {
+        if (value < min) {
+            value = min.Get();
+        } else if (value > max) {
+            value = max.Get();
+        }
+        EndAction(true);
+    }
+    FIELDS(ClampFloat, ActionTask, value, min, max)
+};
+
+struct GetSign : ActionTask {
+    Param<float> inNumber, outSign;
+    void OnExecute() override {
+        outSign = inNumber >= 0 ? 1.0f : -1.0f;
+        EndAction(true);
+    }
+    FIELDS(GetSign, ActionTask, inNumber, outSign)
+};
+
+struct RandomRange : ActionTask {
+    Param<Vector2> range;
+    Param<float> result;
+    void OnExecute() override {
+        result = VectorExtensions::RandomRange(range.Get());
+        EndAction(true);
+    }
+    FIELDS(RandomRange, ActionTask, range, result)
+};
+
+struct CombineVector2 : ActionTask {
+    Param<Vector2> initialVector, otherVector;
+    Param<bool> useOtherX, useOtherY;
+    Param<Vector2> returnedVector;
+    void OnExecute() override {
+        returnedVector = Choose(initialVector.Get(), otherVector.Get(), {useOtherX, useOtherY});
+        EndAction(true);
+    }
+    FIELDS(CombineVector2, ActionTask, initialVector, otherVector, useOtherX, useOtherY, returnedVector)
+};
+
+struct CombineVector2Float : ActionTask {
+    Param<Vector2> initialVector;
+    Param<float> xPosition, yPosition;
+    Param<bool> useFloatX, useFloatY;
+    Param<Vector2> returnedVector;
+    void OnExecute() override {
+        returnedVector = Choose(initialVector.Get(), Vector2(xPosition, yPosition), {useFloatX, useFloatY});
+        EndAction(true);
+    }
+    FIELDS(CombineVector2Float, ActionTask, initialVector, xPosition, yPosition, useFloatX, useFloatY, returnedVector)
+};
+
+struct CombineVector3 : ActionTask {
+    Param<Vector3> initialVector, otherVector;
+    Param<bool> useOtherX, useOtherY, useOtherZ;
+    Param<Vector3> returnedVector;
+    void OnExecute() override {
+        returnedVector = Choose(initialVector.Get(), otherVector.Get(), {useOtherX, useOtherY, useOtherZ});
+        EndAction(true);
+    }
+    FIELDS(CombineVector3, ActionTask, initialVector, otherVector, useOtherX, useOtherY, useOtherZ, returnedVector)
+};
+
+struct CombineVector3Float : ActionTask {
+    Param<Vector3> initialVector;
+    Param<float> xPosition, yPosition, zPosition;
+    Param<bool> useFloatX, useFloatY, useFloatZ;
+    Param<Vector3> returnedVector;
+    void OnExecute() override {
+        returnedVector =
+            Choose(initialVector.Get(), Vector3(xPosition, yPosition, zPosition), {useFloatX, useFloatY, useFloatZ});
+        EndAction(true);
+    }
+    FIELDS(CombineVector3Float, ActionTask, initialVector, xPosition, yPosition, zPosition, useFloatX, useFloatY,
+           useFloatZ, returnedVector)
+};
+
+struct SetVector2Advanced : ActionTask {
+    Param<Vector2> initialVector, otherVector;
+    OperationMethod operation = OperationMethod::Set;
+    Param<bool> setX, setY;
+    Param<Vector2> returnedVector;
+    void OnExecute() override {
+        returnedVector = Apply(initialVector.Get(), otherVector.Get(), operation, {setX, setY});
+        EndAction(true);
+    }
+    FIELDS(SetVector2Advanced, ActionTask, initialVector, otherVector, operation, setX, setY, returnedVector)
+};
+
+struct SetVector2AdvancedFloat : ActionTask {
+    Param<Vector2> initialVector;
+    Param<float> valueX, valueY;
+    OperationMethod operation = OperationMethod::Set;
+    Param<bool> setX, setY;
+    Param<Vector2> returnedVector;
+    void OnExecute() override {
+        returnedVector = Apply(initialVector.Get(), Vector2(valueX, valueY), operation, {setX, setY});
+        EndAction(true);
+    }
+    FIELDS(SetVector2AdvancedFloat, ActionTask, initialVector, valueX, valueY, operation, setX, setY, returnedVector)
+};
+
+struct SetVector3Advanced : ActionTask {
+    Param<Vector3> initialVector, otherVector;
+    OperationMethod operation = OperationMethod::Set;
+    Param<bool> setX, setY, setZ;
+    Param<Vector3> returnedVector;
+    void OnExecute() override {
+        returnedVector = Apply(initialVector.Get(), otherVector.Get(), operation, {setX, setY, setZ});
+        EndAction(true);
+    }
+    FIELDS(SetVector3Advanced, ActionTask, initialVector, otherVector, operation, setX, setY, setZ, returnedVector)
+};
+
+struct SetVector3AdvancedFloat : ActionTask {
+    Param<Vector3> initialVector;
+    Param<float> valueX, valueY, valueZ;
+    OperationMethod operation = OperationMethod::Set;
+    Param<bool> setX, setY, setZ;
+    Param<Vector3> returnedVector;
+    void OnExecute() override {
+        returnedVector = Apply(initialVector.Get(), Vector3(valueX, valueY, valueZ), operation, {setX, setY, setZ});
+        EndAction(true);
+    }
+    FIELDS(SetVector3AdvancedFloat, ActionTask, initialVector, valueX, valueY, valueZ, operation, setX, setY, setZ,
+           returnedVector)
+};
+
+struct EulerToQuaterion : ActionTask {
+    Param<Vector3> euler;
+    Param<Quaternion> quaterion;
+    void OnExecute() override {
+        quaterion = Quaternion::Euler(euler.Get());
+        EndAction(true);
+    }
+    FIELDS(EulerToQuaterion, ActionTask, euler, quaterion)
+};
+
+struct GetAnglePositionByDistance : ActionTask {
+    Param<Vector3> origin;
+    Param<float> angle, distance;
+    Param<Vector3> returnedPosition;
+    void OnExecute() override {
+        const Vector3 from = origin;
+        const Vector2 offset = MathUtils::AngleToDirection(angle, distance);
+        returnedPosition = Vector3(from.x + offset.x, from.y + offset.y, from.z);
+        EndAction(true);
+    }
+    FIELDS(GetAnglePositionByDistance, ActionTask, origin, angle, distance, returnedPosition)
+};
+
+struct GetTargetAngle : ActionTask {
+    Param<Vector3> center, target;
+    Param<float> angle;
+    void OnExecute() override {
+        const Vector3 c = center, t = target;
+        angle = MathUtils::TargetAngle({c.x, c.y}, {t.x, t.y});
+        EndAction(true);
+    }
+    FIELDS(GetTargetAngle, ActionTask, center, target, angle)
+};
+
+struct WithinOpeningAngle : ActionTask {
+    Param<float> angleDirection, openingAngle, currentAngle;
+    void OnExecute() override {
+        currentAngle = WithinOpening(currentAngle, angleDirection, openingAngle);
+        EndAction(true);
+    }
+    FIELDS(WithinOpeningAngle, ActionTask, angleDirection, openingAngle, currentAngle)
+};
+
+struct GetRotationWithinOpeningAngle : ActionTask {
+    Param<Ref<Transform>> directedTransform;
+    Param<float> desiredAngle, openingAngle;
+    Param<Quaternion> rotation;
+    void OnExecute() override {
+        const Vector3 right = directedTransform.Get()->Right();
+        const float centre = MathUtils::DirectionToAngle({right.x, right.y});
+        rotation = Quaternion::Euler(0, 0, WithinOpening(desiredAngle, centre, openingAngle));
+        EndAction(true);
+    }
+    FIELDS(GetRotationWithinOpeningAngle, ActionTask, directedTransform, desiredAngle, openingAngle, rotation)
+};
+
+REGISTER_TASK(CheckNullOrDisable);
+REGISTER_TASK(ClampFloat);
+REGISTER_TASK(GetSign);
+REGISTER_TASK(RandomRange);
+REGISTER_TASK(CombineVector2);
+REGISTER_TASK(CombineVector2Float);
+REGISTER_TASK(CombineVector3);
+REGISTER_TASK(CombineVector3Float);
+REGISTER_TASK(SetVector2Advanced);
+REGISTER_TASK(SetVector2AdvancedFloat);
+REGISTER_TASK(SetVector3Advanced);
+REGISTER_TASK(SetVector3AdvancedFloat);
+REGISTER_TASK(EulerToQuaterion);
+REGISTER_TASK(GetAnglePositionByDistance);
+REGISTER_TASK(GetTargetAngle);
+REGISTER_TASK(WithinOpeningAngle);
+REGISTER_TASK(GetRotationWithinOpeningAngle);
+
+}  // namespace Morvaine::Graphs::Engine
+
+namespace Morvaine::Graphs::Engine::Graphs::Engine::Variables {
+
+enum class BooleanOperations { Or = 1, And, Not, Xor, Xand, Nor, Nand };
+
+/// An operation outside the list, the default 0 among them, gives false.
+struct SetBooleanAdvanced : ActionTask {
+    Param<bool> booleanA, booleanB;
+    BooleanOperations operation{};
+    Param<bool> output;
+    void OnExecute() override {
+        const bool a = booleanA, b = operation == BooleanOperations::Not ? false : booleanB.Get();
+        bool result = false;
+        switch (operation) {
+            case BooleanOperations::Or: result = a || b; break;
+            case BooleanOperations::And: result = a && b; break;
+            case BooleanOperations::Not: result = !a; break;
+            case BooleanOperations::Xor: result = a != b; break;
+            case BooleanOperations::Xand: result = a == b; break;
+            case BooleanOperations::Nor: result = !(a || b); break;
+            case BooleanOperations::Nand: result = !(a && b); break;
+        }
+        output = result;
+        EndAction(true);
+    }
+    FIELDS(SetBooleanAdvanced, ActionTask, booleanA, booleanB, operation, output)
+};
+
+REGISTER_TASK(SetBooleanAdvanced);
+
+}  // namespace Morvaine::Graphs::Engine::Graphs::Engine::Variables
