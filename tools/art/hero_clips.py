@@ -35,7 +35,9 @@ def clip(keys, **extra):
     for frame, key in keys.items():
         if isinstance(key, tuple):
             pose, more = key
-            state[str(frame)] = {**pose.keys(), **(more if EVENTS else {})}
+            if not EVENTS:
+                more = {k: v for k, v in more.items() if k != "call"}
+            state[str(frame)] = {**pose.keys(), **more}
         else:
             state[str(frame)] = key.keys()
     return state
@@ -154,11 +156,13 @@ def build_body():
                                  4: stuck.copy(lean=-4), 6: stuck}, length=6)
     kneel = Pose(hip=(-2, -18), lean=12, head=20, ff=(10, 8, 0), fb=(-16, 8, 0), af=(-10, 20, 0), ab=(-20, 20, 0))
     lying = Pose(hip=(0, -37), tilt=88, lean=4, head=-4, lf=(-2, -4, 20), lb=(4, -6, 20), af=(20, 10, 0),
-                 ab=(-150, 10, 0))
+                 ab=(4, 4, 0))
+    # The cape cannot lie on the ground, so it goes under the fallen body.
+    no_cape = {"Cape:LineRenderer.enabled": False}
     s["Death_Dying"] = clip({0: hurt, 3: kneel, 6: kneel.copy(lean=20), 9: Pose(hip=(-6, -28), tilt=50, lean=10,
                              head=10, lf=(30, -20, 0), lb=(20, -40, 0), af=(10, 30, 0), ab=(-60, 30, 0)),
-                             12: lying}, length=12)
-    s["Death_Dead"] = clip({0: lying, 24: lying.copy(lean=5)}, loop=24)
+                             11: (lying, {"Cape:LineRenderer.enabled": True}), 12: (lying, no_cape)}, length=12)
+    s["Death_Dead"] = clip({0: (lying, no_cape), 24: (lying.copy(lean=5), no_cape)}, loop=24)
 
     # Melee. The blade lies along the grip's angle: 0 points forward, 90 up.
     s["Light_FirstAttack"] = strike({"gf": (-4, 86, 120), "lean": 4, "hip": (-1, -3), "gb": (0, 60, 0)},
@@ -309,27 +313,26 @@ def build_body():
                         gb=(-4, 56, 0))
     s["Special_Thrust"] = clip({0: GUARD.copy(gf=(-10, 62, 0), lean=6, hip=(-2, -6)), 2: thrust,
                                 6: (thrust, {"call": "OnThrustAttackStop"}), 8: GUARD}, length=8)
+    # The spin, the flurry and the volley last as long as their records say, so they loop.
     spin = LUNGE.copy(gf=(30, 66, 0), gb=(-14, 64, 180))
-    spin_keys = {}
-    for frame, sx in ((0, 1), (2, 0.05), (4, -1), (6, 0.05), (8, 1), (10, 1)):
-        spin_keys[frame] = spin.copy(scale=(sx if abs(sx) > 0.1 else (0.05 if sx > 0 else -0.05), 1))
-    spin_keys[1] = (spin.copy(scale=(0.6, 1)), {"call": "OnSetShieldSpriteBack"})
-    spin_keys[9] = (spin.copy(scale=(1, 1)), {"call": "OnSetShieldSpriteFront"})
-    spin_keys[12] = GUARD
-    s["Special_Spin"] = clip(dict(sorted(spin_keys.items())), length=12)
-    flurry = {0: GUARD}
+    s["Special_Spin"] = clip({0: spin, 1: (spin.copy(scale=(0.5, 1)), {"call": "OnSetShieldSpriteBack"}),
+                              2: spin.copy(scale=(-0.05, 1)), 4: spin.copy(scale=(-1, 1)),
+                              6: spin.copy(scale=(0.05, 1)),
+                              7: (spin.copy(scale=(0.6, 1)), {"call": "OnSetShieldSpriteFront"}), 8: spin}, loop=8)
+    flurry = {}
     grips = [(30, 72, 25), (28, 54, -25), (34, 64, 0), (26, 78, 45), (32, 52, -30), (36, 64, 0)]
     for i, grip in enumerate(grips):
-        flurry[1 + 2 * i] = LUNGE.copy(gf=grip, gb=(6, 56, 0), lean=-12 - 2 * (i % 2))
-    flurry[16] = GUARD
-    s["Special_Strike"] = clip(flurry, length=16)
+        flurry[2 * i] = LUNGE.copy(gf=grip, gb=(6, 56, 0), lean=-12 - 2 * (i % 2))
+    flurry[12] = flurry[0]
+    s["Special_Strike"] = clip(flurry, loop=12)
     volley = AIR.copy(af=None, ab=None, lean=8, head=14, gf=(22, 84, 40), gb=(2, 76, 40))
-    s["Special_MultipleArrows"] = clip({0: aim.copy(hip=(0, -8)), 3: volley, 5: loose(volley), 7: volley,
-                                        9: loose(volley), 12: AIR_GUARD}, length=12)
-    gather = GUARD.copy(gf=(-6, 50, 0), gb=(-8, 52, 0), lean=8, head=2, hip=(-2, -6))
+    s["Special_MultipleArrows"] = clip({0: volley, 2: loose(volley), 4: volley.copy(gb=(4, 77, 40)), 6: volley},
+                                       loop=6)
+    # The beam comes a second and three quarters in: the hands gather it at the chest, then push it out.
+    gather = GUARD.copy(gf=(20, 62, 20), gb=(18, 60, 0), lean=6, head=2, hip=(-2, -6))
     release = LUNGE.copy(gf=(30, 66, 0), gb=(28, 64, 0), lean=-14, hip=(5, -9))
-    s["Special_Ultimate"] = clip({0: GUARD, 4: gather, 6: gather.copy(hip=(-2, -7)), 8: release, 16: release,
-                                  18: GUARD}, length=18)
+    s["Special_Ultimate"] = clip({0: GUARD, 4: gather, 15: gather.copy(hip=(-2, -7.5), lean=8), 26: gather,
+                                  28: release, 40: release.copy(hip=(5, -9.5))}, length=40)
     s.pop("_seen", None)
     return dict(s)
 

@@ -18,7 +18,7 @@ PIVOT = {
     "upperArmBack": _p(58, 40), "forearmBack": _p(58, 55), "handBack": _p(58, 66.5), "shieldGrip": _p(58.3, 70),
 }
 THIGH, SHIN = 19.0, 17.0
-# Targets out of reach, reported by the generator.
+# Feet that cannot reach the ground they are given, reported by the generator.
 WARNINGS = []
 UPPER_ARM, FOREARM = 15.0, 11.5
 # The sole lies this far under the ankle; the toes reach this far in front of it.
@@ -117,9 +117,8 @@ class Pose:
             if target is not None:
                 x, y, hand_abs = target
                 wrist = sub((x, y), rot(grip_offset, hand_abs))
-                upper, lower, reached = two_bone(shoulder, wrist, UPPER_ARM, FOREARM, -1)
-                if not reached:
-                    WARNINGS.append(f"the {side.lower()} hand cannot reach {target} from {shoulder}")
+                # Out of reach, the arm straightens towards the target.
+                upper, lower, _ = two_bone(shoulder, wrist, UPPER_ARM, FOREARM, -1)
             else:
                 u, l, h = angles
                 upper, lower, hand_abs = torso_abs + u, torso_abs + u + l, torso_abs + u + l + h
