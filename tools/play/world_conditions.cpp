@@ -1,0 +1,23 @@
+#include <fmt/core.h>
+
+#include "engine/base/time.hpp"
+#include "playthrough.hpp"
+#include "world/level/level_manager.hpp"
+
+namespace Morvaine::Play {
+
+namespace {
+
+/// room ADDRESS: the hero is in that room, it has finished loading and play goes on.
+Verdict RoomIs(const Words& words) {
+    const std::string& current = Level::LevelManager::CurrentRoomInfo.Address;
+    const bool settled = !Level::LevelManager::IsLoading() && Time::Scale() > 0;
+    return {current == words.Text(0) && settled,
+            fmt::format("the room is \"{}\"{}", current, settled ? "" : ", still loading")};
+}
+
+}  // namespace
+
+AT_STARTUP(AddCondition("room ADDRESS", RoomIs));
+
+}  // namespace Morvaine::Play
