@@ -54,12 +54,19 @@ struct ControlOptionsData {
 
     // In the order of the layout editor's list.
     ButtonSettings north, west, east, south, potion1, potion2, rope, sw;
+    static constexpr int SlotCount = 8;
     /// Its size is always 0.
     ButtonSettings joystickPosition;
     /// False: a direction pad.
     bool joystick = true;
     /// False: the joystick appears where the thumb lands.
     bool joystickFixed = false;
+
+    /// The record in the global file, or else the default, which is saved at once.
+    static ControlOptionsData LoadOrCreate();
+    /// The action buttons in the editor's order: north, west, east, south, potion1, potion2, rope, sw.
+    ButtonSettings& Slot(int index);
+    const ButtonSettings& Slot(int index) const { return const_cast<ControlOptionsData*>(this)->Slot(index); }
 
     FIELDS(ControlOptionsData, void, north, west, east, south, potion1, potion2, rope, sw, joystickPosition, joystick,
            joystickFixed)
