@@ -1,9 +1,9 @@
 #include "core/persistence/persistence_manager.hpp"
+#include "data/options/option_records.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "input/input_handlers.hpp"
 #include "input/input_rebinder.hpp"
-#include "input/options_data.hpp"
 #include "support/game_test.hpp"
 
 namespace Morvaine {
