@@ -16,8 +16,15 @@ Verdict RoomIs(const Words& words) {
             fmt::format("the room is \"{}\"{}", current, settled ? "" : ", still loading")};
 }
 
+/// loading: a change of room is under way.
+Verdict Loading(const Words&) {
+    const bool loading = Level::LevelManager::IsLoading();
+    return {loading, loading ? "a room is loading" : "no room is loading"};
+}
+
 }  // namespace
 
 AT_STARTUP(AddCondition("room ADDRESS", RoomIs));
+AT_STARTUP(AddCondition("loading", Loading));
 
 }  // namespace Morvaine::Play
