@@ -1,0 +1,254 @@
+// How enemies get about: turning to a target, walking and patrolling without falling off ledges, flying, leaping and
+// throwing. Speeds are units a second, times seconds; the agent is the enemy's body.
+
+#include "core/pool/object_pool.hpp"
+#include "data/projectiles/projectile.hpp"
+#include "engine/base/curve.hpp"
+#include "engine/base/random.hpp"
+#include "engine/graph/task.hpp"
+#include "engine/physics/physics.hpp"
+
+namespace Morvaine::Graphs::AI::Moves {
+
+namespace {
+
+LayerMask Ground() { return LayerMask::Named({"Ground", "Platform"}); }
+
+float Facing(const Transform& body) { return body.Right().x >= 0 ? 1.f : -1.f; }
+
+/// A half turn about y faces left.
+void FaceTowards(Transform& body, float x) {
+    const float side = x - body.Position().x;
+    if (std::abs(side) < 0.01f) return;
+    body.SetRotation(Quaternion::Euler(0, side > 0 ? 0.f : 180.f, 0));
+}
+
+/// The body's feet, from its collider.
+Bounds Extent(const Rigidbody& body) {
+    const auto collider = body.GetComponent<Collider>();
+    return collider ? collider->GetBounds() : Bounds{Vector2(body.transform->Position()), {0.2f, 0.2f}};
+}
+
+/// Down for the body: up for one that walks the ceiling.
+float Down(const Rigidbody& body) { return body.transform->Up().y >= 0 ? -1.f : 1.f; }
+
+/// The edge of the box that the body stands on.
+float Sole(const Bounds& box, float down) { return down < 0 ? box.Min().y : box.Max().y; }
+
+/// Whether the next steps that way stay on the ground and clear of walls.
+bool CanStep(const Rigidbody& body, float side) {
+    const Bounds box = Extent(body);
+    const float down = Down(body);
+    const Vector2 front{box.center.x + side * (box.extents.x + 0.05f), Sole(box, down) - down * 0.1f};
+    if (Physics::Raycast(Vector2{box.center.x, front.y}, {side, 0}, box.extents.x + 0.15f,
+                         LayerMask::Named({"Ground"})))
+        return false;
+    return static_cast<bool>(Physics::Raycast(front, {0, down}, 0.4f, Ground()));
+}
+
+bool OnGround(const Rigidbody& body) {
+    const Bounds box = Extent(body);
+    const float down = Down(body);
+    return static_cast<bool>(
+        Physics::Raycast({box.center.x, Sole(box, down) - down * 0.05f}, {0, down}, 0.12f, Ground()));
+}
+
+}  // namespace
+
+/// Turns the agent toward the target.
+struct Face : ActionOn<Transform> {
+    Param<Vector3> target;
+
+    void OnExecute() override {
+        FaceTowards(*agent, target.Get().x);
+        EndAction(true);
+    }
+
+    FIELDS(Face, ActionOn<Transform>, target)
+};
+
+/// Walks its way at `speed`, or at one drawn from `speedRange` when that is given, turning at walls and ledges; ends
+/// after `duration`.
+struct Patrol : ActionOn<Rigidbody> {
+    Param<float> speed = 1;
+    Param<Vector2> speedRange;
+    Param<float> duration = 3;
+    float pace = 0;
+
+    void OnExecute() override {
+        const Vector2 range = speedRange;
+        pace = range == Vector2{} ? speed.Get() : Random::Range(range.x, range.y);
+    }
+    void OnUpdate() override {
+        float side = Facing(*agent->transform);
+        if (!CanStep(*agent, side)) {
+            side = -side;
+            FaceTowards(*agent->transform, agent->transform->Position().x + side);
+        }
+        agent->velocity = {side * pace, agent->velocity.y};
+        if (ElapsedTime() >= duration) EndAction(true);
+    }
+    void OnStop() override { agent->velocity = {0, agent->velocity.y}; }
+
+    FIELDS(Patrol, ActionOn<Rigidbody>, speed, speedRange, duration)
+};
+
+/// Walks toward the target at `speed`, or at one drawn from `speedRange` when that is given, until within
+/// `stopDistance` of it in x; fails at a ledge or a wall.
+struct WalkToward : ActionOn<Rigidbody> {
+    Param<Vector3> target;
+    Param<float> speed = 2, stopDistance = 1;
+    Param<Vector2> speedRange;
+    float pace = 0;
+
+    void OnExecute() override {
+        const Vector2 range = speedRange;
+        pace = range == Vector2{} ? speed.Get() : Random::Range(range.x, range.y);
+    }
+
+    void OnUpdate() override {
+        const float x = agent->transform->Position().x, goal = target.Get().x;
+        FaceTowards(*agent->transform, goal);
+        if (std::abs(goal - x) <= stopDistance) return EndAction(true);
+        const float side = goal > x ? 1.f : -1.f;
+        if (!CanStep(*agent, side)) return EndAction(false);
+        agent->velocity = {side * pace, agent->velocity.y};
+    }
+    void OnStop() override { agent->velocity = {0, agent->velocity.y}; }
+
+    FIELDS(WalkToward, ActionOn<Rigidbody>, target, speed, stopDistance, speedRange)
+};
+
+/// Flies straight to the target, facing it; ends within `arriveDistance`, or fails after `timeout`.
+struct FlyToward : ActionOn<Rigidbody> {
+    Param<Vector3> target;
+    Param<float> speed = 2, arriveDistance = 0.15f, timeout = 5;
+
+    void OnUpdate() override {
+        const Vector2 at(agent->transform->Position()), goal(target.Get());
+        const Vector2 way = goal - at;
+        FaceTowards(*agent->transform, goal.x);
+        if (way.Length() <= arriveDistance) return EndAction(true);
+        if (ElapsedTime() >= timeout) return EndAction(false);
+        agent->velocity = way * (speed / way.Length());
+    }
+    void OnStop() override { agent->velocity = {}; }
+
+    FIELDS(FlyToward, ActionOn<Rigidbody>, target, speed, arriveDistance, timeout)
+};
+
+/// Jumps toward the target and ends on landing.
+struct Leap : ActionOn<Rigidbody> {
+    Param<Vector3> target;
+    Param<float> speedX = 3, speedY = 4;
+
+    void OnExecute() override {
+        FaceTowards(*agent->transform, target.Get().x);
+        agent->velocity = {Facing(*agent->transform) * speedX.Get(), -Down(*agent) * speedY.Get()};
+    }
+    void OnUpdate() override {
+        if (ElapsedTime() > 0.15f && agent->velocity.y * Down(*agent) >= -0.01f && OnGround(*agent)) EndAction(true);
+    }
+    void OnStop() override { agent->velocity = {0, agent->velocity.y}; }
+
+    FIELDS(Leap, ActionOn<Rigidbody>, target, speedX, speedY)
+};
+
+/// Lobs a pooled projectile from `from` so that it comes down on the target, flying `speedX` across and rising
+/// within `speedYLimit`.
+struct ThrowAt : ActionTask {
+    Param<Ref<Projectile>> projectile;
+    Param<Ref<Transform>> from;
+    Param<Vector3> target;
+    Param<float> speedX = 5;
+    Param<Vector2> speedYLimit{Vector2{1, 5}};
+    Param<DamageData> damage;
+
+    void OnExecute() override {
+        const Vector2 start(from.Get()->Position()), goal(target.Get());
+        const float across = std::max(std::abs(goal.x - start.x), 0.5f);
+        const float flight = across / speedX;
+        const float gravity = -Physics::Gravity().y;
+        const float rise =
+            std::clamp((goal.y - start.y) / flight + gravity * flight / 2, speedYLimit.Get().x, speedYLimit.Get().y);
+        const float side = goal.x >= start.x ? 1.f : -1.f;
+        const Ref<Projectile> shot = ObjectPool::SpawnPooledObject(projectile.Get(), start);
+        if (!shot) return EndAction(false);
+        shot->SetGravityScale(1);
+        shot->ShootExplicitVelocity(std::make_shared<Damage>(damage.Get()), {side * speedX.Get(), rise});
+        EndAction(true);
+    }
+
+    FIELDS(ThrowAt, ActionTask, projectile, from, target, speedX, speedYLimit, damage)
+};
+
+/// Carries the agent from where it stands to the target over `duration`, by the curve's share of the way.
+/// `curveY`, when given, shapes the rise and fall apart from the way across.
+struct MoveByCurve : ActionOn<Transform> {
+    Param<Vector3> target;
+    Param<float> duration = 1;
+    Param<Curve> curve, curveY;
+    Vector3 start;
+
+    void OnExecute() override { start = agent->Position(); }
+    void OnUpdate() override {
+        const float t = std::min(ElapsedTime() / std::max(duration.Get(), 0.01f), 1.f);
+        const Curve across = curve, up = curveY;
+        const float shareX = across.keys.empty() ? t : across.Evaluate(t);
+        const float shareY = up.keys.empty() ? shareX : up.Evaluate(t);
+        const Vector3 end = target;
+        agent->SetPosition({start.x + (end.x - start.x) * shareX, start.y + (end.y - start.y) * shareY, 0});
+        if (t >= 1) EndAction(true);
+    }
+
+    FIELDS(MoveByCurve, ActionOn<Transform>, target, duration, curve, curveY)
+};
+
+/// A point moved by an offset.
+struct OffsetPoint : ActionTask {
+    Param<Vector3> point;
+    Param<Vector2> offset;
+    Param<Vector3> result;
+
+    void OnExecute() override {
+        result = point.Get() + Vector3(offset.Get());
+        EndAction(true);
+    }
+
+    FIELDS(OffsetPoint, ActionTask, point, offset, result)
+};
+
+/// True when the target is within `distance` of the agent across.
+struct NearInX : ConditionOn<Transform> {
+    Param<Vector3> target;
+    Param<float> distance = 0.5f;
+
+    bool OnCheck() override { return std::abs(target.Get().x - agent->Position().x) <= distance; }
+
+    FIELDS(NearInX, ConditionOn<Transform>, target, distance)
+};
+
+/// Whether the agent stands on something.
+struct IsGrounded : ConditionOn<Rigidbody> {
+    bool OnCheck() override { return OnGround(*agent); }
+
+    FIELDS(IsGrounded, ConditionOn<Rigidbody>)
+};
+
+}  // namespace Morvaine::Graphs::AI::Moves
+
+namespace Morvaine {
+
+using namespace Graphs::AI::Moves;
+REGISTER_AS("Morvaine.Graphs.AI.Moves.Face", Face);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.Patrol", Patrol);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.WalkToward", WalkToward);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.FlyToward", FlyToward);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.Leap", Leap);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.ThrowAt", ThrowAt);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.IsGrounded", IsGrounded);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.MoveByCurve", MoveByCurve);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.OffsetPoint", OffsetPoint);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.NearInX", NearInX);
+
+}  // namespace Morvaine
