@@ -4,6 +4,9 @@
 
 namespace Morvaine {
 
+// Graphs hold damage by value: an enemy's start-up task hands its attacks' damage to the tasks that deal it.
+REGISTER(DamageData);
+
 Damage::Damage(const DamageData& data) : Damage(data, nullptr, VectorExtensions::RandomRange(data.Value), false) {}
 
 Damage::Damage(const DamageData& data, Transform* sender)
