@@ -1,0 +1,38 @@
+#include "enemies/parts/companions.hpp"
+
+#include "data/enemies/areas_settings.hpp"
+#include "data/settings/game_settings.hpp"
+#include "enemies/enemy.hpp"
+#include "enemies/hit_feedback.hpp"
+#include "engine/canvas/slider.hpp"
+#include "ui/hud/player_ui.hpp"
+
+namespace Morvaine {
+
+REGISTER(TripleGargoyleHUD);
+REGISTER(Gargoyle);
+REGISTER(BigEye);
+REGISTER(ManaDrain);
+
+const std::vector<DamageType>& TripleGargoyleHUD::ImmunityTypes() {
+    return GameSettings::Areas().city->gargoyle->hitEffectImmunity;
+}
+
+void TripleGargoyleHUD::OnEnabled() {
+    const std::pair<Ref<Enemy>, Ref<Slider>> pairs[] = {
+        {leftGargoyle, leftHealthBar}, {centerGargoyle, centerHealthBar}, {rightGargoyle, rightHealthBar}};
+    for (const auto& [gargoyle, bar] : pairs) {
+        if (bar) bar->SetValue(1);
+        if (!gargoyle) continue;
+        hits.Add(gargoyle->OnTakeDamage, this, [gargoyle, bar](const DamageInfo&) {
+            if (gargoyle && bar) bar->SetValue(gargoyle->HealthPercentage());
+        });
+    }
+    for (const auto& bar : {leftImmunityBar, centerImmunityBar, rightImmunityBar}) {
+        if (bar) HitFeedback::ShowImmunities(*bar, ImmunityTypes());
+    }
+}
+
+void TripleGargoyleHUD::OnDisabled() { hits.Clear(); }
+
+}  // namespace Morvaine

@@ -1,0 +1,105 @@
+#include "data/data_test.hpp"
+#include "data/enemies/areas_settings.hpp"
+#include "data/enemies/cave_settings.hpp"
+#include "enemies/enemy.hpp"
+#include "engine/base/random.hpp"
+#include "engine/graph/graph.hpp"
+#include "engine/host/preferences.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace Morvaine {
+
+namespace {
+
+class EnemyTasks : public DataTest {
+protected:
+    ~EnemyTasks() override { Random::Replace({}); }
+
+    /// Runs a graph on a new object for one step.
+    Ref<GraphOwner> Run(const std::string& body, const std::string& object = R"({"name": "Agent"})") {
+        auto& graph = dynamic_cast<Graph&>(BuildAsset(
+            R"({"type": "Graph", "using": ["Morvaine.Graphs.AI", "Morvaine.Graphs.Analyzers"], )" + body + "}"));
+        const auto agent = Spawn(object);
+        const auto owner = agent->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+        Frames(2);
+        return owner;
+    }
+    template <class T>
+    static T Read(const GraphOwner& owner, std::string_view name) {
+        T value{};
+        GraphTypes::Convert(owner.GetVariable(name)->Get(), PlaceOfValue(value));
+        return value;
+    }
+    static std::vector<float> List(const GraphOwner& owner, std::string_view name) {
+        std::vector<float> weights;
+        for (const Value& item : Read<ListRef>(owner, name)->items) weights.push_back(item.Get<float>());
+        return weights;
+    }
+};
+
+TEST_F(EnemyTasks, RandomIndexDrawsByWeightAndNeverAZero) {
+    const struct {
+        const char* weights;
+        float draw;
+        int index;
+    } cases[] = {{"[0, 0, 0]", 0.5f, 0}, {"[0, 5]", 0, 0},        {"[0, 5]", 0.01f, 1},
+                 {"[2, 0, 2]", 0.5f, 0}, {"[2, 0, 2]", 0.51f, 2}, {"[0.1, 0.2, 0.7, 0]", 1, 2}};
+    for (const auto& c : cases) {
+        Random::Replace([draw = c.draw] { return draw; });
+        const auto owner = Run(fmt::format(R"("variables": {{"list<float> weights": {}, "int index": -1}},
+            "root": {{"RandomIndex": {{"actionChance": "$weights", "actionIndex": "$index"}}}})",
+                                           c.weights));
+        EXPECT_EQ(Read<int>(*owner, "index"), c.index) << c.weights << " at " << c.draw;
+    }
+}
+
+TEST_F(EnemyTasks, AnalyzersZeroACopyByBandAndByRepeats) {
+    const auto agent = R"({"name": "Agent", "position": [0, 0]})";
+    const struct {
+        float targetX;
+        std::vector<float> expected;
+    } bands[] = {{1.99f, {0, 1, 1}}, {2, {1, 0, 1}}, {5, {1, 0, 1}}, {5.01f, {1, 1, 0}}};
+    for (const auto& band : bands) {
+        const auto owner = Run(fmt::format(R"("variables": {{"list<float> in": [1, 1, 1], "list<float> out": []}},
+            "root": {{"AverageDistance": {{"enter": "$in", "target": [{}, 0, 0], "averageDistance": [2, 5],
+              "shortRemovedIndex": [0], "avarageRemovedIndex": [1], "longRemovedIndex": [2], "resultObject": "$out"}}}})",
+                                           band.targetX),
+                               agent);
+        EXPECT_EQ(List(*owner, "out"), band.expected) << band.targetX;
+        EXPECT_EQ(List(*owner, "in"), (std::vector<float>{1, 1, 1})) << "the input stays whole";
+    }
+
+    // Action 1 may come twice in a row, then not again until another has come between.
+    const auto owner = Run(R"("variables": {"list<float> in": [1, 1], "list<float> out": [], "int last": 1,
+        "list<int> limits": [0, 2]},
+        "root": {"repeat": "forever", "do": {"SequenceAnalyzer": {"chancesEnter": "$in", "lastAction": "$last",
+          "actionsLimit": "$limits", "resultChance": "$out"}}})");
+    EXPECT_EQ(List(*owner, "out"), (std::vector<float>{1, 0}));
+}
+
+TEST_F(EnemyTasks, StartUpCopiesTheRecordDerivesTheRestAndSetsTheEnemyUp) {
+    Preferences::SetInt("difficulty", 1);
+    SpiderSettings& spider = *GameSettings::Areas().cave->spider;
+    const auto owner = Run(R"("variables": {"float flipToPlayerTimer": 0, "Vector2 jumpCooldownRange": [0, 0],
+        "float chaseRangeExtraDistance": 0, "float chaseRange": 0, "float speed": 0, "Animator animator": "#",
+        "CircleCollider sight": "#Sight", "Rigidbody body": "#"},
+        "root": {"SpiderInit": {"flipToPlayerTimer": "$flipToPlayerTimer", "jumpCooldownRange": "$jumpCooldownRange",
+          "chaseRangeExtraDistance": "$chaseRangeExtraDistance", "chaseRange": "$chaseRange",
+          "animatorSpeedMultiplier": "$speed", "animator": "$animator", "sightCircleCollider": "$sight",
+          "rigidbody2d": "$body"}})",
+                           R"({"name": "Spider", "Rigidbody": {}, "BoxCollider": {}, "Enemy": {},
+        "Animator": {"controller": {"floats": {"SpeedMultiplier": 1.2}, "states": {"Walk": {}}}},
+        "children": {"Sight": {"CircleCollider": {"isTrigger": true, "radius": 4}}}})");
+    EXPECT_EQ(Read<float>(*owner, "flipToPlayerTimer"), spider.FlipToPlayerTimer);
+    EXPECT_EQ(Read<Vector2>(*owner, "jumpCooldownRange"), spider.JumpCooldownRange);
+    EXPECT_FLOAT_EQ(Read<float>(*owner, "chaseRange"), 4 + spider.ChaseRangeExtraDistance);
+    EXPECT_FLOAT_EQ(Read<float>(*owner, "speed"), 1.2f);
+    EXPECT_EQ(owner->GetComponent<Rigidbody>()->gravityScale, spider.GravityScale);
+    const auto enemy = owner->GetComponent<Enemy>();
+    EXPECT_EQ(enemy->enemyData.Get(), &spider);
+    EXPECT_EQ(enemy->currentHealth, spider.MaxHealth());
+}
+
+}  // namespace
+
+}  // namespace Morvaine

@@ -1,0 +1,189 @@
+#include "enemies/enemy.hpp"
+#include "core/pool/object_pool.hpp"
+#include "data/data_test.hpp"
+#include "data/enemies/cave_settings.hpp"
+#include "data/skill_effects/hit_effects.hpp"
+#include "engine/base/time.hpp"
+#include "engine/host/preferences.hpp"
+
+namespace Morvaine {
+
+namespace {
+
+class Enemies : public DataTest {
+protected:
+    Enemies() {
+        xpToken = PlayerReference::OnGiveXP.Subscribe(this, [this](int xp) { experience.push_back(xp); });
+    }
+    ~Enemies() override { PlayerReference::OnGiveXP.Unsubscribe(xpToken); }
+
+    /// A record of 20 health on hard, with the given members.
+    BatSettings& Record(const std::string& members = "") {
+        const std::string json =
+            R"({"type": "BatSettings", "maxHealth": 20, "xp": 7)" + (members.empty() ? "" : ", " + members) + "}";
+        return dynamic_cast<BatSettings&>(BuildAsset(json));
+    }
+
+    /// A placed root with the enemy's body below it, as in the game. `extra` goes on inside the enemy's fields.
+    Ref<Enemy> AddEnemy(Vector2 at = {}, const std::string& extra = "") {
+        const auto root = Spawn(R"({"name": "Placed"})", {.position = at});
+        const std::string body = R"({"name": "Body", "layer": "Enemy", "Rigidbody": {"gravityScale": 0},
+            "BoxCollider": {"size": 0.5}, "Enemy": {"collider2d": "#:BoxCollider")" +
+                                 extra + "}}";
+        return Spawn(body, {.parent = root->transform})->GetComponent<Enemy>();
+    }
+
+    static Damage Hit(int amount, Transform* from = nullptr) {
+        Damage damage(nullptr, amount);
+        if (from) damage.AddHitBoxInfo(from, Vector2(from->Position()));
+        return damage;
+    }
+
+    std::vector<int> experience;
+    EventBase::Token xpToken = 0;
+};
+
+TEST_F(Enemies, HealthFollowsTheDifficultyRoundedUp) {
+    const struct {
+        int difficulty, health;
+    } cases[] = {{1, 20}, {0, 15}, {-1, 10}, {7, 10}};
+    for (const auto& c : cases) {
+        Preferences::SetInt("difficulty", c.difficulty);
+        const auto enemy = AddEnemy();
+        enemy->Setup(Record());
+        EXPECT_EQ(enemy->maxHealth, c.health) << c.difficulty;
+        EXPECT_EQ(enemy->currentHealth, c.health) << c.difficulty;
+    }
+}
+
+TEST_F(Enemies, AKillingHitPaysOutOnceAndLaterHitsDoNothing) {
+    Preferences::SetInt("difficulty", 1);
+    const auto enemy = AddEnemy();
+    std::vector<float> shares;
+    int hits = 0;
+    enemy->OnUpdateHeathPercentage.Subscribe(this, [&](float share) { shares.push_back(share); });
+    enemy->OnTakeDamage.Subscribe(this, [&](const DamageInfo&) { ++hits; });
+
+    auto early = Hit(5);
+    enemy->TakeDamage(early);
+    EXPECT_EQ(hits, 0) << "a hit before the set-up is ignored";
+
+    enemy->Setup(Record());
+    for (const int amount : {0, 8, 15, 4}) {
+        auto damage = Hit(amount);
+        enemy->TakeDamage(damage);
+    }
+    EXPECT_EQ(hits, 3);
+    EXPECT_EQ(enemy->currentHealth, -3) << "health may fall below zero";
+    EXPECT_EQ(shares, (std::vector<float>{1, 0.6f, -0.15f}));
+    EXPECT_EQ(experience, std::vector<int>{7});
+
+    enemy->AddHP(10);
+    EXPECT_EQ(enemy->currentHealth, -3) << "a steal orb arriving after the death must not revive it";
+    auto again = Hit(1);
+    enemy->TakeDamage(again);
+    EXPECT_EQ(experience, std::vector<int>{7});
+}
+
+TEST_F(Enemies, HealingStopsAtTheMaximum) {
+    Preferences::SetInt("difficulty", 1);
+    const auto enemy = AddEnemy();
+    enemy->Setup(Record());
+    auto damage = Hit(6);
+    enemy->TakeDamage(damage);
+    enemy->AddHP(4);
+    EXPECT_EQ(enemy->currentHealth, 18);
+    enemy->AddHP(10);
+    EXPECT_EQ(enemy->currentHealth, 20);
+}
+
+TEST_F(Enemies, AHitBoxPushesTheEnemyAwayAndATaskHitPushesNothing) {
+    Preferences::SetInt("difficulty", 1);
+    const auto enemy = AddEnemy({0, 0});
+    enemy->Setup(Record(R"("knockback": "Strong")"));
+    Frames(2);
+    const auto left = Spawn(R"({"name": "Blade"})", {.position = Vector2{-0.5f, 0}});
+
+    auto fromLeft = Hit(1, left->transform);
+    enemy->TakeDamage(fromLeft);
+    Frames(2);
+    const float pushed = enemy->transform->Position().x;
+    EXPECT_GT(pushed, 0.2f);
+
+    auto fromNowhere = Hit(1);
+    enemy->TakeDamage(fromNowhere);
+    Frames(2);
+    EXPECT_FLOAT_EQ(enemy->transform->Position().x, pushed);
+    EXPECT_EQ(enemy->currentHealth, 18);
+}
+
+TEST_F(Enemies, LingeringDamageKillsOncePaysOnceAndSkipsTheImmune) {
+    Preferences::SetInt("difficulty", 1);
+    auto poison = std::make_shared<TickDamage>();
+    poison->tickDamage = 5;
+    poison->tickCount = 10;
+    auto withPoison = [&](DamageType type) {
+        Damage damage = Hit(1);
+        damage.DamageType = type;
+        damage.HitEffects = {poison};
+        return damage;
+    };
+
+    const auto weak = AddEnemy();
+    weak->Setup(Record());
+    auto first = withPoison(DamageType::Poison);
+    weak->TakeDamage(first);
+    ASSERT_EQ(weak->modifiers.size(), 1u);
+    EXPECT_NE(weak->modifiers[0], poison) << "each enemy runs a copy";
+    RunFor(TickDamage::TimePerTick() * 5);
+    EXPECT_TRUE(weak->IsDead());
+    EXPECT_TRUE(weak->modifiers.empty());
+    EXPECT_EQ(experience, std::vector<int>{7});
+
+    const auto immune = AddEnemy();
+    immune->Setup(Record(R"("hitEffectImmunity": ["Poison"])"));
+    auto bleed = withPoison(DamageType::Bleed);
+    immune->TakeDamage(bleed);
+    ASSERT_EQ(immune->modifiers.size(), 1u);
+    auto poisoned = withPoison(DamageType::Poison);
+    immune->TakeDamage(poisoned);
+    EXPECT_TRUE(immune->modifiers.empty()) << "the running effect ends, and the new one is not started";
+}
+
+TEST_F(Enemies, SettingUpAgainHoldsOneSubscriptionAndDisablingBeforeSetupIsHarmless) {
+    const int before = PlayerReference::OnShowLife.Count();
+    const auto enemy = AddEnemy();
+    enemy->Setup(Record());
+    enemy->Setup(Record());
+    EXPECT_EQ(PlayerReference::OnShowLife.Count(), before + 1);
+    Destroy(enemy->sceneObject);
+    Frames(1);
+    EXPECT_EQ(PlayerReference::OnShowLife.Count(), before);
+
+    const auto unset = AddEnemy();
+    unset->sceneObject->SetActive(false);
+    unset->sceneObject->SetActive(true);
+    EXPECT_EQ(unset->transform->LocalPosition(), Vector3());
+}
+
+TEST_F(Enemies, TheKillStepPutsTheEnemyAwayWithItsEffects) {
+    const auto enemy = AddEnemy({2, 1}, R"(, "effectPoint": "#Point"}, "children": {"Point": {})");
+    enemy->Setup(Record());
+    const auto effect =
+        ObjectPool::SpawnPooledObject<Transform>(Spawn(R"({"name": "Burn"})").Get(), {}, {}, enemy->effectPoint.Get());
+    int killed = 0;
+    enemy->OnKillEnemy.Subscribe(this, [&] { ++killed; });
+
+    enemy->KillEnemy();
+    EXPECT_FALSE(enemy->sceneObject->IsActiveSelf());
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(enemy->effectPoint->ChildCount(), 0);
+    EXPECT_FALSE(effect->sceneObject->IsActiveSelf());
+
+    enemy->sceneObject->SetActive(true);
+    EXPECT_EQ(enemy->transform->LocalPosition(), Vector3()) << "a reused enemy starts at its parent's origin";
+}
+
+}  // namespace
+
+}  // namespace Morvaine
