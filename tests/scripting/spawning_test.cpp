@@ -1,0 +1,44 @@
+#include "core/paths/path_pack.hpp"
+#include "scripting/graph_fixture.hpp"
+
+namespace Morvaine {
+namespace {
+
+class Spawning : public GraphFixture {
+protected:
+    Spawning() { Spawn(R"({"ObjectPool": {}})"); }
+};
+
+TEST_F(Spawning, ACircleOfCopiesStandsUprightAroundItsPivot) {
+    AddContent("props/spark.json", R"({"SpriteRenderer": {}})");
+    Spawn(R"({"ObjectPool": {}})");
+    const auto owner = Run(R"("variables": {"SpriteRenderer spark": "props/spark", "list<SpriteRenderer> sparks": null},
+        "root": {"SpawnAroundRadius<SpriteRenderer>": {"prefab": "$spark", "returnedObjects": "$sparks"}})");
+    Frames();
+    const ListRef sparks = *owner->GetVariable("sparks")->As<ListRef>();
+    ASSERT_EQ(sparks->items.size(), 3u);
+    const Vector2 expected[] = {{1, 0}, {-0.5f, 0.866f}, {-0.5f, -0.866f}};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* copy = dynamic_cast<Component*>(GraphTypes::ObjectOf(sparks->items[i].GetPlace()));
+        ASSERT_TRUE(copy);
+        EXPECT_NEAR(copy->transform->Position().x, expected[i].x, 1e-3f);
+        EXPECT_NEAR(copy->transform->Position().y, expected[i].y, 1e-3f);
+        EXPECT_EQ(copy->transform->Rotation(), Quaternion());
+    }
+}
+
+TEST_F(Spawning, AFastWalkAlongAPathCoversItsSpeedAndNoMore) {
+    // Points every 0.2 along x: at 15 units a second one step passes a point and a half.
+    std::string points;
+    for (int i = 0; i <= 50; ++i) points += (i ? ", [" : "[") + std::to_string(i * 0.2) + ", 0, 0]";
+    const auto owner = Run(R"("root": {"Morvaine.Graphs.Paths.FollowPathBySpeed": {"pathReference": "#Path",
+        "speed": 15}})",
+                           R"({"name": "Room", "children": {"Path": {"PathReference": {"pathPack": {"type": "PathPack",
+            "pathPoints": [)" + points +
+                               R"(], "pathLength": 10}}}, "Agent": {}}})");
+    Frames(2);
+    EXPECT_NEAR(owner->transform->Position().x, 0.6f, 1e-3f);  // two steps of 0.3
+}
+
+}  // namespace
+}  // namespace Morvaine
