@@ -33,7 +33,7 @@ class GameplayScene : public GameTest {
 protected:
     GameplayScene() {
         options.firstScene.reset();
-        Restart();
+        AddContent("player/player.json", StandIn);  // the world's rules, whatever the hero can do
     }
 
     /// As the slot screen starts a game.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "data/settings/game_settings.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
@@ -11,6 +12,8 @@ namespace {
 
 class Levels : public GameTest {
 protected:
+    Levels() { Catalogue::Load<GameSettings>("settings/game")->Initialize(); }
+
     void Begin() {
         settings = Catalogue::Load<MapSettings>("world/map");
         walker = Spawn(R"({"layer": "Player", "position": [40, 7],

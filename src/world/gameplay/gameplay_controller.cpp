@@ -12,6 +12,7 @@
 #include "ui/hud/notifications.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/room_loader.hpp"
+#include "world/map/map_drawer.hpp"
 #include "world/map/map_manager.hpp"
 
 namespace Morvaine::Gameplay {
@@ -88,6 +89,7 @@ Async<> GameplayController::LoadLevel() {
     LevelManager::OnLoadFailed.Subscribe(this, &GameplayController::LoadFailed);
     if (!startLoading) co_return;
     MapManager::SetMapSettings(GameSettings::Map(), gameSlotData->discoveredSlots);
+    MapDrawer::CreateTextures();
     co_await LoadFirstRoom();
 }
 

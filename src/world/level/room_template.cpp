@@ -116,6 +116,8 @@ std::shared_ptr<Asset> LoadRoom(const ContentFile& file, const std::string&) {
     Json children;
     const Vector2 size = ToVector(plan.cells) * RoomPlan::SlotSize;
     children["Room bounds"] = TriggerBox("RoomBounds", size / 2, size);
+    // Where a backdrop lies true: the camera sees its layers as drawn from the middle of the room.
+    children["Room centre"]["position"] = ToJson(size / 2);
     for (const RoomPlan::Slot& slot : plan.slots) AddAnchor(children, plan, slot);
     for (const RoomPlan::Item& item : plan.items) children[item.name] = ItemObject(plan, item, file.name);
 

@@ -1,0 +1,145 @@
+#include "world/map/map_drawer.hpp"
+
+#include <algorithm>
+
+#include "engine/base/statics.hpp"
+#include "engine/canvas/image.hpp"
+#include "engine/canvas/rect_transform.hpp"
+#include "engine/engine.hpp"
+#include "world/level/level_manager.hpp"
+#include "world/map/map_manager.hpp"
+
+namespace Morvaine::Level {
+
+REGISTER(MapDrawer);
+REGISTER(SlotInfoUI);
+
+namespace {
+
+/// The pixels of a slot on the layers.
+constexpr int PixelsPerSlot = 10;
+
+MapSettings& Settings() { return *MapManager::Settings; }
+MapData& Map() { return *Settings().mapData; }
+
+}  // namespace
+
+void MapDrawer::CreateTextures() {
+    mapDrawer = std::make_shared<MapTextureDrawer>(Map(), Settings(), PixelsPerSlot);
+    wallsDrawer = std::make_shared<MapTextureDrawer>(Map(), Settings(), PixelsPerSlot);
+    coverDrawer = std::make_shared<MapTextureDrawer>(Map(), Settings(), PixelsPerSlot);
+    backgroundDrawer = std::make_shared<MapTextureDrawer>(Map(), Settings(), PixelsPerSlot);
+    DrawMap();
+}
+
+void MapDrawer::DrawMap() {
+    mapDrawer->DrawRooms();
+    wallsDrawer->PaintAll(Color::Clear);
+    wallsDrawer->DrawWalls();
+    wallsDrawer->DrawDoors();
+    backgroundDrawer->PaintAll(Settings().background);
+    mapDrawer->Apply();
+    wallsDrawer->Apply();
+    backgroundDrawer->Apply();
+}
+
+void MapDrawer::ReleaseTextures() {
+    for (auto* drawer : {&mapDrawer, &wallsDrawer, &coverDrawer, &backgroundDrawer}) drawer->reset();
+}
+
+AT_STARTUP(Statics::OnShutdown(&MapDrawer::ReleaseTextures));
+
+Vector2 MapDrawer::Position() const { return movableArea->anchoredPosition; }
+
+void MapDrawer::SetPosition(Vector2 position) { movableArea->anchoredPosition = position; }
+
+float MapDrawer::Scale() const { return movableArea->transform->LocalScale().x; }
+
+void MapDrawer::SetScale(float zoomScale) {
+    const float old = Scale();
+    movableArea->transform->SetLocalScale(Vector3{zoomScale, zoomScale, zoomScale});
+    if (old != 0) SetPosition(Position() * (zoomScale / old));
+}
+
+Vector2 MapDrawer::GetRelativePosition(SlotIndex index) const {
+    const Vector2Int cell = Map().SlotIndexToRegular(index);
+    const float slot = static_cast<float>(Settings().mapScale);
+    const Vector2 size = Vector2{static_cast<float>(Map().RealSize().x), static_cast<float>(Map().RealSize().y)} * slot;
+    return Vector2{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f} * slot - size / 2;
+}
+
+Vector2 MapDrawer::IndexToWorldPosition(SlotIndex index) const {
+    return Position() + GetRelativePosition(index) * Scale();
+}
+
+void MapDrawer::OnCreated() {
+    if (!HasTextures()) CreateTextures();
+    const std::pair<Ref<RawImage>, const std::shared_ptr<MapTextureDrawer>*> layers[] = {
+        {mapImage, &mapDrawer},
+        {wallsImage, &wallsDrawer},
+        {coverImage, &coverDrawer},
+        {backgroundImage, &backgroundDrawer}};
+    const float slot = static_cast<float>(Settings().mapScale);
+    const Vector2 size = Vector2{static_cast<float>(Map().RealSize().x), static_cast<float>(Map().RealSize().y)} * slot;
+    for (const auto& [image, drawer] : layers) {
+        image->texture = &(*drawer)->Texture;
+        RectTransform& rect = RectTransform::Of(*image);
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.SetSize(size);
+    }
+    RectTransform::Of(*playerIndicator).SetSize({slot, slot});
+    RectTransform::Of(*iconTemplate).SetSize(Vector2{slot, slot} * Settings().iconsScaleMultiplier);
+
+    for (const MapSlot& cell : Map().AllChunk()) DisplayIconAtSlot(cell);
+
+    coverDrawer->PaintAll(Color::Clear);
+    coveredSlots.clear();
+    for (const MapSlot& cell : Map().AllChunk()) {
+        if (cell.IsEmpty()) continue;
+        coveredSlots.push_back(cell.SlotIndex);
+        coverDrawer->PaintSlot(cell.SlotIndex, Settings().background);
+    }
+    coverDrawer->Apply();
+}
+
+void MapDrawer::DisplayIconAtSlot(const MapSlot& slot) {
+    if (slot.IsEmpty()) return;
+    const Ref<Sprite> icon = Settings().GetIconSprite(slot.ReferenceType);
+    if (!icon) return;
+    const Ref<Image> made = Instantiate(iconTemplate.Get(), {.parent = mapImage->transform});
+    RectTransform& rect = RectTransform::Of(*made);
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.anchoredPosition = GetRelativePosition(slot.SlotIndex);
+    made->sprite = icon;
+    made->sceneObject->name = "Icon " + slot.SlotIndex.ToString();
+    made->sceneObject->SetActive(true);
+    if (slot.ReferenceType == ReferenceType::SavePoint) {
+        made->sceneObject->AddComponent<SlotInfoUI>([&](SlotInfoUI& info) { info.slotInfo = slot.SlotIndex; });
+    }
+}
+
+void MapDrawer::OnEnabled() {
+    CoverSlots();
+    RectTransform& marker = RectTransform::Of(*playerIndicator);
+    marker.anchorMin = marker.anchorMax = {0.5f, 0.5f};
+    marker.anchoredPosition = GetRelativePosition(LevelManager::CurrentIndex());
+}
+
+void MapDrawer::CoverSlots() {
+    coverImage->sceneObject->SetActive(coverUndiscoveredSlots);
+    RemoveDiscoveredCovers();
+}
+
+void MapDrawer::RemoveDiscoveredCovers() {
+    if (!MapManager::DiscoveredSlots) return;
+    for (const Vector2 saved : *MapManager::DiscoveredSlots) {
+        const SlotIndex slot = SlotIndex::Truncate(saved);
+        const auto found = std::ranges::find(coveredSlots, slot);
+        if (found == coveredSlots.end()) continue;
+        coverDrawer->PaintSlot(slot, Color::Clear);
+        coveredSlots.erase(found);
+    }
+    coverDrawer->Apply();
+}
+
+}  // namespace Morvaine::Level
