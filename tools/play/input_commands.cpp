@@ -33,6 +33,11 @@ void Hold(const Words& words) {
 void Release(const Words& words) {
     for (const std::string& control : words.list) SimulatedInput::Release(control);
 }
+void Type(const Words& words) {
+    std::string text;
+    for (const std::string& word : words.list) text += (text.empty() ? "" : " ") + word;
+    SimulatedInput::Type(text);
+}
 void MoveMouse(const Words& words) { SimulatedInput::MoveMouse(Point(words, 0)); }
 void Scroll(const Words& words) { SimulatedInput::Scroll(words.Number(0)); }
 void Touch(const Words& words) { SimulatedInput::FingerDown(RoundToInt(words.Number(0)), Point(words, 1)); }
@@ -51,6 +56,7 @@ void Plug(const Words& words) {
 AT_STARTUP(AddCommand("press CONTROL [SECONDS]", Press));
 AT_STARTUP(AddGesture("hold CONTROL...", Hold));
 AT_STARTUP(AddGesture("release CONTROL...", Release));
+AT_STARTUP(AddGesture("type TEXT...", Type));
 AT_STARTUP(AddGesture("mouse X Y", MoveMouse));
 AT_STARTUP(AddGesture("scroll NOTCHES", Scroll));
 AT_STARTUP(AddGesture("touch FINGER X Y", Touch));

@@ -15,6 +15,7 @@
 #include "engine/engine.hpp"
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
+#include "engine/host/profiler.hpp"
 #include "engine/host/window.hpp"
 #include "engine/input/devices.hpp"
 #include "engine/physics/physics.hpp"
@@ -80,6 +81,7 @@ void Application::ShutDown() {
 }
 
 void Application::Step(double seconds) {
+    const auto started = std::chrono::steady_clock::now();
     Window::TakeEvents();
     Time::BeginFrame(seconds);
     while (Time::BeginFixedStep()) {
@@ -109,6 +111,7 @@ void Application::Step(double seconds) {
     Scheduler::Run(Wait::Phase::EndOfFrame);
     Preferences::WriteChanges();
     Lifecycle::FreeDestroyed();
+    Profiler::EndFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 void Application::Run() {

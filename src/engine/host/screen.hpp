@@ -37,6 +37,8 @@ void SetFullScreen(bool fullScreen);
 bool IsVSync();
 void SetVSync(bool wait);
 void SetKeepAwake(bool awake);
+/// Dots per inch of the display; 0 where it is not known, as without a window.
+float Dpi();
 
 /// From a mouse position as the system gives it to pixels of the picture, y up.
 Vector2 FromWindowPoint(Vector2 point);

@@ -161,6 +161,13 @@ void Screen::SetFullScreen(bool fullScreen) { SetResolution(Width(), Height(), f
 
 bool Screen::IsVSync() { return state.vSync; }
 
+float Screen::Dpi() {
+    float diagonal = 0;
+    if (!state.window || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state.window), &diagonal, nullptr, nullptr) != 0)
+        return 0;
+    return diagonal;
+}
+
 void Screen::SetVSync(bool wait) {
     state.vSync = wait;
     if (state.context) SDL_GL_SetSwapInterval(wait ? 1 : 0);

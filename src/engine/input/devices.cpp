@@ -21,6 +21,8 @@ struct State {
     std::vector<PointerChange> pointerChanges;
     Vector2 pointerPosition;
     Event<const InputControl&> onControlChanged;
+    Event<const std::string&> onText;
+    std::vector<std::string> typed;
     bool wasFocused = true;
 };
 State state;
@@ -128,6 +130,7 @@ void Update() {
         for (size_t i = 0; i < state.devices.size(); ++i) ReleaseAll(*state.devices[i]);
     }
     Rebinding::CheckTimeOut();
+    for (const std::string& text : std::exchange(state.typed, {})) Guarded(nullptr, [&] { state.onText(text); });
 }
 
 const std::vector<std::unique_ptr<InputDevice>>& All() { return state.devices; }
@@ -144,6 +147,7 @@ InputControl* FindControl(std::string_view path) {
 Vector2 PointerPosition() { return state.pointerPosition; }
 const std::vector<PointerChange>& PointerChanges() { return state.pointerChanges; }
 Event<const InputControl&>& OnControlChanged() { return state.onControlChanged; }
+Event<const std::string&>& OnText() { return state.onText; }
 
 void WriteVirtual(std::string_view path, float value) {
     state.virtualWrites.emplace_back(&VirtualControl(path), value);
@@ -172,6 +176,8 @@ void Set(InputControl& control, Vector2 value) {
     WriteDerived(batch, control);
     batch.Announce();
 }
+
+void ReportText(std::string text) { state.typed.push_back(std::move(text)); }
 
 void Report(const PointerChange& change) {
     state.pointerPosition = change.position;

@@ -50,6 +50,8 @@ void WriteVirtual(std::string_view path, float value);
 
 /// Raised for every change of a control, after the actions have heard it.
 Event<const InputControl&>& OnControlChanged();
+/// Raised for what is typed on a keyboard, as UTF-8, for text fields; after the controls of the same frame.
+Event<const std::string&>& OnText();
 
 // For the sources of input. These act at once.
 InputDevice& Add(DeviceKind kind, bool isVirtual = false);
@@ -58,6 +60,7 @@ void Remove(InputDevice& device);
 /// Also sets what follows from the control: a stick's directions, the whole of a direction pad, "shift".
 void Set(InputControl& control, Vector2 value);
 void Report(const PointerChange& change);
+void ReportText(std::string text);
 
 }  // namespace Devices
 

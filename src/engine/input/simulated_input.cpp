@@ -75,6 +75,22 @@ void PushFinger(SDL_EventType type, int finger, Vector2 position) {
 
 }  // namespace
 
+void Type(std::string_view text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    const size_t room = sizeof(event.text.text) - 1;
+    for (size_t start = 0, length = 0; start < text.size(); start += length) {
+        length = std::min(room, text.size() - start);
+        // A character's bytes stay together.
+        while (start + length < text.size() && (static_cast<unsigned char>(text[start + length]) & 0xc0) == 0x80)
+            --length;
+        const std::string_view part = text.substr(start, length);
+        std::fill(std::begin(event.text.text), std::end(event.text.text), '\0');
+        std::copy(part.begin(), part.end(), event.text.text);
+        SDL_PushEvent(&event);
+    }
+}
+
 void Hold(std::string_view control) { SetControl(control, true); }
 void Release(std::string_view control) { SetControl(control, false); }
 

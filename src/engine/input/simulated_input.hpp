@@ -13,6 +13,9 @@ namespace Morvaine::inline Engine::SimulatedInput {
 void Hold(std::string_view control);
 void Release(std::string_view control);
 
+/// Text as a keyboard types it, for text fields.
+void Type(std::string_view text);
+
 void MoveMouse(Vector2 position);
 void Scroll(float notches);
 

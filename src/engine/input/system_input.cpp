@@ -136,6 +136,7 @@ void Handle(const SDL_Event& event) {
             SetButton(*state.keyboard, FindSystemControl(SystemKeys(), event.key.keysym.scancode),
                       event.type == SDL_KEYDOWN);
             break;
+        case SDL_TEXTINPUT: Devices::ReportText(event.text.text); break;
         case SDL_MOUSEMOTION: OnMouse(Phase::Move, 0, event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
