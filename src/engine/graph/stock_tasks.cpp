@@ -449,6 +449,22 @@ struct SetAnimatorSpeed : ActionOn<Animator> {
     FIELDS(SetAnimatorSpeed, ActionOn<Animator>, speed)
 };
 
+/// Plays a state; with `wait`, runs until the animator has left it or it has played once.
+struct PlayAnimation : ActionOn<Animator> {
+    Param<std::string> state;
+    bool wait = false;
+    void OnExecute() override {
+        agent->Play(state.Get());
+        if (!wait) EndAction(true);
+    }
+    void OnUpdate() override {
+        if (ElapsedTime() > 0 &&
+            (!agent->CurrentState().IsName(state.Get()) || agent->CurrentState().normalizedTime >= 1))
+            EndAction(true);
+    }
+    FIELDS(PlayAnimation, ActionOn<Animator>, state, wait)
+};
+
 // Reflection --------------------------------------------------------------------------------------------------------
 
 /// Reads a listed field of an object or component ("speed", "color.a") into a variable.
@@ -553,6 +569,7 @@ REGISTER_GENERIC_TASK("Morvaine.Graphs.Stock.WaitEvent<T>", WaitEvent);
 REGISTER_TASK(CheckTrigger);
 REGISTER_TASK(SetAnimatorParameter);
 REGISTER_TASK(SetAnimatorSpeed);
+REGISTER_TASK(PlayAnimation);
 REGISTER_TASK(GetField);
 REGISTER_GENERIC_TASK("Morvaine.Graphs.Stock.GetField<T>", GetField);
 REGISTER_TASK(SetField);
