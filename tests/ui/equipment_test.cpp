@@ -1,0 +1,99 @@
+#include "engine/canvas/event_system.hpp"
+#include "engine/input/simulated_input.hpp"
+#include "support/pictures.hpp"
+#include "ui/gameplay/equipment/equipment_screen.hpp"
+#include "ui/gameplay_ui_test.hpp"
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class Equipment : public GameplayUITest {
+protected:
+    void Press(const std::string& key) {
+        SimulatedInput::Hold(key);
+        Frames();
+        SimulatedInput::Release(key);
+        Frames(2);
+    }
+    void Own(const std::vector<std::string>& items) {
+        for (const std::string& address : items) inventory->AddItem(Item(address));
+    }
+    void Open() {
+        screen = Show("ui/equipment")->GetComponent<EquipmentScreen>();
+        Frames(2);
+    }
+    static std::string NameOf(const std::string& address) { return Item(address)->itemName.ToString(); }
+    std::string Selected() const {
+        const auto row = EventSystem::Selected();
+        return row ? row->GetComponent<ListEquipmentItem>()->itemName->GetText() : "";
+    }
+
+    Ref<EquipmentScreen> screen;
+};
+
+TEST_F(Equipment, EquipsAWeaponFromTheListAndSwitchesBuilds) {
+    Own({"weapons/pilgrim_sword", "weapons/storm_sabre", "weapons/quarry_cleaver"});
+    inventory->SetEquippedItem(Item("weapons/pilgrim_sword"), SlotType::Weapon);
+    Open();
+    Press("enter");  // the weapon slot, with nothing selected yet
+    EXPECT_TRUE(Active("Candidates"));
+    EXPECT_EQ(Selected(), NameOf("weapons/pilgrim_sword"));  // the one worn in this slot
+    Press("leftArrow");
+    if (Selected() == NameOf("weapons/pilgrim_sword")) Press("rightArrow");
+    SavePicture("equipment_list");
+    const std::string next = Selected();
+    Press("enter");
+    EXPECT_FALSE(Active("Candidates"));
+    EXPECT_EQ(inventory->GetEquippedItem(SlotType::Weapon)->itemName.ToString(), next);
+    EXPECT_NE(next, NameOf("weapons/pilgrim_sword"));
+    SavePicture("equipment");
+
+    Press("e");  // the other build
+    EXPECT_FALSE(inventory->UsingPrimaryBuild());
+    EXPECT_TRUE(Active("Builds/Second/On"));
+    Press("enter");
+    Press("escape");  // back to the slots, then out
+    EXPECT_FALSE(Active("Candidates"));
+    int closed = 0;
+    screen->onCloseScreen.Subscribe([&] { ++closed; });
+    Press("escape");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Equipment, TheCandidatesAreAGridOfTwoAfterTheEmptyRow) {
+    Own({"weapons/pilgrim_sword", "weapons/storm_sabre", "weapons/quarry_cleaver", "weapons/ember_greatsword",
+         "weapons/thief_dirk"});
+    Open();
+    Press("enter");
+    const auto rows = Get<Transform>("CandidateList/Viewport/Rows");
+    const auto button = [&](int i) { return rows->GetChild(i)->GetComponent<Selectable>(); };
+    ASSERT_GE(rows->ChildCount(), 6);
+    EXPECT_EQ(button(0)->navigation.right.Get(), button(1).Get());
+    EXPECT_EQ(button(1)->navigation.down.Get(), button(3).Get());
+    EXPECT_FALSE(button(5)->navigation.down);
+    // The empty row compares the figures without the slot's item, and submitting it empties the slot.
+    button(0)->Select();
+    Frames();
+    Press("enter");
+    EXPECT_FALSE(inventory->GetEquippedItem(SlotType::Weapon));
+}
+
+TEST_F(Equipment, InCombatItOnlySaysSo) {
+    PlayerReference::SetPlayerInCombat(true);
+    Open();
+    EXPECT_TRUE(Active("InCombat"));
+    EXPECT_FALSE(EventSystem::Selected());
+    const bool primary = inventory->UsingPrimaryBuild();
+    Press("enter");
+    Press("e");
+    EXPECT_FALSE(Active("Candidates"));
+    EXPECT_EQ(inventory->UsingPrimaryBuild(), primary);
+    int closed = 0;
+    screen->onCloseScreen.Subscribe([&] { ++closed; });
+    Press("escape");
+    EXPECT_EQ(closed, 1);
+    PlayerReference::SetPlayerInCombat(false);
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
