@@ -1,0 +1,126 @@
+#include "engine/canvas/event_system.hpp"
+#include "engine/input/simulated_input.hpp"
+#include "support/pictures.hpp"
+#include "ui/gameplay/crafting/crafting_screens.hpp"
+#include "ui/gameplay/shop/shop_screen.hpp"
+#include "ui/gameplay_ui_test.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/ui_manager.hpp"
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class Trade : public GameplayUITest {
+protected:
+    void Press(const std::string& key) {
+        SimulatedInput::Hold(key);
+        Frames();
+        SimulatedInput::Release(key);
+        Frames(2);
+    }
+    template <class T>
+    Ref<T> Open(const std::string& address) {
+        const auto screen = Show(address);
+        screen->SetActive(true);
+        RunFor(1);
+        return screen->GetComponent<T>();
+    }
+    std::string SelectedName() const {
+        const auto row = EventSystem::Selected();
+        if (!row) return "";
+        if (auto shop = row->GetComponent<ListShopItem>()) return shop->itemName->GetText();
+        if (auto forge = row->GetComponent<ListEquipmentItem>()) return forge->itemName->GetText();
+        if (auto recipe = row->GetComponent<ListRecipeItem>()) return recipe->itemName->GetText();
+        return "";
+    }
+    static std::string NameOf(const std::string& address) { return Item<ItemData>(address)->itemName.ToString(); }
+};
+
+TEST_F(Trade, TheMerchantSellsSingleItemsOnceAndHoldsThePlayerStill) {
+    inventory->AddGold(500);
+    const auto shop = Open<ShopScreen>("ui/shop");
+    EXPECT_FALSE(PlayerReference::InputActive());
+    const int offered = shop->Count();
+    // By kind: the accessory comes first.
+    EXPECT_EQ(SelectedName(), NameOf("accessories/hunter_eye"));
+    SavePicture("shop");
+    Press("enter");
+    EXPECT_EQ(inventory->Gold(), 200);
+    EXPECT_EQ(shop->Count(), offered - 1);
+    EXPECT_NE(SelectedName(), "");  // the row that took its place
+    Press("escape");
+    EXPECT_FALSE(shop->sceneObject->IsActiveSelf());
+    EXPECT_TRUE(PlayerReference::InputActive());
+}
+
+TEST_F(Trade, AQuantityIsBoughtOnlyWithTheGoldForIt) {
+    inventory->AddGold(25);
+    const auto shop = Open<ShopScreen>("ui/shop");
+    while (SelectedName() != NameOf("arrows/iron_arrow")) Press("downArrow");
+    const int arrows = inventory->GetQuantityOfItem(Item<ItemData>("arrows/iron_arrow"));
+    Press("enter");
+    EXPECT_TRUE(Active("Quantity"));
+    EXPECT_EQ(ShopScreen::QuantityRange(shop->LastItem()->Item), (Vector2Int{1, 12}));
+    Press("rightArrow");
+    Press("rightArrow");
+    SavePicture("shop_quantity");
+    Press("enter");
+    EXPECT_FALSE(Active("Quantity"));
+    EXPECT_EQ(inventory->GetQuantityOfItem(Item<ItemData>("arrows/iron_arrow")), arrows + 3);
+    EXPECT_EQ(inventory->Gold(), 19);
+    // Too poor now for the sale that the chooser was left on.
+    inventory->RemoveGold(19);
+    shop->SubmitMultipleItems(*shop->LastItem(), 3);
+    EXPECT_EQ(inventory->GetQuantityOfItem(Item<ItemData>("arrows/iron_arrow")), arrows + 3);
+}
+
+TEST_F(Trade, TheBlacksmithRefinesForMaterialsAndLetsAnEmptyForgeBeLeft) {
+    Show("ui/manager");
+    inventory->AddItem(Item("weapons/pilgrim_sword"));
+    inventory->AddItem(Item<ItemData>("materials/iron_ore"), 2);
+    const auto forge = Open<BlacksmithScreen>("ui/blacksmith");
+    ASSERT_NE(SelectedName(), "");
+    while (SelectedName() != NameOf("weapons/pilgrim_sword")) Press("downArrow");
+    SavePicture("blacksmith");
+    Press("enter");
+    RunFor(0.5f);
+    ASSERT_TRUE(UIManager::BigPopup().IsOpen());
+    EXPECT_FALSE(Active("Selection"));
+    Press("leftArrow");  // keys select nothing until they move
+    if (EventSystem::Selected()->name != "Confirm") Press("leftArrow");
+    Press("enter");  // yes
+    RunFor(0.5f);
+    EXPECT_EQ(inventory->GetEquipmentRank(Item("weapons/pilgrim_sword")), 2);
+    EXPECT_EQ(inventory->GetQuantityOfItem(Item<ItemData>("materials/iron_ore")), 0);
+    EXPECT_TRUE(Active("Success"));
+    SavePicture("blacksmith_success");
+    Press("enter");
+    EXPECT_FALSE(Active("Success"));
+    Press("escape");
+    EXPECT_FALSE(forge->sceneObject->IsActiveSelf());
+}
+
+TEST_F(Trade, TheAlchemistBrewsWhatTheMaterialsAllow) {
+    inventory->AddItem(Item<ItemData>("materials/red_cap"), 7);
+    inventory->AddItem(Item<ItemData>("materials/cave_crystal"), 2);
+    const auto potion = Item<ItemData>("potions/mana_potion");
+    const int before = inventory->GetQuantityOfItem(potion);
+    const auto alchemy = Open<AlchemyScreen>("ui/alchemy");
+    while (SelectedName() != NameOf("potions/mana_potion")) Press("downArrow");
+    Press("enter");
+    EXPECT_TRUE(Active("Total"));
+    Press("rightArrow");
+    SavePicture("alchemy");
+    Press("enter");
+    EXPECT_EQ(inventory->GetQuantityOfItem(potion), before + 2);
+    EXPECT_EQ(inventory->GetQuantityOfItem(Item<ItemData>("materials/cave_crystal")), 0);
+    EXPECT_TRUE(Active("Success"));
+    Press("enter");
+    RunFor(0.2f);
+    EXPECT_FALSE(Active("Success"));
+    Press("escape");
+    EXPECT_FALSE(alchemy->sceneObject->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
