@@ -46,6 +46,13 @@ PlayerStateFactory::PlayerStateFactory(PlayerController& controller) {
     Add<FallingPS>(controller);
     Add<AirDashPS>(controller);
     Add<AirMeleeAttackPS>(controller);
+    Add<StandBlockPS>(controller);
+    Add<CrouchBlockPS>(controller);
+    Add<JumpBlockPS>(controller);
+    Add<FallingBlockPS>(controller);
+    Add<StandDeflectionPS>(controller);
+    Add<AirDeflectionJumpPS>(controller);
+    Add<AirDeflectionFallPS>(controller);
     Add<SlightInjuryPS>(controller);
     Add<CriticalInjuryPS>(controller);
     Add<SpiderStunPS>(controller);

@@ -29,8 +29,8 @@ protected:
                      {.position = Vector3{at, 0}})
             ->AddComponent<Dummy>();
     }
-    /// A blow of an enemy's, for one fixed step.
-    Ref<HitBox> Strike(Vector2 at, int amount, bool strong = false) {
+    /// A blow of an enemy's, which lasts until the test ends it.
+    Ref<HitBox> Strike(Vector2 at, int amount, bool strong = false, bool blockable = false) {
         const auto box = Spawn(R"({"layer": "EnemyAttack", "Rigidbody": {"bodyType": "Kinematic"},
                                    "BoxCollider": {"isTrigger": true, "size": [0.3, 0.6]}, "HitBox": {}})",
                                {.position = Vector3{at, 0}})
@@ -38,6 +38,7 @@ protected:
         DamageData data;
         data.Value = {amount, amount + 1};
         data.Strong = strong;
+        data.CanBlock = blockable;
         box->SetDamage(data);
         return box;
     }
@@ -114,6 +115,45 @@ TEST_F(HeroCombat, AKillingBlowThrowsTheHeroDownAndTheGameIsOverAfterTheLanding)
     EXPECT_TRUE(Is<IdlePS>());
     EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
     EXPECT_TRUE(hero->Input().controls->IsEnabled("Player"));
+}
+
+TEST_F(HeroCombat, TheRaisedShieldStopsABlowFromTheFrontForStaminaButNotOneFromBehind) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    Hold("l");
+    Frames(3);
+    ASSERT_TRUE(Is<StandBlockPS>()) << StateName();
+    EXPECT_TRUE(hero->Blackboard().Blocking);
+    const int health = hero->CurrentHealth();
+    const float stamina = hero->Status().CurrentSP();
+    Destroy(Strike(Feet() + Vector2{0.35f, 0.6f}, 10, false, true)->sceneObject, 0.05f);
+    Frames(3);
+    EXPECT_EQ(hero->CurrentHealth(), health);
+    EXPECT_LT(hero->Status().CurrentSP(), stamina);
+    EXPECT_TRUE(Is<StandBlockPS>()) << StateName();
+
+    // From behind it reaches the body, and the block still halves it.
+    Destroy(Strike(Feet() + Vector2{-0.1f, 0.5f}, 10, false, true)->sceneObject, 0.05f);
+    Frames(3);
+    EXPECT_LT(hero->CurrentHealth(), health);
+    EXPECT_GE(hero->CurrentHealth(), health - 4);
+    Release("l");
+    RunFor(0.6);
+    EXPECT_FALSE(hero->Blackboard().Blocking);
+    EXPECT_FALSE(hero->Status().IsShielded());
+}
+
+TEST_F(HeroCombat, HoldingTheGuardWhileFallingLandsIntoTheStandingGuard) {
+    AddFloor();
+    SpawnHero({0, 1.5f});
+    Frames(2);
+    Hold("l");
+    RunUntil([&] { return Is<StandBlockPS>(); }, 3);
+    EXPECT_TRUE(Is<StandBlockPS>()) << StateName();
+    Release("l");
+    Frames(2);
+    EXPECT_TRUE(Is<IdlePS>()) << StateName();
 }
 
 }  // namespace

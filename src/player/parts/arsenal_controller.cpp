@@ -114,9 +114,45 @@ bool ArsenalController::TryAirPrimary() {
     return true;
 }
 
-bool ArsenalController::TryStandSecondary() { return false; }
-bool ArsenalController::TryCrouchSecondary() { return false; }
-bool ArsenalController::TryAirSecondary() { return false; }
+/// A guard or a parry needs stamina; without it the press does nothing.
+template <class T>
+bool ArsenalController::SwitchWithStamina() {
+    if (!HaveStamina()) return false;
+    SwitchState<T>();
+    return true;
+}
+
+bool ArsenalController::TryStandSecondary() {
+    if (!currentWeapon) return SwitchWithStamina<StandBlockPS>();
+    switch (CurrentClass()) {
+        case WeaponClass::Assassin: return SwitchWithStamina<StandDeflectionPS>();
+        case WeaponClass::Range:
+        case WeaponClass::Mage: return false;
+        default: return SwitchWithStamina<StandBlockPS>();
+    }
+}
+
+bool ArsenalController::TryCrouchSecondary() {
+    if (!currentWeapon) return SwitchWithStamina<CrouchBlockPS>();
+    switch (CurrentClass()) {
+        case WeaponClass::Assassin: return SwitchWithStamina<StandDeflectionPS>();
+        case WeaponClass::Range:
+        case WeaponClass::Mage: return false;
+        default: return SwitchWithStamina<CrouchBlockPS>();
+    }
+}
+
+bool ArsenalController::TryAirSecondary() {
+    const bool rising = InJump();
+    if (!currentWeapon) return rising ? SwitchWithStamina<JumpBlockPS>() : SwitchWithStamina<FallingBlockPS>();
+    switch (CurrentClass()) {
+        case WeaponClass::Assassin:
+            return rising ? SwitchWithStamina<AirDeflectionJumpPS>() : SwitchWithStamina<AirDeflectionFallPS>();
+        case WeaponClass::Range:
+        case WeaponClass::Mage: return false;
+        default: return rising ? SwitchWithStamina<JumpBlockPS>() : SwitchWithStamina<FallingBlockPS>();
+    }
+}
 bool ArsenalController::TryStandSubWeapon() { return false; }
 bool ArsenalController::TryAirSubWeapon() { return false; }
 

@@ -72,6 +72,8 @@ public:
 private:
     template <class T>
     void SwitchState();
+    template <class T>
+    bool SwitchWithStamina();
     void SetWeapon();
     void DrinkQuickPotion(SlotType slot);
     EquippedHitbox* CurrentHitboxes();

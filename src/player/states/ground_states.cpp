@@ -222,7 +222,9 @@ void GroundDashPS::CheckConditions() {
 }
 
 void GroundDashPS::TransitionToRun() {
-    if (Physics().CheckAirToGround()) {
+    if (Input().SecondarySkillPressed() && Arsenal().CanUseShield()) {
+        SwitchState<StandBlockPS>();
+    } else if (Physics().CheckAirToGround()) {
         SwitchState<IdlePS>();
     } else {
         SwitchState<FallingPS>();

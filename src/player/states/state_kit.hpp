@@ -8,6 +8,7 @@
 #include "player/player_controller.hpp"
 #include "player/states/air_states.hpp"
 #include "player/states/crouched_states.hpp"
+#include "player/states/defence_states.hpp"
 #include "player/states/ground_states.hpp"
 #include "player/states/injury_states.hpp"
 #include "player/states/melee_states.hpp"
