@@ -50,6 +50,7 @@ void PlayerController::InitComponents() {
     cameraController.Init(*this);
     playerSFX.Init(BodyTransform(), male);
     playerVFX.Init(*this);
+    ropeController.Init(*this, BodyTransform());
     playerPhysics.Init(*this);
     weaponController.Init(*this);
     Listen(input->OnSwitchBuildDown, &ArsenalController::OnSwitchBuild);
@@ -64,6 +65,7 @@ void PlayerController::Listen(Event<>& event, void (ArsenalController::*handler)
 void PlayerController::OnDestroyed() {
     PlayerReference::OnPlayerInputBlockSet.UnsubscribeAll(this);
     if (input) input->Dispose();
+    ropeController.Destroy(*this);
     playerStatus.Destroy();
     weaponController.Destroy();
     cameraController.Destroy(*this);
@@ -104,6 +106,7 @@ void PlayerController::FixedUpdate() {
     buffer.UpdateBuffers();
     currentState->UpdateState();
     currentState->CheckConditions();
+    ropeController.FixedUpdate(playerStatus.RopeAvailable());
     playerPhysics.FixedUpdate();
     UpdateInvincible();
 }

@@ -8,6 +8,7 @@
 #include "player/parts/player_effects.hpp"
 #include "player/parts/player_physics.hpp"
 #include "player/parts/player_status.hpp"
+#include "player/parts/rope_controller.hpp"
 #include "player/player_blackboard.hpp"
 #include "player/player_state.hpp"
 #include "ui/hud/player_ui.hpp"
@@ -32,6 +33,7 @@ public:
     PlayerAnimator playerAnimator;
     CameraController cameraController;
     ArsenalController weaponController;
+    RopeController ropeController;
     std::shared_ptr<InventoryController> playerInventory;
     PlayerVFX playerVFX;
     PlayerSFX playerSFX;
@@ -43,7 +45,8 @@ public:
     float invincibleTime = 0;
 
     FIELDS(PlayerController, Component, parentTransform, centerPoint, playerStatus, playerPhysics, playerAnimator,
-           cameraController, weaponController, playerInventory, playerVFX, playerSFX, onDeath, debugMode)
+           cameraController, weaponController, ropeController, playerInventory, playerVFX, playerSFX, onDeath,
+           debugMode)
 
     PlayerBlackboard& Blackboard() { return blackboard; }
     FacilitatorBuffer& Buffer() { return buffer; }
@@ -56,6 +59,7 @@ public:
     PlayerPhysics& Physics() { return playerPhysics; }
     PlayerAnimator& Animator() { return playerAnimator; }
     ArsenalController& Arsenal() { return weaponController; }
+    RopeController& Rope() { return ropeController; }
     PlayerVFX& VFX() { return playerVFX; }
     PlayerSFX& SFX() { return playerSFX; }
     CameraController& Camera() { return cameraController; }

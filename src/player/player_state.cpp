@@ -19,7 +19,23 @@ PlayerVFX& PlayerState::VFX() const { return controller->VFX(); }
 PlayerSFX& PlayerState::SFX() const { return controller->SFX(); }
 PlayerInputs& PlayerState::Input() const { return controller->Input(); }
 ArsenalController& PlayerState::Arsenal() const { return controller->Arsenal(); }
+RopeController& PlayerState::Rope() const { return controller->Rope(); }
 FacilitatorBuffer& PlayerState::Buffer() const { return controller->Buffer(); }
+
+void PlayerState::RememberDuringAction(bool primary) {
+    auto& input = Input();
+    const auto& windows = ActionWindowSettings();
+    if (primary) {
+        Hear(input.OnPrimarySkillDown, [this] {
+            Buffer().SendToBuffer(PlayerBlackboard::TimeToRememberAttack, ActionWindowSettings().timeToRememberAttack);
+        });
+    }
+    const float during = windows.timeToRememberActionDuringAttack;
+    Hear(input.OnJumpDown,
+         [this, during] { Buffer().SendToBuffer(PlayerBlackboard::TimeToRememberJumpDuringAttack, during); });
+    Hear(input.OnDashDown,
+         [this, during] { Buffer().SendToBuffer(PlayerBlackboard::TimeToRememberDashDuringAttack, during); });
+}
 
 void PlayerState::StopListening() {
     for (EventBase* event : listened) event->UnsubscribeAll(this);
@@ -53,6 +69,23 @@ PlayerStateFactory::PlayerStateFactory(PlayerController& controller) {
     Add<StandDeflectionPS>(controller);
     Add<AirDeflectionJumpPS>(controller);
     Add<AirDeflectionFallPS>(controller);
+    Add<StandRangeShootPS>(controller);
+    Add<CrouchRangeShootPS>(controller);
+    Add<AirRangeShootFallPS>(controller);
+    Add<AirRangeShootJumpPS>(controller);
+    Add<StandStrongShootPS>(controller);
+    Add<AirStrongShootPS>(controller);
+    Add<StandRangeSpellPS>(controller);
+    Add<StandShortSpellPS>(controller);
+    Add<CrouchRangeSpellPS>(controller);
+    Add<FallingRangeSpellPS>(controller);
+    Add<JumpRangeSpellPS>(controller);
+    Add<StandSubWeaponPS>(controller);
+    Add<FallingSubWeaponPS>(controller);
+    Add<JumpSubWeaponPS>(controller);
+    Add<AirSubWeapon>(controller);
+    Add<RopePS>(controller);
+    Add<HyperJumpPS>(controller);
     Add<SlightInjuryPS>(controller);
     Add<CriticalInjuryPS>(controller);
     Add<SpiderStunPS>(controller);

@@ -17,6 +17,7 @@ class PlayerPhysics;
 class PlayerSFX;
 class PlayerStatus;
 class PlayerVFX;
+class RopeController;
 struct PlayerActionWindowSettings;
 struct PlayerBlackboard;
 struct PlayerPhysicsSettings;
@@ -58,6 +59,7 @@ protected:
     PlayerSFX& SFX() const;
     PlayerInputs& Input() const;
     ArsenalController& Arsenal() const;
+    RopeController& Rope() const;
     FacilitatorBuffer& Buffer() const;
 
     template <class T>
@@ -75,7 +77,15 @@ protected:
         event.Subscribe(self, method);
         listened.push_back(&event);
     }
+    /// Subscribes a function of this state's until StopListening.
+    template <class... Args, class Function>
+    void Hear(Event<Args...>& event, Function function) {
+        event.Subscribe(this, std::move(function));
+        listened.push_back(&event);
+    }
     void StopListening();
+    /// Keeps the attack (when `primary`), jump and dash pressed during an action for when its window opens.
+    void RememberDuringAction(bool primary = true);
 
 private:
     PlayerController* controller = nullptr;

@@ -1,6 +1,11 @@
 #include "player/parts/arsenal_controller.hpp"
 
+#include "core/pool/object_pool.hpp"
+#include "data/effects/pooled_effects.hpp"
+#include "data/effects/spawners.hpp"
 #include "data/player_model/player_reference.hpp"
+#include "data/projectiles/spell_projectile.hpp"
+#include "data/settings/item_settings.hpp"
 #include "data/settings/player_settings.hpp"
 #include "player/player_controller.hpp"
 #include "player/states/state_kit.hpp"
@@ -93,25 +98,39 @@ void ArsenalController::SetWeapon() {
     animator.SetWeaponSprite(currentWeapon->gameSprite);
 }
 
+template <class T>
+bool ArsenalController::SwitchIf(bool allowed) {
+    if (!allowed) return false;
+    SwitchState<T>();
+    return true;
+}
+
 bool ArsenalController::TryStandPrimary() {
     if (!currentWeapon) return NotifyNoWeapon();
-    if (CurrentClass() == WeaponClass::Range) return false;
-    SwitchState<StandMeleeAttackPS>();
-    return true;
+    if (CurrentClass() == WeaponClass::Range) return SwitchIf<StandRangeShootPS>(CanShootArrow());
+    return SwitchIf<StandMeleeAttackPS>(true);
 }
 
 bool ArsenalController::TryCrouchPrimary() {
     if (!currentWeapon) return NotifyNoWeapon();
-    if (CurrentClass() == WeaponClass::Range) return false;
-    SwitchState<CrouchMeleeAttackPS>();
-    return true;
+    if (CurrentClass() == WeaponClass::Range) return SwitchIf<CrouchRangeShootPS>(CanShootArrow());
+    return SwitchIf<CrouchMeleeAttackPS>(true);
 }
 
 bool ArsenalController::TryAirPrimary() {
     if (!currentWeapon) return NotifyNoWeapon();
-    if (CurrentClass() == WeaponClass::Range) return false;
-    SwitchState<AirMeleeAttackPS>();
-    return true;
+    if (CurrentClass() == WeaponClass::Range) {
+        if (!CanShootArrow()) return false;
+        return InJump() ? SwitchIf<AirRangeShootJumpPS>(true) : SwitchIf<AirRangeShootFallPS>(true);
+    }
+    return SwitchIf<AirMeleeAttackPS>(true);
+}
+
+bool ArsenalController::TryStandSubWeapon() { return SwitchIf<StandSubWeaponPS>(CanSubWeapon()); }
+
+bool ArsenalController::TryAirSubWeapon() {
+    if (!CanSubWeapon()) return false;
+    return InJump() ? SwitchIf<JumpSubWeaponPS>(true) : SwitchIf<FallingSubWeaponPS>(true);
 }
 
 /// A guard or a parry needs stamina; without it the press does nothing.
@@ -126,8 +145,8 @@ bool ArsenalController::TryStandSecondary() {
     if (!currentWeapon) return SwitchWithStamina<StandBlockPS>();
     switch (CurrentClass()) {
         case WeaponClass::Assassin: return SwitchWithStamina<StandDeflectionPS>();
-        case WeaponClass::Range:
-        case WeaponClass::Mage: return false;
+        case WeaponClass::Range: return SwitchIf<StandStrongShootPS>(RangedStrongShotEnabled() && CanShootArrow());
+        case WeaponClass::Mage: return SwitchIf<StandRangeSpellPS>(RangedSpellEnabled() && HasManaForMagic());
         default: return SwitchWithStamina<StandBlockPS>();
     }
 }
@@ -136,8 +155,8 @@ bool ArsenalController::TryCrouchSecondary() {
     if (!currentWeapon) return SwitchWithStamina<CrouchBlockPS>();
     switch (CurrentClass()) {
         case WeaponClass::Assassin: return SwitchWithStamina<StandDeflectionPS>();
-        case WeaponClass::Range:
-        case WeaponClass::Mage: return false;
+        case WeaponClass::Range: return SwitchIf<StandStrongShootPS>(RangedStrongShotEnabled() && CanShootArrow());
+        case WeaponClass::Mage: return SwitchIf<CrouchRangeSpellPS>(RangedSpellEnabled() && HasManaForMagic());
         default: return SwitchWithStamina<CrouchBlockPS>();
     }
 }
@@ -148,13 +167,14 @@ bool ArsenalController::TryAirSecondary() {
     switch (CurrentClass()) {
         case WeaponClass::Assassin:
             return rising ? SwitchWithStamina<AirDeflectionJumpPS>() : SwitchWithStamina<AirDeflectionFallPS>();
-        case WeaponClass::Range:
-        case WeaponClass::Mage: return false;
+        case WeaponClass::Range: return SwitchIf<AirStrongShootPS>(RangedStrongShotEnabled() && CanShootArrow());
+        case WeaponClass::Mage: {
+            if (!RangedSpellEnabled() || !HasManaForMagic()) return false;
+            return rising ? SwitchIf<JumpRangeSpellPS>(true) : SwitchIf<FallingRangeSpellPS>(true);
+        }
         default: return rising ? SwitchWithStamina<JumpBlockPS>() : SwitchWithStamina<FallingBlockPS>();
     }
 }
-bool ArsenalController::TryStandSubWeapon() { return false; }
-bool ArsenalController::TryAirSubWeapon() { return false; }
 
 const AttackWindow& ArsenalController::GetWindowFromWeaponClass() const {
     return GameSettings::Player().actionWindows.WindowsOf(CurrentClass());
@@ -207,6 +227,142 @@ void ArsenalController::SetShieldPivot(const PlayerState* state) {
 
 void ArsenalController::SetActiveShield(bool active) {
     if (shield) shield->Active(active, CurrentShieldClass());
+}
+
+bool ArsenalController::HasManaForMagic() const {
+    return currentWeapon && controller->Status().HasMana(currentWeapon->magic.manaCost, true);
+}
+bool ArsenalController::SubWeaponEnabled() const {
+    return !controller->Buffer().HasKey(PlayerBlackboard::SubWeaponCooldown);
+}
+bool ArsenalController::RangedSpellEnabled() const {
+    return !controller->Buffer().HasKey(PlayerBlackboard::RangedSpellCooldown);
+}
+bool ArsenalController::RangedShotEnabled() const {
+    return !controller->Buffer().HasKey(PlayerBlackboard::RangedShootCooldown);
+}
+bool ArsenalController::RangedStrongShotEnabled() const {
+    return !controller->Buffer().HasKey(PlayerBlackboard::RangedShootStrongCooldown);
+}
+bool ArsenalController::HaveArrow() const { return arrow && controller->Inventory().GetQuantityOfItem(arrow) > 0; }
+
+bool ArsenalController::CanShootArrow() const {
+    if (!RangedShotEnabled()) return false;
+    if (HaveArrow()) return true;
+    if (auto* hud = controller->HUD()) hud->NotifyNoArrow();
+    return false;
+}
+
+bool ArsenalController::CanSubWeapon() const {
+    if (!SubWeaponEnabled()) return false;
+    if (subWeapon) return true;
+    if (auto* hud = controller->HUD()) hud->NotifyNoSubWeapon();
+    return false;
+}
+
+bool ArsenalController::ArrowNocked() const {
+    return arrowInstance && arrowInstance->sceneObject->IsActiveSelf() && weaponPivot &&
+           arrowInstance->transform->Parent() == weaponPivot.Get();
+}
+
+void ArsenalController::SetSpellPivotPoint(const PlayerState* state) {
+    if (!state) return;
+    if (dynamic_cast<const CrouchedSPS*>(state)) {
+        spellThrowPoint = crouchSpellPivotPoint;
+    } else if (dynamic_cast<const AirSPS*>(state)) {
+        spellThrowPoint = airSpellPivotPoint;
+    } else if (dynamic_cast<const GroundSPS*>(state) || dynamic_cast<const SlightInjuryPS*>(state) ||
+               dynamic_cast<const CriticalInjuryPS*>(state)) {
+        spellThrowPoint = standSpellPivotPoint;
+    }
+}
+
+bool ArsenalController::SpawnArrow() {
+    if (ArrowNocked()) return true;
+    arrowInstance = nullptr;
+    if (!HaveArrow() || !arrow->prefab || !weaponPivot) return false;
+    arrowInstance =
+        ObjectPool::SpawnPooledObject(arrow->prefab, weaponPivot->Position(), weaponPivot->Rotation(), weaponPivot);
+    const auto& items = GameSettings::Item();
+    arrowInstance->Init(items.stuckArrowRandomRotationRange, items.stuckArrowTimeToDispawn,
+                        items.arrowShootGravityScale);
+    controller->Status().AddProjectileEffects(*arrowInstance);
+    return true;
+}
+
+void ArsenalController::DispawnArrow() {
+    if (ArrowNocked()) ObjectPool::ReturnToPool(arrowInstance);
+    arrowInstance = nullptr;
+}
+
+void ArsenalController::ShootArrow(bool strong) {
+    if (!currentWeapon || CurrentClass() != WeaponClass::Range) {
+        DispawnArrow();
+        return;
+    }
+    if (!SpawnArrow()) return;
+    Vector2 velocity = GameSettings::Item().arrowShootVelocity;
+    if (strong) {
+        const float angle = GameSettings::Player().physics.strongShootRotationDegrees * DegreesToRadians;
+        velocity = Vector2{std::cos(angle), std::sin(angle)} * velocity.Length();
+    }
+    const Ref<ArrowProjectile> shot = arrowInstance;
+    arrowInstance = nullptr;
+    shot->SetAttacker(controller);
+    shot->PrepareToShoot();
+    // The facing alone turns it: a tilted bow keeps the arrow's speed.
+    const float facing = controller->Physics().Direction();
+    shot->ShootExplicitVelocity(controller->Status().GetPhysicalDamage(), {velocity.x * facing, velocity.y});
+    controller->Inventory().RemoveItem(arrow, 1);
+}
+
+void ArsenalController::SpawnSpell() {
+    if (!currentWeapon || !currentWeapon->magic.spellProjectile) return;
+    const Magic& magic = currentWeapon->magic;
+    controller->Status().ConsumeMP(magic.manaCost);
+    const Transform* from = spellThrowPoint ? spellThrowPoint.Get() : weaponPivot.Get();
+    const auto spell = ObjectPool::SpawnPooledObject(magic.spellProjectile, from->Position(),
+                                                     controller->Physics().Transform().Rotation());
+    spell->SetupLifetimeProjectile(magic.duration);
+    spell->SetAttacker(controller);
+    controller->Status().AddProjectileEffects(*spell);
+    spell->Shoot(controller->Status().GetMagicDamage(), magic.speed);
+}
+
+void ArsenalController::SpawnShortSpell() {
+    if (!currentWeapon) return;
+    const Magic& magic = currentWeapon->magic;
+    controller->Status().ConsumeMP(magic.manaCost);
+    const Quaternion facing = controller->Physics().Transform().Rotation();
+    if (magic.shortSpellVFX && weaponPivot) {
+        ObjectPool::SpawnPooledObject(magic.shortSpellVFX.Get(), weaponPivot->Position(), facing);
+    }
+    if (!magic.shortSpell || !shortSpellThrowPoint) return;
+    const auto hit = ObjectPool::SpawnPooledObject(magic.shortSpell, shortSpellThrowPoint->Position(), facing);
+    hit->SetDamage(controller->Status().GetMagicDamage());
+    hit->SetAttacker(controller);
+    // The pool keeps the last time; the burst lasts as long as the template says.
+    const auto life = hit->GetComponent<Lifetime>(), original = magic.shortSpell->GetComponent<Lifetime>();
+    if (life && original) life->SetLifeTime(original->lifeTime);
+}
+
+void ArsenalController::ThrowSubWeapon() {
+    if (!subWeapon || !subWeapon->prefab) return;
+    const Transform* point =
+        subWeapon->animationType == SubWeaponType::FrontThrow ? frontThrowPoint.Get() : obliqueThrowPoint.Get();
+    if (!point) return;
+    const Ref<SubWeaponItemData> thrown = subWeapon;
+    const auto projectile = ObjectPool::SpawnPooledObject(thrown->prefab, point->Position(), point->Rotation());
+    if (const auto trail = projectile->template GetComponent<TrailGenerator>()) trail->Init(thrown->trailData);
+    if (const auto lifetime = projectile->template GetComponent<Lifetime>())
+        lifetime->SetLifeTime(thrown->maximumLifetime);
+    projectile->SetGravityScale(thrown->gravityScale);
+    projectile->SetAttacker(controller);
+    controller->Status().AddProjectileEffects(*projectile);
+    projectile->Shoot(controller->Status().GetDamage(thrown->playerDamage, true), thrown->velocity);
+    // Every later hit rolls anew.
+    projectile->SetDamageGetter([this, thrown] { return controller->Status().GetDamage(thrown->playerDamage, true); });
+    controller->Inventory().RemoveItem(thrown, 1);
 }
 
 void ArsenalController::OnSwitchBuild() {

@@ -2,6 +2,7 @@
 
 #include "data/items/equipment.hpp"
 #include "data/player_model/build_data.hpp"
+#include "data/projectiles/arrow_projectile.hpp"
 #include "player/hit_boxes.hpp"
 
 namespace Morvaine {
@@ -45,6 +46,18 @@ public:
     ShieldType CurrentShieldClass() const { return currentShield ? currentShield->shieldType : ShieldType::None; }
     bool CanUseShield() const;
     bool HaveStamina() const;
+    const SubWeaponItemData* SubWeapon() const { return subWeapon; }
+    bool HasManaForMagic() const;
+    bool SubWeaponEnabled() const;
+    bool RangedSpellEnabled() const;
+    bool RangedShotEnabled() const;
+    bool RangedStrongShotEnabled() const;
+    bool HaveArrow() const;
+    /// With the no-arrow notice when none is left.
+    bool CanShootArrow() const;
+    bool CanSubWeapon() const;
+    /// An arrow lies on the bow. One that a change of room sent back to the pool does not count.
+    bool ArrowNocked() const;
 
     // A skill press of the current state: true when it switched.
     bool TryStandPrimary();
@@ -62,6 +75,16 @@ public:
     void SetWeaponPivot(const PlayerState* state);
     void SetShieldPivot(const PlayerState* state);
     void SetActiveShield(bool active);
+    void SetSpellPivotPoint(const PlayerState* state);
+
+    /// Lays an arrow on the bow; false when there is none to lay.
+    bool SpawnArrow();
+    void DispawnArrow();
+    /// Without a bow in hand (the build changed meanwhile) the arrow goes back and nothing is shot.
+    void ShootArrow(bool strong);
+    void SpawnSpell();
+    void SpawnShortSpell();
+    void ThrowSubWeapon();
 
     /// Mirrors the build in hand: everything that left is taken off before anything new is put on.
     void UpdateArsenal();
@@ -74,6 +97,8 @@ private:
     void SwitchState();
     template <class T>
     bool SwitchWithStamina();
+    template <class T>
+    bool SwitchIf(bool allowed);
     void SetWeapon();
     void DrinkQuickPotion(SlotType slot);
     EquippedHitbox* CurrentHitboxes();
@@ -82,6 +107,8 @@ private:
 
     PlayerController* controller = nullptr;
     HitBoxState hitBoxState = HitBoxState::Ready;
+    Ref<ArrowProjectile> arrowInstance;
+    Ref<Transform> spellThrowPoint;
     Ref<WeaponItemData> currentWeapon;
     Ref<ShieldItemData> currentShield;
     Ref<SubWeaponItemData> subWeapon;

@@ -64,7 +64,11 @@ void AirSPS::OnSecondaryPressed() {
 
 void AirSPS::TransitionToSubWeapon() { Arsenal().TryAirSubWeapon(); }
 
-void AirSPS::CheckForRope() {}
+void AirSPS::CheckForRope() {
+    if (!Status().RopeAvailable() || !Rope().HasRing()) return;
+    Rope().LockRing();
+    SwitchState<RopePS>();
+}
 
 void AirSPS::CheckForAirDash() {
     if (Blackboard().CanAirDash && Status().AirDashAvailable()) SwitchState<AirDashPS>();

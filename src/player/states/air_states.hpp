@@ -63,8 +63,6 @@ public:
 
 protected:
     void TrackFall();
-
-private:
     void CheckOutOfCoyoteTime(const std::string& key);
 };
 

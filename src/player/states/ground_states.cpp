@@ -46,7 +46,11 @@ void GroundSPS::CheckConditions() {
 
 void GroundSPS::OnJumpPressed() { SwitchState<JumpPS>(); }
 
-void GroundSPS::OnRopePressed() {}
+void GroundSPS::OnRopePressed() {
+    if (!Status().RopeAvailable() || !Rope().HasRing()) return;
+    Rope().LockRing();
+    SwitchState<RopePS>();
+}
 
 void GroundSPS::OnPrimaryPressed() {
     if (Input().UpDirectionPressed() && PlayerInputs::SubWeaponCombo()) {

@@ -135,6 +135,13 @@ void StandMeleeAttackPS::CheckConditions() {
         buffer.RemoveKey(Keys::TimeToRememberAttack);
         return;
     }
+    if (animator.PassedFrames(attackSpellMinFrames) && buffer.HasKey(Keys::TimeToRememberShortSpell) &&
+        Arsenal().HasManaForMagic()) {
+        addCounter = true;
+        SwitchState<StandShortSpellPS>();
+        buffer.RemoveKey(Keys::TimeToRememberShortSpell);
+        return;
+    }
     if (animator.PassedFrames(actionWindow.framesToOpenMovement) &&
         buffer.HasKey(Keys::TimeToRememberJumpDuringAttack)) {
         SwitchState<JumpPS>();

@@ -7,11 +7,14 @@
 #include "input/input_handlers.hpp"
 #include "player/player_controller.hpp"
 #include "player/states/air_states.hpp"
+#include "player/states/bow_states.hpp"
 #include "player/states/crouched_states.hpp"
 #include "player/states/defence_states.hpp"
 #include "player/states/ground_states.hpp"
 #include "player/states/injury_states.hpp"
 #include "player/states/melee_states.hpp"
+#include "player/states/release_states.hpp"
+#include "player/states/rope_states.hpp"
 
 namespace Morvaine {
 

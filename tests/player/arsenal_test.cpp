@@ -1,0 +1,131 @@
+#include "data/items/equipment.hpp"
+#include "player/player_test.hpp"
+#include "world/scene_objects/platforms.hpp"
+
+namespace Morvaine {
+namespace {
+
+class HeroArsenal : public PlayerTest {
+protected:
+    void SetUp() override {
+        AddFloor();
+        SpawnHero({0, 0.02f});
+        RunFor(0.3);
+    }
+    template <class T>
+    T* Item(const std::string& address) {
+        return Catalogue::Load<T>("items/" + address);
+    }
+    /// Puts an item in hand, as the equipment screen does.
+    void Wear(EquipmentItemData* item, SlotType slot, int count = 0) {
+        auto& inventory = hero->Inventory();
+        inventory.AddItem(item, std::max(count, 1));
+        inventory.SetEquippedItem(item, slot);
+        PlayerReference::InvokeUpdateArsenal();
+        Frames();
+    }
+    int Held(const ItemData* item) const { return hero->Inventory().GetQuantityOfItem(item); }
+};
+
+TEST_F(HeroArsenal, ABowChargesWhilePrimaryIsHeldAndShootsOnceOnRelease) {
+    auto* bow = Item<WeaponItemData>("weapons/yew_bow");
+    auto* arrows = Item<ArrowItemData>("arrows/iron_arrow");
+    Wear(bow, SlotType::Weapon);
+    Wear(arrows, SlotType::Arrow, 5);
+    const int before = Held(arrows);
+    Hold("k");
+    Frames(3);
+    EXPECT_TRUE(Is<StandRangeShootPS>()) << StateName();
+    EXPECT_TRUE(hero->Arsenal().ArrowNocked());
+    // Crouching and standing again keep the one charge.
+    Hold("s");
+    Frames(3);
+    EXPECT_TRUE(Is<CrouchRangeShootPS>()) << StateName();
+    Release("s");
+    Frames(3);
+    EXPECT_TRUE(Is<StandRangeShootPS>()) << StateName();
+    EXPECT_EQ(Held(arrows), before);
+    Release("k");
+    Frames(2);
+    EXPECT_EQ(Held(arrows), before - 1);
+    EXPECT_FALSE(hero->Arsenal().ArrowNocked());
+    EXPECT_TRUE(hero->Buffer().HasKey(PlayerBlackboard::RangedShootCooldown));
+    RunUntil([&] { return Is<IdlePS>(); }, 2);
+    EXPECT_TRUE(Is<IdlePS>()) << StateName();
+}
+
+// The last arrow loosed as a strong shot with primary held: the bow state finds no arrow on landing and goes back to
+// idle from inside its own entry. The hero must not then listen to its buttons twice.
+TEST_F(HeroArsenal, ABowStateThatFindsNoArrowLeavesOnceAndListensOnce) {
+    Wear(Item<WeaponItemData>("weapons/yew_bow"), SlotType::Weapon);
+    Wear(Item<ArrowItemData>("arrows/iron_arrow"), SlotType::Arrow, 1);
+    Hold("k");
+    Frames();
+    Hold("l");
+    Frames(2);
+    ASSERT_TRUE(Is<StandStrongShootPS>()) << StateName();
+    Release("l");
+    RunUntil([&] { return Is<IdlePS>(); }, 3);
+    ASSERT_TRUE(Is<IdlePS>()) << StateName();
+    Release("k");
+    Frames();
+    EXPECT_EQ(hero->Input().OnJumpDown.Count(), 1);
+    EXPECT_EQ(hero->Input().OnDashDown.Count(), 1);
+}
+
+TEST_F(HeroArsenal, ChangingToABuildWithoutABowDuringAStrongShotShootsNothing) {
+    auto* arrows = Item<ArrowItemData>("arrows/iron_arrow");
+    Wear(Item<WeaponItemData>("weapons/yew_bow"), SlotType::Weapon);
+    Wear(arrows, SlotType::Arrow, 3);
+    auto& inventory = hero->Inventory();
+    inventory.SwitchBuild();
+    inventory.SetEquippedItem(nullptr, SlotType::Weapon);
+    inventory.SwitchBuild();
+    Tap("l");
+    ASSERT_TRUE(Is<StandStrongShootPS>()) << StateName();
+    // The strong shot is no fight, so the build may change before the arrow leaves: to one with no weapon.
+    inventory.SwitchBuild();
+    RunUntil([&] { return Is<IdlePS>(); }, 3);
+    EXPECT_EQ(Held(arrows), 3);
+    EXPECT_FALSE(hero->Arsenal().ArrowNocked());
+}
+
+TEST_F(HeroArsenal, AStaffCastsItsSpellForManaAndCoolsDown) {
+    Wear(Item<WeaponItemData>("weapons/tide_staff"), SlotType::Weapon);
+    const float mana = hero->Status().CurrentMP();
+    Tap("l");
+    EXPECT_TRUE(Is<StandRangeSpellPS>()) << StateName();
+    RunUntil([&] { return hero->Status().CurrentMP() < mana; }, 1);
+    EXPECT_LT(hero->Status().CurrentMP(), mana);
+    EXPECT_TRUE(hero->Buffer().HasKey(PlayerBlackboard::RangedSpellCooldown));
+    RunUntil([&] { return Is<IdlePS>(); }, 2);
+    EXPECT_TRUE(Is<IdlePS>()) << StateName();
+}
+
+TEST_F(HeroArsenal, ThrowingTheLastKnifeInTheRiseLeavesNothingToReadOnTheWayDown) {
+    auto* knife = Item<SubWeaponItemData>("sub_weapons/knife");
+    hero->Inventory().RemoveItem(knife, Held(knife) - 1);
+    ASSERT_EQ(Held(knife), 1);
+    Hold("space");
+    Frames(3);
+    Tap("r");
+    EXPECT_TRUE(Is<JumpSubWeaponPS>()) << StateName();
+    RunUntil([&] { return Held(knife) == 0; }, 1);
+    Release("space");
+    RunUntil([&] { return Is<IdlePS>(); }, 3);
+    EXPECT_TRUE(Is<IdlePS>()) << StateName();
+    EXPECT_FALSE(hero->Buffer().HasKey(PlayerBlackboard::SubWeaponCooldown));
+}
+
+TEST_F(HeroArsenal, AnAccessoryMovedToTheOtherSlotKeepsItsEffect) {
+    auto* ring = Item<AccessoryItemData>("accessories/titan_ring");
+    ASSERT_FALSE(ring->equipmentEffects.empty());
+    Wear(ring, SlotType::SecondaryAcessory);
+    ASSERT_TRUE(hero->Status().IsRunning(ring->equipmentEffects[0].get()));
+    hero->Inventory().SetEquippedItem(ring, SlotType::PrimaryAcessory);
+    PlayerReference::InvokeUpdateArsenal();
+    EXPECT_TRUE(hero->Status().IsRunning(ring->equipmentEffects[0].get()));
+}
+
+}  // namespace
+}  // namespace Morvaine
