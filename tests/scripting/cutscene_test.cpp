@@ -1,0 +1,121 @@
+#include "core/paths/path_pack.hpp"
+#include "core/shake/shake_data.hpp"
+#include "core/shake/shaker.hpp"
+#include "core/shared/game_event.hpp"
+#include "engine/camera/virtual_camera.hpp"
+#include "engine/canvas/text.hpp"
+#include "engine/sequencer/sequencer.hpp"
+#include "scripting/cutscene/tracks.hpp"
+#include "support/game_test.hpp"
+
+namespace Morvaine {
+namespace {
+
+using Timeline::Dialogue::ShortSentence;
+using Timeline::InputWeight::FloatVariable;
+
+/// A cutscene of every kind of track: a cart follows a path under a caption while the camera shakes, a weight is
+/// published, a bell rings at 0.5 s and 1.5 s, and the player is faded, walked and stood in for.
+constexpr const char* sequence = R"({"type": "Sequence", "tracks": [
+    {"type": "Morvaine.Timeline.Dialogue.DialogueTrack", "name": "Dialogue", "clips": [
+        {"start": 0, "duration": 1, "asset": {"type": "Morvaine.Timeline.Dialogue.DialogueClip"}}]},
+    {"type": "Morvaine.Timeline.Player.PlayerControlTrack", "name": "Player", "clips": [
+        {"start": 0, "duration": 1, "asset": {"type": "Morvaine.Timeline.Player.PlayerAlphaClip", "data": {"alpha": 0.5}}},
+        {"start": 1, "duration": 1, "asset": {"type": "Morvaine.Timeline.Player.PlayerMovementClip", "data": {"position": "Mark"}}}]},
+    {"type": "Morvaine.Timeline.PlayerPuppet.PlayerPuppetControlTrack", "name": "Puppet", "clips": [
+        {"start": 0, "duration": 2, "asset": {"type": "Morvaine.Timeline.PlayerPuppet.PlayerPuppetPlayAnimationClip", "animationName": "Bow"}}]},
+    {"type": "Morvaine.Timeline.Shake.ShakeTrack", "name": "Shake", "clips": [
+        {"start": 0.5, "duration": 1, "easeIn": 0.5, "asset": {"type": "Morvaine.Timeline.Shake.NoiseControlClip", "noise": {"type": "NoiseProfile"}}}]},
+    {"type": "Morvaine.Timeline.FollowPath.FollowPathTrack", "name": "Cart", "clips": [
+        {"start": 0, "duration": 1.5, "asset": {"type": "Morvaine.Timeline.FollowPath.FollowPathClip", "data": {"pathReference": "Rails"}}}]},
+    {"type": "Morvaine.Timeline.TextControl.TextControlTrack", "name": "Caption", "clips": [
+        {"start": 0, "duration": 1, "easeOut": 0.5, "asset": {"type": "Morvaine.Timeline.TextControl.TextConstantClip", "template": {"text": "Down the mine"}}}]},
+    {"type": "Morvaine.Timeline.InputWeight.InputWeightTrack", "name": "Weight", "clips": [
+        {"start": 0, "duration": 2, "asset": {"type": "Morvaine.Timeline.InputWeight.InputWeightClip"}}]},
+    {"type": "Morvaine.Timeline.GameEventInvoker.GameEventEmitterTrack", "name": "Bell", "markers": [
+        {"type": "Morvaine.Timeline.GameEventInvoker.GameEventMarker", "time": 0.5, "gameEvent": "events/world/player_death"},
+        {"type": "Morvaine.Timeline.GameEventInvoker.GameEventMarker", "time": 1.5, "gameEvent": "events/world/player_death"}]}
+], "duration": 2})";
+
+class Cutscenes : public GameTest {
+protected:
+    Cutscenes() {
+        auto& asset = dynamic_cast<Sequence&>(BuildAsset(sequence));
+        weight =
+            &dynamic_cast<FloatVariable&>(BuildAsset(R"({"type": "Morvaine.Timeline.InputWeight.FloatVariable"})"));
+        stage = Spawn(R"({"name": "Stage", "children": {
+            "Rails": {"position": [10, 0], "PathReference": {"pathPack": {"type": "PathPack",
+                "curves": [{"startTangent": [1, 0], "endTangent": [3, 0], "endPosition": [4, 0]}]}}},
+            "Cart": {}, "Mark": {"position": [3, 1]}, "Puppet": {},
+            "View": {"VirtualCamera": {}},
+            "Caption": {"Rect": {}, "Text": {"text": ""}},
+            "Bell": {"GameEventReceiver": {}}}})");
+        director = stage->AddComponent<Director>([&](Director& d) { d.sequence = &asset; });
+        for (const char* name : {"Cart", "Puppet", "Caption", "Bell"}) director->SetBinding(name, Child(name));
+        director->SetBinding("Shake", Child("View")->GetComponent<VirtualCamera>().Get());
+        director->SetBinding("Weight", weight);
+        director->references["Rails"] = Child("Rails")->GetComponent<PathReference>().Get();
+        director->references["Mark"] = Child("Mark");
+        bell = Catalogue::Load<GameEvent>("events/world/player_death");
+        bell->Subscribe(this, [this] { ++rings; });
+        director->stopped.Subscribe(this, [this](Director&) { ++stops; });
+        Shaker::OnUpdateShake.Subscribe(this, [this](const ShakeResult& shake) { lastShake = shake.power; });
+    }
+    SceneObject* Child(const char* name) { return stage->transform->Find(name)->sceneObject; }
+    Vector3 Cart() { return Child("Cart")->transform->Position(); }
+
+    Ref<SceneObject> stage;
+    Ref<Director> director;
+    Ref<GameEvent> bell;
+    FloatVariable* weight = nullptr;
+    int rings = 0, stops = 0;
+    float lastShake = -1;
+};
+
+TEST_F(Cutscenes, APlayedSequenceDrivesEveryTrackAndEndsClean) {
+    director->Play();
+    RunFor(0.76);
+    EXPECT_NEAR(Child("Caption")->GetComponent<Text>()->color.a, 0.48f, 0.05f);
+    EXPECT_EQ(Child("Caption")->GetComponent<Text>()->GetText(), "Down the mine");
+    EXPECT_NEAR(lastShake, 0.5f, 0.05f);
+    EXPECT_EQ(weight->value, 1);
+    EXPECT_EQ(rings, 1);
+    RunFor(1.5);
+    EXPECT_EQ(director->GetState(), Director::State::Stopped);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(rings, 2);
+    EXPECT_NEAR(Cart().x, 14, 1e-3f);
+    EXPECT_EQ(lastShake, 0);
+    EXPECT_EQ(weight->value, -1);
+}
+
+TEST_F(Cutscenes, ASkipFiresWhatItPassesAndLeavesEachTrackWhereTheWholeWouldHave) {
+    director->Play();
+    Frames();
+    director->SetTime(director->Duration() - 0.1);
+    EXPECT_EQ(rings, 2);
+    EXPECT_NEAR(Cart().x, 14, 1e-3f);
+    RunFor(0.5);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(lastShake, 0);
+}
+
+TEST_F(Cutscenes, AStopHandlerMayPlayTheSequenceAgain) {
+    director->stopped.Subscribe(this, [this](Director& d) {
+        if (stops < 2) d.Play();
+    });
+    director->Play();
+    RunFor(4.5);
+    EXPECT_EQ(stops, 2);
+    EXPECT_EQ(rings, 4);
+}
+
+TEST(DialogueTrack, LabelsKeepThirtyOneCharactersOfALongLine) {
+    const std::string thirty(30, 'a'), thirtyOne(31, 'b'), forty(40, 'c');
+    EXPECT_EQ(ShortSentence(thirty, 30), thirty);
+    EXPECT_EQ(ShortSentence(thirtyOne, 30), thirtyOne + "...");
+    EXPECT_EQ(ShortSentence(forty, 30), std::string(31, 'c') + "...");
+}
+
+}  // namespace
+}  // namespace Morvaine
