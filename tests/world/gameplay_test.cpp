@@ -1,13 +1,17 @@
 #include "core/persistence/persistence_manager.hpp"
+#include "core/shared/game_event.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/host/preferences.hpp"
+#include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/level/level_manager.hpp"
 #include "world/map/map_manager.hpp"
+#include "world/map/map_screens.hpp"
+#include "world/scene_objects/interactables.hpp"
 
 namespace Morvaine::Gameplay {
 
@@ -155,6 +159,53 @@ TEST_F(GameplayScene, PlayingTimeKeepsCountAfterManyHours) {
     const float before = GameplayController::Instance->gameSlotData->timePlayed;
     RunFor(10);
     EXPECT_NEAR(GameplayController::Instance->gameSlotData->timePlayed - before, 10, 0.05f);
+}
+
+TEST_F(GameplayScene, TravelGoesFromStoneToStoneAndLeavesTheHeroFreeToMove) {
+    using UI::Gameplay::FastTravelScreen;
+    Play(0);
+    UntilRoom("Room_DevHall");
+    MapManager::DiscoveredSlots->push_back({2, 1});  // the far stone was found on an earlier visit
+    Walk(-4, "Room_DevWest");
+    Hero()->transform->SetPosition(Scenes::FindComponent<Level::Room>()->transform->Position() + Vector3{5, 1, 0});
+    Frames(3);
+    SimulatedInput::Hold("w");
+    Frames(2);
+    SimulatedInput::Release("w");
+    ASSERT_TRUE(RunUntil([] { return !PlayerReference::InputActive(); }, 1)) << "resting";
+
+    Catalogue::Load<GameEvent>("events/world/fast_travel")->Invoke();  // the Travel button
+    const Ref<FastTravelScreen> travel = Scenes::FindComponent<FastTravelScreen>();
+    ASSERT_TRUE(travel);
+    Frames(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(travel->DiscoveredSavePoints(), (std::vector<SlotIndex>{{2, 1}, {-2, 1}}));
+    EXPECT_EQ(travel->SelectedIndex(), 1) << "the stone the hero rests at";
+    travel->OnMove({-1, 0});
+    EXPECT_EQ(travel->SelectedIndex(), 1) << "nothing lies that way";
+    travel->OnMove({1, 0});
+    EXPECT_EQ(travel->SelectedIndex(), 0);
+    travel->OnSubmit();
+    UntilRoom("Room_DevEast");
+    EXPECT_LT(Distance(InRoom(), {7, 1}), 0.2f) << "at the stone";
+    EXPECT_TRUE(PlayerReference::InputActive()) << "the old stone went with its room";
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(GameplayScene, TravelWithoutAKnownStoneChoosesNothingAndCloses) {
+    using UI::Gameplay::FastTravelScreen;
+    Play(-1);
+    UntilRoom("Room_DevHall");
+    Catalogue::Load<GameEvent>("events/world/fast_travel")->Invoke();
+    const Ref<FastTravelScreen> travel = Scenes::FindComponent<FastTravelScreen>();
+    Frames(3);
+    EXPECT_EQ(travel->SelectedIndex(), -1);
+    travel->OnMove({1, 0});
+    travel->OnSubmit();
+    Frames(3);
+    EXPECT_FALSE(travel->sceneObject->IsActiveSelf());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevHall");
 }
 
 }  // namespace

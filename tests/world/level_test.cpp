@@ -1,11 +1,19 @@
 #include <algorithm>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/persistence/persistent_state.hpp"
 #include "data/settings/game_settings.hpp"
+#include "engine/base/files.hpp"
+#include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
 #include "world/level/room_loader.hpp"
 #include "world/map/map_manager.hpp"
+#include "world/scene_objects/interactables.hpp"
+#include "world/scene_objects/pickups.hpp"
 
 namespace Morvaine::Level {
 namespace {
@@ -146,14 +154,59 @@ TEST_F(Levels, EveryRoomIsSafeToEnter) {
             EXPECT_TRUE(beyond && (door->ignoreDoor || beyond->HasDoorAt(Reverse(door->doorDirection))))
                 << door->Name() << " has no door facing it";
         }
-        int savePoints = 0;
+        std::vector<Ref<MapReference>> restingSlots;
         for (const Ref<MapReference>& anchor : live->GetComponentsInChildren<MapReference>()) {
             if (anchor->specialPoint) expectFooting(*anchor->specialPoint);
-            savePoints += anchor->referenceType == ReferenceType::SavePoint;
+            if (anchor->referenceType == ReferenceType::SavePoint) restingSlots.push_back(anchor);
         }
-        EXPECT_LE(savePoints, 1);
+        if (address == map.StartRoom) {
+            EXPECT_TRUE(live->firstMap->specialPoint ||
+                        live->firstMap->GetDoorDirectionsEnum(false) != DoorDirection::None)
+                << "a new game would begin at the room's corner";
+        }
+        if (live->GetAllDoors().empty()) expectFooting(*live->transform);
+
+        // Travel takes the first stone, and the map shows it in its slot.
+        const auto stones = live->GetComponentsInChildren<SceneObjects::SavePoint>();
+        EXPECT_LE(stones.size(), 1u) << "two save points";
+        EXPECT_LE(restingSlots.size(), 1u) << "two slots marked SavePoint";
+        for (const Ref<SceneObjects::SavePoint>& stone : stones) {
+            ASSERT_EQ(restingSlots.size(), 1u) << stone->Name() << " stands in no slot marked SavePoint";
+            const Bounds slot = restingSlots[0]->GetComponent<Collider>()->GetBounds();
+            EXPECT_TRUE(slot.Contains(stone->transform->Position())) << stone->Name() << " is outside its slot";
+            EXPECT_TRUE(restingSlots[0]->specialPoint) << restingSlots[0]->Name() << " has no point to stand at";
+        }
+
+        // What a room remembers is kept under names: two that share one share a memory.
+        std::vector<std::string> keys;
+        for (const Ref<SceneObjects::DropItem>& drop : live->GetComponentsInChildren<SceneObjects::DropItem>()) {
+            keys.push_back(drop->SaveKey());
+        }
+        for (const Ref<SceneObjects::Chest>& chest : live->GetComponentsInChildren<SceneObjects::Chest>()) {
+            keys.push_back(chest->SaveKey());
+        }
+        for (const Ref<Component>& part : live->GetComponentsInChildren<Component>()) {
+            if (dynamic_cast<IPersistentState*>(part.Get())) keys.push_back(part->sceneObject->Path());
+        }
+        std::ranges::sort(keys);
+        const auto twice = std::ranges::adjacent_find(keys);
+        EXPECT_TRUE(twice == keys.end()) << "two objects remember themselves as " << *twice;
         Destroy(live->sceneObject);
     }
+}
+
+TEST(RoomFiles, TiledOpensEveryMap) {
+    if (!Files::Exists("/usr/bin/tiled")) GTEST_SKIP() << "the map editor is not installed";
+    const std::string folder = BuildInfo::SourceFolder() + "/content/rooms";
+    const std::string scratch = std::filesystem::temp_directory_path() / "morvaine-tiled.tmx";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tmj") continue;
+        const std::string command =
+            fmt::format("QT_QPA_PLATFORM=offscreen tiled --export-map tmx '{}' '{}' >/dev/null 2>&1",
+                        entry.path().string(), scratch);
+        EXPECT_EQ(std::system(command.c_str()), 0) << entry.path().filename() << " does not open in the map editor";
+    }
+    std::filesystem::remove(scratch);
 }
 
 }  // namespace

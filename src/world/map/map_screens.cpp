@@ -21,7 +21,6 @@ namespace Morvaine::UI::Gameplay {
 REGISTER(MapScreen, &MapScreen::CentralizeMap, &MapScreen::ToggleZoom, &MapScreen::OnSubmit, &MapScreen::OnCancel);
 REGISTER(FastTravelScreen, &FastTravelScreen::OnSubmit, &FastTravelScreen::OnCancel);
 REGISTER(SavePointButton);
-REGISTER(MapShortcut);
 
 namespace {
 
@@ -239,18 +238,6 @@ void SavePointButton::OnPointerClick(const PointerEvent&) {
     const Ref<Level::SlotInfoUI> info = GetComponent<Level::SlotInfoUI>();
     const Ref<FastTravelScreen> screen = GetComponentInParent<FastTravelScreen>();
     if (info && screen) screen->UpdateRoom(info->slotInfo);
-}
-
-void MapShortcut::OnCreated() {
-    inputs = std::make_unique<UIInputs>(true);
-    inputs->OnMap.Subscribe(this, &MapShortcut::Toggle);
-}
-
-void MapShortcut::OnDestroyed() { inputs.reset(); }
-
-void MapShortcut::Toggle() {
-    if (!mapScreen || mapScreen->IsActiveSelf() || !PlayerReference::InputActive() || Time::Scale() == 0) return;
-    mapScreen->SetActive(true);
 }
 
 }  // namespace Morvaine::UI::Gameplay

@@ -98,19 +98,4 @@ public:
     void OnPointerClick(const PointerEvent&) override;
 };
 
-/// Opens the map with its key while the hero is free to move.
-class MapShortcut : public Component {
-public:
-    Ref<SceneObject> mapScreen;
-
-    FIELDS(MapShortcut, Component, mapScreen)
-
-    void OnCreated() override;
-    void OnDestroyed() override;
-
-private:
-    void Toggle();
-    std::unique_ptr<UIInputs> inputs;
-};
-
 }  // namespace Morvaine::UI::Gameplay
