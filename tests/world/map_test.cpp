@@ -44,6 +44,8 @@ TEST_F(Maps, AnLShapedRoomGivesAnchorsObjectsAndWalls) {
     EXPECT_EQ(room->transform->Find("Post")->GetComponent<Collider>()->GetBounds(), (Bounds{{3, 5}, {1, 1}}));
 
     MapSettings& settings = *Catalogue::Load<MapSettings>("world/map");
+    settings.wallSizePercentage = 30;  // walls three pixels thick
+    settings.doorSizePercentage = 40;
     MapTextureDrawer drawer(*settings.mapData, settings, 10);
     drawer.DrawRooms();
     drawer.DrawWalls();
