@@ -152,23 +152,19 @@ TEST_F(TouchControls, AButtonLetsGoAsItIsHiddenAndIgnoresReleasesOfNothing) {
     EXPECT_TRUE(up.controlled);
 }
 
-TEST(CanvasFixing, ScalesByWidthOnSquarerScreensAndByHeightOnLongerOnes) {
+using CanvasFixing = GameTest;
+
+TEST_F(CanvasFixing, ScalesByWidthOnSquarerScreensAndByHeightOnLongerOnes) {
     const struct {
         Vector2Int size;
         float match;
     } cases[] = {{{1080, 1920}, 1}, {{1200, 1920}, 0}, {{1920, 1200}, 0}, {{1600, 720}, 1}, {{1024, 768}, 0}};
     for (const auto& c : cases) {
-        struct Fixture : GameTest {
-            void TestBody() override {}
-            float Match(Vector2Int size) {
-                options.screenSize = size;
-                Restart();
-                const auto canvas = Spawn(R"({"Canvas": {}, "CanvasFixer": {}})");
-                Frames();
-                return *canvas->GetComponent<Canvas>()->matchWidthOrHeight;
-            }
-        } fixture;
-        EXPECT_EQ(fixture.Match(c.size), c.match) << c.size.x << "x" << c.size.y;
+        options.screenSize = c.size;
+        Restart();
+        const auto canvas = Spawn(R"({"Canvas": {}, "CanvasFixer": {}})");
+        Frames();
+        EXPECT_EQ(*canvas->GetComponent<Canvas>()->matchWidthOrHeight, c.match) << c.size.x << "x" << c.size.y;
     }
 }
 

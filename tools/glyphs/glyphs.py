@@ -87,11 +87,12 @@ class Sheet:
     def __init__(self, name, defs=""):
         self.name, self.defs, self.groups, self.x, self.y, self.row = name, defs, [], 0, 0, 0
 
-    def add(self, id, width, height, body):
+    def add(self, id, width, height, body, border=None):
         if self.x + width > 1024:
             self.x, self.y, self.row = 0, self.y + self.row + 4, 0
         x, y = self.x, self.y
-        self.groups.append(f'  <g id="{id}" data-box="{x} {y} {width} {height}">\n'
+        sliced = f' data-border="{border} {border} {border} {border}"' if border else ""
+        self.groups.append(f'  <g id="{id}" data-box="{x} {y} {width} {height}"{sliced}>\n'
                            f'    <g transform="translate({x} {y})">{body}</g>\n  </g>')
         self.x += width + 4
         self.row = max(self.row, height)
@@ -373,8 +374,11 @@ def draw_touch():
                                    'stroke-opacity="0.55" stroke-width="2.5"/>'
               f'<path d="M36 30L54 48L36 66" {ICON}/>')
     sheet.add("direction_push", 96, 96, '<path d="M12 12H70L88 48L70 84H12Z" fill="url(#pressed)"/>')
-    sheet.add("zone", 64, 64, '<rect x="2" y="2" width="60" height="60" rx="6" fill="#c9a45c" fill-opacity="0.08" '
-                              'stroke="#c9a45c" stroke-opacity="0.6" stroke-width="2" stroke-dasharray="6 6"/>',)
+    # Where the layout screen lets the controls go: a thin line with marked corners, sliced to any size.
+    sheet.add("zone", 64, 64, '<rect x="3" y="3" width="58" height="58" rx="8" fill="#c9a45c" fill-opacity="0.05" '
+                              'stroke="#c9a45c" stroke-opacity="0.45" stroke-width="1.5"/>'
+              '<path d="M3 22V11Q3 3 11 3H22M42 3H53Q61 3 61 11V22M61 42V53Q61 61 53 61H42M22 61H11Q3 61 3 53V42" '
+              'fill="none" stroke="#f0d9a0" stroke-opacity="0.8" stroke-width="2.5"/>', border=24)
     sheet.add("size_up", 48, 48, f'<circle cx="24" cy="24" r="21" fill="{INK}" fill-opacity="0.8" stroke="{GOLD}" '
                                  f'stroke-width="2"/><path d="M14 24H34M24 14V34" {ICON} stroke-width="4"/>')
     sheet.add("size_down", 48, 48, f'<circle cx="24" cy="24" r="21" fill="{INK}" fill-opacity="0.8" '

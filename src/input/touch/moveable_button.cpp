@@ -30,6 +30,12 @@ Bounds4 BoundsOf(const std::array<Vector2, 4>& c) {
 
 }  // namespace
 
+void MoveableButton::OnCreated() {
+    CanvasElement::OnCreated();
+    if (sizeUp) sizeUp->onClick.Subscribe(this, &MoveableButton::SizeIncrease);
+    if (sizeDown) sizeDown->onClick.Subscribe(this, &MoveableButton::SizeDecrease);
+}
+
 void MoveableButton::SetUp(MoveableButtonController* controller) {
     origin = transform->Position();
     originSize = safeArea ? safeArea->Size() : Vector2{};
@@ -136,6 +142,11 @@ void MoveableButtonController::SetUp() {
         if (button) button->SetUp(this);
     }
     isSetup = true;
+}
+
+Routine MoveableButtonController::SetUpAfterLayout() {
+    co_await NextFrame();
+    if (!isSetup) SetUp();
 }
 
 void MoveableButtonController::Selected(const MoveableButton* another) {

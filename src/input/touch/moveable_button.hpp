@@ -21,6 +21,7 @@ public:
     Ref<Image> push;
     /// Holds the two size buttons, shown while selected.
     Ref<SceneObject> size;
+    /// They call SizeIncrease and SizeDecrease.
     Ref<Button> sizeUp, sizeDown;
     /// What is tested against the zone and the other buttons, and what the size steps grow.
     Ref<RectTransform> safeArea;
@@ -47,6 +48,7 @@ public:
     void AplySize();
     void UpdatePosition(Vector3 pos) { transform->SetPosition(pos); }
 
+    void OnCreated() override;
     void OnEnabled() override { ClearState(); }
     void OnPointerDown(const PointerEvent& eventData) override;
     void OnDrag(const PointerEvent& eventData) override;
@@ -85,6 +87,8 @@ public:
     void DisableButtons();
 
     void SetUp();
+    /// Records the buttons once the interface has been laid out, unless AplyPositions has already.
+    void OnStarted() override { StartRoutine(SetUpAfterLayout()); }
     /// Hides the selection of every button but this one.
     void Selected(const MoveableButton* another);
     /// Strictly inside the zone: the joystick may not touch its edges.
@@ -94,6 +98,9 @@ public:
     bool RectIsOverlapingOthers(const MoveableButton& another) const;
 
     FIELDS(MoveableButtonController, Component, m_validZone, btns)
+
+private:
+    Routine SetUpAfterLayout();
 };
 
 }  // namespace Morvaine
