@@ -63,6 +63,7 @@ void InventoryScreen::OnEnabled() {
     Show(craftPanel, false);
     Show(relicPanel, false);
     Show(itemInfoPanel, false);
+    Show(emptyNotice, false);
     const InventoryController& inventory = *PlayerReference::Inventory;
     // The newest first.
     std::vector<std::pair<Ref<CraftItemData>, int>> crafts(inventory.GetAllCraftItems().begin(),
@@ -105,6 +106,7 @@ void InventoryScreen::SelectPanel(bool crafts) {
 void InventoryScreen::DisplayItem(const ItemData* item) {
     if (!item) return DisplayEmpty();
     Show(itemInfoPanel, true);
+    Show(emptyNotice, false);
     if (icon) {
         // Whatever an empty grid hid, the next item shows its picture again.
         icon->sceneObject->SetActive(true);
@@ -117,6 +119,7 @@ void InventoryScreen::DisplayItem(const ItemData* item) {
 }
 
 void InventoryScreen::DisplayEmpty() {
+    Show(emptyNotice, true);
     itemName->SetText("");
     description->SetText("");
     relicPower->SetText("");
@@ -171,6 +174,7 @@ void InventoryScreen::Close() {
     Show(craftPanel, false);
     Show(relicPanel, false);
     Show(itemInfoPanel, false);
+    Show(emptyNotice, false);
     selected = false;
     SelectFirst();
 }

@@ -59,6 +59,8 @@ public:
     Ref<UISounds> uiSounds;
     Ref<PooledList> craftList, relicList;
     WiredEvent<> onCloseScreen;
+    /// Says so when a grid has nothing in it.
+    Ref<SceneObject> emptyNotice;
 
     void SelectLeftPanel() { SelectPanel(true); }
     void SelectRightPanel() { SelectPanel(false); }
@@ -81,7 +83,7 @@ public:
     void OnDisabled() override;
 
     FIELDS(InventoryScreen, Screen, icon, itemName, description, relicPower, relicPanel, craftPanel, itemInfoPanel,
-           decisionPanel, uiSounds, craftList, relicList, onCloseScreen)
+           decisionPanel, uiSounds, craftList, relicList, onCloseScreen, emptyNotice)
 
 private:
     void SelectPanel(bool crafts);

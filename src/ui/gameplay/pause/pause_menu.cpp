@@ -12,18 +12,20 @@
 #include "engine/canvas/event_system.hpp"
 #include "engine/host/preferences.hpp"
 #include "ui/gameplay/closable_screen.hpp"
+#include "ui/menus/save_ui.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/screens/screen.hpp"
+#include "ui/settings/settings.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI::Gameplay {
 
-REGISTER(PauseMenu, &PauseMenu::OnResume, &PauseMenu::OnMainMenu);
-REGISTER(PauseMenuMobile, &PauseMenuMobile::ForceClose, &PauseMenuMobile::OnClose, &PauseMenuMobile::OpenEquipment,
-         &PauseMenuMobile::OnOpenCharacter, &PauseMenuMobile::OpenCharacter, &PauseMenuMobile::OpenInventory,
-         &PauseMenuMobile::OpenArchive, &PauseMenuMobile::OnOpenMap);
+REGISTER(PauseMenu, &PauseMenu::OnResume, &PauseMenu::OnMainMenu, &PauseMenu::OnOpenSettings);
+REGISTER(PauseMenuMobile, &PauseMenuMobile::ForceClose, &PauseMenuMobile::OnClose, &PauseMenuMobile::OnSettingsButton,
+         &PauseMenuMobile::OpenEquipment, &PauseMenuMobile::OnOpenCharacter, &PauseMenuMobile::OpenCharacter,
+         &PauseMenuMobile::OpenInventory, &PauseMenuMobile::OpenArchive, &PauseMenuMobile::OnOpenMap);
 REGISTER(PauseScreen);
-REGISTER(GameOver, &GameOver::OnLoadLastSave);
+REGISTER(GameOver, &GameOver::OnLoadLastSave, &GameOver::OnLoadGame);
 
 namespace {
 
@@ -119,6 +121,19 @@ void PauseMenu::OpenArchiveScreen() {
     if (noteTutorial) AnimatorExtensions::TryPlay(*noteTutorial, Hide);
     displayingNoteTip = false;
     Show(archiveScreen, true);
+}
+
+void PauseMenu::OnOpenSettings() {
+    Show(mainScreen, false);
+    const Ref<PauseMenu> self = this;
+    UIManager::Settings().OpenSettings([self] {
+        if (self) self->OnCloseSettings();
+    });
+}
+
+void PauseMenu::OnCloseSettings() {
+    Show(mainScreen, true);
+    if (settingsBtn) settingsBtn->Select();
 }
 
 void PauseMenu::OnMainMenu() {
@@ -341,6 +356,21 @@ void PauseMenuMobile::OnOpenCharacter() {
     OpenCharacter();
 }
 
+void PauseMenuMobile::OnOpenSettings() {
+    if (!Showing(mainScreen)) return;
+    PauseMenu::OnOpenSettings();
+    currentPanel = PauseMenuPanels::Settings;
+    uiInputs->SetActive(false);
+}
+
+void PauseMenuMobile::OnCloseSettings() {
+    Show(mainScreen, true);
+    uiInputs->SetActive(true);
+    lastClose = -1;
+    OnClose();
+    PlayUISoundOnMobile(true);
+}
+
 void PauseMenuMobile::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
     if (device != DeviceController::Mobile && resumeBtn && paused) resumeBtn->Select();
@@ -374,6 +404,19 @@ void GameOver::OnGameOver() {
 void GameOver::OnLoadLastSave() {
     PersistenceManager::ReloadCurrentSlot();
     onReloadScene.Invoke();
+}
+
+void GameOver::OnLoadGame() {
+    deathScreen->SetActive(false);
+    const Ref<GameOver> self = this;
+    UIManager::SaveUI().OpenLoading([self] {
+        if (self) self->OnCloseSaveUI();
+    });
+}
+
+void GameOver::OnCloseSaveUI() {
+    deathScreen->SetActive(true);
+    if (loadGameBtn) loadGameBtn->Select();
 }
 
 }  // namespace Morvaine::UI::Gameplay

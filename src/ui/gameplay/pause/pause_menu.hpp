@@ -37,6 +37,7 @@ public:
     void OnResume();
     /// Asks first, since what was not saved is lost.
     void OnMainMenu();
+    virtual void OnOpenSettings();
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -53,6 +54,7 @@ protected:
     virtual void OpenMap();
     virtual void OpenPauseMenu();
     virtual void OpenArchiveScreen();
+    virtual void OnCloseSettings();
     virtual void OnQuestionAnswered(bool leave);
 
     std::unique_ptr<UIInputs> uiInputs;
@@ -95,6 +97,8 @@ public:
     void OpenInventory();
     void OpenArchive();
     void OnOpenMap() { OpenMap(); }
+    void OnSettingsButton() { OnOpenSettings(); }
+    void OnOpenSettings() override;
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -106,6 +110,7 @@ public:
 
 private:
     void OnChanceFocus(bool focusOnGame) override;
+    void OnCloseSettings() override;
     void OpenMap() override;
     void OpenPauseMenu() override;
     void OpenArchiveScreen() override;
@@ -145,6 +150,7 @@ public:
     WiredEvent<> onReloadScene;
 
     void OnLoadLastSave();
+    void OnLoadGame();
 
     void OnCreated() override;
     void OnDestroyed() override;
@@ -153,6 +159,7 @@ public:
 
 private:
     void OnGameOver();
+    void OnCloseSaveUI();
 };
 
 }  // namespace Morvaine::UI::Gameplay
