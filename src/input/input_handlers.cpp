@@ -1,5 +1,7 @@
 #include "input/input_handlers.hpp"
 
+#include "engine/base/statics.hpp"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -7,6 +9,7 @@
 namespace Morvaine {
 
 bool PlayerInputs::subWeaponCombo = false;
+AT_STARTUP(Statics::OnShutdown([] { PlayerInputs::SetSubWeaponCombo(false); }));
 
 namespace {
 
