@@ -49,7 +49,7 @@ TEST_F(SavePoints, RestingOpensTheMenuOnceAndHoldsTheHeroUntilItCloses) {
     EXPECT_TRUE(point->activeBonfire->IsActiveSelf());
     EXPECT_FALSE(point->fastTravelBtn->interactable) << "without the relic";
     EXPECT_FALSE(point->resetAttributesBtn->interactable);
-    EXPECT_FALSE(point->firstBtn->navigation.down.IsSet());
+    EXPECT_EQ(point->firstBtn->navigation.down.Get(), point->closeBtn.Get()) << "past the buttons that are off";
 
     point->OnCloseBonfireUI();
     RunFor(0.5);

@@ -163,9 +163,12 @@ void SavePoint::LinkButtons() {
         if (!button) return;
         button->navigation = {.mode = NavigationMode::Explicit, .up = up, .down = down};
     };
-    link(firstBtn, nullptr, travel ? fastTravelBtn.Get() : reset ? resetAttributesBtn.Get() : nullptr);
-    link(fastTravelBtn, firstBtn.Get(), reset ? resetAttributesBtn.Get() : nullptr);
-    link(resetAttributesBtn, travel ? fastTravelBtn.Get() : firstBtn.Get(), nullptr);
+    Selectable* close = closeBtn.Get();
+    link(firstBtn, nullptr, travel ? fastTravelBtn.Get() : reset ? resetAttributesBtn.Get() : close);
+    link(fastTravelBtn, firstBtn.Get(), reset ? resetAttributesBtn.Get() : close);
+    link(resetAttributesBtn, travel ? fastTravelBtn.Get() : firstBtn.Get(), close);
+    Selectable* last = reset ? resetAttributesBtn.Get() : travel ? fastTravelBtn.Get() : firstBtn.Get();
+    link(closeBtn, last, nullptr);
 }
 
 void SavePoint::OnOpenSaveUI() {

@@ -78,6 +78,8 @@ public:
     static constexpr const char* FadeOut = "FadeOut";
 
     Ref<Button> firstBtn, fastTravelBtn, resetAttributesBtn;
+    /// Optional: a button that only closes the menu, last in the column.
+    Ref<Button> closeBtn;
     /// Plays "FadeOut" to close the menu, which then calls OnFadeOutEnds.
     Ref<Animator> popupAnimator;
     Ref<SceneObject> bonfireUI;
@@ -87,8 +89,9 @@ public:
     Ref<ParticleVFX> particlesBonfire;
     SoundReference savePointSound, resetAttributesSound;
 
-    FIELDS(SavePoint, Component, firstBtn, fastTravelBtn, resetAttributesBtn, popupAnimator, bonfireUI, interactable,
-           activeBonfire, inactiveBonfire, particlePoint, particlesBonfire, savePointSound, resetAttributesSound)
+    FIELDS(SavePoint, Component, firstBtn, fastTravelBtn, resetAttributesBtn, closeBtn, popupAnimator, bonfireUI,
+           interactable, activeBonfire, inactiveBonfire, particlePoint, particlesBonfire, savePointSound,
+           resetAttributesSound)
 
     /// Raised at every rest.
     static inline Event<> OnRestSave;
