@@ -5,6 +5,7 @@
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
+#include "world/scene_objects/interactables.hpp"
 #include "world/scene_objects/pickups.hpp"
 
 namespace Morvaine {
@@ -93,6 +94,70 @@ TEST_F(Chests, ASlotReloadedWhileTheChestWatchesIsNotOverwritten) {
     Destroy(chest);
     Frames();
     EXPECT_FALSE(Record().opened);
+}
+
+}  // namespace
+}  // namespace Morvaine
+
+namespace Morvaine {
+namespace {
+
+class Levers : public DataTest {
+protected:
+    Levers() {
+        Level::LevelManager::CurrentRoomInfo.PrefabName = "Room_Test";
+        PersistenceManager::NewSlot();
+    }
+    void PlaceRoom() {
+        if (room) Destroy(room);
+        room = Spawn(R"({"name": "Room", "children": {
+            "Lever": {"extends": "world/objects/lever", "GraphOwner": {"variables": {"gate": "#Gate"}}},
+            "Gate": {"extends": "world/objects/gate", "position": [3, 0]}}})");
+        Frames(2);
+    }
+    SceneObject* Child(const char* name) { return room->transform->Find(name)->sceneObject; }
+    float GateHeight() { return Child("Gate")->transform->Position().y; }
+
+    Ref<SceneObject> room;
+};
+
+TEST_F(Levers, APulledLeverOpensItsGateAndBothRememberIt) {
+    PlaceRoom();
+    Child("Lever")->GetComponent<SceneObjects::DirectionalInteractable>()->Interact({0, 1});  // not a way it moves
+    RunFor(1);
+    EXPECT_EQ(GateHeight(), 0);
+    Child("Lever")->GetComponent<SceneObjects::DirectionalInteractable>()->Interact({1, 0});
+    RunFor(1.5);
+    EXPECT_NEAR(GateHeight(), 2.5f, 0.03f);
+    EXPECT_TRUE(PlayerReference::InputActive());
+
+    PlaceRoom();  // the room is entered again
+    RunFor(1.5);
+    EXPECT_NEAR(GateHeight(), 2.5f, 0.03f);
+    EXPECT_NEAR(Child("Lever")->transform->Find("Arm")->LocalEulerAngles().z, 330, 0.1f);
+}
+
+}  // namespace
+}  // namespace Morvaine
+
+namespace Morvaine {
+namespace {
+
+class Pots : public DataTest {};
+
+TEST_F(Pots, ABlowBreaksAPotAndNothingElseDoes) {
+    const Ref<SceneObject> pot = Spawn(R"({"extends": "world/objects/pot"})");
+    const Ref<SceneObject> blow = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+        "BoxCollider": {"isTrigger": true, "size": 0.4}})",
+                                        {.position = Vector3{5, 0.3f, 0}});
+    Spawn(R"({"layer": "Player", "Rigidbody": {"bodyType": "Kinematic"},
+        "BoxCollider": {"isTrigger": true, "size": 0.4}})",
+          {.position = Vector3{0, 0.3f, 0}});
+    RunFor(0.5);
+    EXPECT_TRUE(pot);
+    blow->transform->SetPosition({0, 0.3f, 0});
+    RunFor(0.5);
+    EXPECT_FALSE(pot);
 }
 
 }  // namespace
