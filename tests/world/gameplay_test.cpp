@@ -1,4 +1,5 @@
 #include "core/persistence/persistence_manager.hpp"
+#include "core/shake/shaker.hpp"
 #include "core/shared/game_event.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/player_reference.hpp"
@@ -7,7 +8,9 @@
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
+#include "ui/settings/option_tabs.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
+#include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
 #include "world/map/map_manager.hpp"
 #include "world/map/map_screens.hpp"
@@ -104,9 +107,14 @@ TEST_F(GameplayScene, ANewGameStartsInTheStartRoomAndEveryDoorSaves) {
     EXPECT_EQ(*GameplayController::Instance->gameSlotData->discoveredSlots, *saved.discoveredSlots);
 }
 
-TEST_F(GameplayScene, WithoutASlotNothingIsSaved) {
+TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {
+    PersistenceManager::SaveGlobalFile(UI::GameplayOptionsData{.damagePopup = false});
     Play(-1);
     UntilRoom("Room_DevHall");
+    EXPECT_FALSE(GameplayController::GameplayReferences()->damagePopupActive);
+    UI::GameplaySettings::OnChangeGameplaySettings.Invoke(UI::GameplayOptionsData{.screenShake = false});
+    EXPECT_TRUE(GameplayController::GameplayReferences()->damagePopupActive);
+    EXPECT_FALSE(Shaker::ShakeActive());
     Walk(-4, "Room_DevWest");
     EXPECT_EQ(Logged("Saving"), 0);
     EXPECT_TRUE(Saved(0).roomAddress.empty());

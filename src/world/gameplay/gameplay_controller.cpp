@@ -4,12 +4,15 @@
 #include "core/audio/audio_controller.hpp"
 #include "core/persistence/persistence_manager.hpp"
 #include "core/pool/object_pool.hpp"
+#include "core/shake/shaker.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "data/settings/game_settings.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/preferences.hpp"
+#include "input/rumble.hpp"
 #include "ui/hud/notifications.hpp"
+#include "ui/settings/option_tabs.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/room_loader.hpp"
 #include "world/map/map_drawer.hpp"
@@ -58,13 +61,25 @@ void GameplayController::OnCreated() {
     timePlayed = gameSlotData->timePlayed;
     PersistenceManager::onBeforeSaveSlot.Subscribe(this, &GameplayController::OnGameSlotData);
     MapManager::OnSlotDiscovered.Subscribe(this, &GameplayController::CheckMapAchievement);
+    UI::GameplaySettings::OnChangeGameplaySettings.Subscribe(this, &GameplayController::OnChangeGameplaySettings);
     StartRoutine(InitializeLevel());
+}
+
+void GameplayController::OnStarted() {
+    OnChangeGameplaySettings(PersistenceManager::LoadGlobalFile<UI::GameplayOptionsData>());
+}
+
+void GameplayController::OnChangeGameplaySettings(const UI::GameplayOptionsData& options) {
+    Shaker::SetActiveShake(options.screenShake);
+    RumbleController::SetActive(options.gamepadVibration);
+    if (gameplayReferences) gameplayReferences->damagePopupActive = options.damagePopup;
 }
 
 void GameplayController::OnDestroyed() {
     // The level's events outlive the scene; the handlers of a dead owner are skipped, but the lists need not grow.
     PersistenceManager::onBeforeSaveSlot.Unsubscribe(this, &GameplayController::OnGameSlotData);
     MapManager::OnSlotDiscovered.Unsubscribe(this, &GameplayController::CheckMapAchievement);
+    UI::GameplaySettings::OnChangeGameplaySettings.Unsubscribe(this, &GameplayController::OnChangeGameplaySettings);
     LevelManager::OnFadeOutStart.Unsubscribe(this, &GameplayController::FadeOutStart);
     LevelManager::OnFadeOutEnd.Unsubscribe(this, &GameplayController::FadeOutEnd);
     LevelManager::OnLoadFinished.Unsubscribe(this, &GameplayController::OnLoadFinished);

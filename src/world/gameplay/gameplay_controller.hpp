@@ -2,6 +2,7 @@
 
 #include "core/audio/sound.hpp"
 #include "core/shared/singleton.hpp"
+#include "data/options/option_records.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/text/localization.hpp"
 #include "world/level/room.hpp"
@@ -56,12 +57,14 @@ public:
 
     /// Brings the record up to date, just before it is saved.
     void OnGameSlotData();
+    void OnChangeGameplaySettings(const UI::GameplayOptionsData& options);
     /// Shows the area's title, unless the player is already in that area.
     void StartArea(GameArea area, const LocalizedString& welcome);
     void CheckMapAchievement();
     void ExploreTheFullMap();
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
 
 private:
