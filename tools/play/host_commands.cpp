@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include "engine/host/application.hpp"
 #include "playthrough.hpp"
 
@@ -12,8 +16,29 @@ void Focus(Playthrough& game, const Words& words) {
     game.Step();
 }
 
+/// disk full|free: fills the disk of the data folder to its last byte with a file of its own, or deletes that file.
+void Disk(Playthrough& game, const Words& words) {
+    const std::string filler = Application::DataFolder() + "/filler";
+    if (words.Text(0) == "free") {
+        std::filesystem::remove(filler);
+    } else if (words.Text(0) == "full") {
+        std::ofstream file(filler, std::ios::binary | std::ios::app);
+        const std::vector<char> block(4096);
+        while (file.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+        // What no longer fits in a whole block, byte by byte.
+        file.clear();
+        while (file.put('\0') && file.flush()) {
+        }
+    } else {
+        throw Failure("expected disk full or disk free");
+    }
+    game.Step();
+}
+
 }  // namespace
 
 AT_STARTUP(AddCommand("focus on|off", Focus));
+AT_STARTUP(AddCommand("disk full|free", Disk));
 
 }  // namespace Morvaine::Play

@@ -1,6 +1,12 @@
 #include <fmt/core.h>
 
+#include "core/persistence/local_stream_module.hpp"
+#include "core/persistence/persistence_manager.hpp"
+#include "data/player_model/slot_data.hpp"
+#include "engine/base/files.hpp"
 #include "engine/base/time.hpp"
+#include "engine/content/json.hpp"
+#include "engine/host/application.hpp"
 #include "playthrough.hpp"
 #include "world/level/level_manager.hpp"
 
@@ -22,8 +28,28 @@ Verdict Loading(const Words&) {
     return {loading, loading ? "a room is loading" : "no room is loading"};
 }
 
+/// saves: what the data folder holds reads back whole. Slot 0, where there is one, is a journey with a room; the
+/// options are there and were not thrown away as damaged; the preferences are whole JSON.
+Verdict SavesRead(const Words&) {
+    const std::string slotPath = LocalStreamModule::GetPathFromKey("SaveSlot0");
+    if (Files::Exists(slotPath)) {
+        const auto slot = PersistenceManager::LoadDataFromSlot<std::shared_ptr<GameSlotData>>(0, nullptr);
+        if (!Files::Exists(slotPath)) return {false, "slot 0 was damaged, and has been deleted"};
+        if (!slot || slot->roomAddress.empty()) return {false, "slot 0 holds no journey"};
+    }
+    if (!Files::Exists(LocalStreamModule::GetPathFromKey("Global"))) return {false, "the options file is missing"};
+    const auto preferences = Files::Read(Application::DataFolder() + "/preferences.json");
+    try {
+        if (preferences) Json::Parse(*preferences);
+    } catch (const std::exception& error) {
+        return {false, fmt::format("the preferences are damaged: {}", error.what())};
+    }
+    return {true, "every file reads back"};
+}
+
 }  // namespace
 
+AT_STARTUP(AddCondition("saves", SavesRead));
 AT_STARTUP(AddCondition("room ADDRESS", RoomIs));
 AT_STARTUP(AddCondition("loading", Loading));
 

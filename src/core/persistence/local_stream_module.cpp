@@ -1,7 +1,9 @@
 #include "core/persistence/local_stream_module.hpp"
 
 #include "core/persistence/save_encoding.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/log.hpp"
 #include "engine/host/application.hpp"
 
 namespace Morvaine {
@@ -43,9 +45,15 @@ std::string LocalStreamModule::Settle(const std::string& key) {
 
 std::string LocalStreamModule::LoadDataFromKey(const std::string& key) { return ReadText(Settle(key)); }
 
+// A full disk or a folder that cannot be written costs this write, not the game: the old file stays as it was.
 bool LocalStreamModule::WriteDataToKey(std::string encryptedData, const std::string& key) {
-    WriteText(Settle(key), encryptedData);
-    return true;
+    try {
+        WriteText(Settle(key), encryptedData);
+        return true;
+    } catch (const FileError& error) {
+        Log::Error("The Path '{}' could not be saved \nMessage: {}", key, error.what());
+        return false;
+    }
 }
 
 void LocalStreamModule::ClearDataFromKey(const std::string& key) { Files::Delete(Settle(key)); }
