@@ -4,6 +4,7 @@
 #include "core/shared/game_event.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/graph/graph.hpp"
 #include "engine/sequencer/sequencer.hpp"
 #include "scripting/cutscene/tracks.hpp"
 #include "support/game_test.hpp"
@@ -108,6 +109,21 @@ TEST_F(Cutscenes, AStopHandlerMayPlayTheSequenceAgain) {
     RunFor(4.5);
     EXPECT_EQ(stops, 2);
     EXPECT_EQ(rings, 4);
+}
+
+TEST_F(Cutscenes, AGraphWaitsForItsTimelineAndASkipEndsTheWaitToo) {
+    auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.Timeline"],
+        "variables": {"Director scene": null, "bool done": false}, "root": {"sequence": [
+            {"PlayTimeline": {"director": "$scene"}}, {"SetBool": {"variable": "$done"}}]}})"));
+    const auto owner = stage->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+    owner->SetVariable("scene", director);
+    Frames(2);
+    EXPECT_EQ(director->GetState(), Director::State::Playing);
+    EXPECT_FALSE(*owner->GetVariable("done")->As<bool>());
+    director->SetTime(director->Duration() - 0.1);
+    RunFor(0.3);
+    EXPECT_TRUE(*owner->GetVariable("done")->As<bool>());
+    EXPECT_EQ(director->stopped.Count(), 1);  // the fixture's own handler
 }
 
 TEST(DialogueTrack, LabelsKeepThirtyOneCharactersOfALongLine) {

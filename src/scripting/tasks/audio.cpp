@@ -1,0 +1,84 @@
+// Sounds, music and sequences played from graphs.
+
+#include "core/audio/audio_controller.hpp"
+#include "core/audio/sound.hpp"
+#include "engine/graph/graph.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/sequencer/sequencer.hpp"
+
+namespace Morvaine::Graphs::Audio {
+
+using Morvaine::Engine::Transform;
+
+struct PlaySound : ActionOn<Transform> {
+    Param<Ref<SoundData>> soundData;
+    Param<SoundInstance> instanceReturned;
+    Param<bool> changeRoomStopSound = false;
+    void OnExecute() override {
+        if (const Ref<SoundData> sound = soundData) {
+            const SoundInstance instance = sound->PlaySound(agent);
+            instanceReturned = instance;
+            AudioController::AddToPauseSoundsList(instance);
+            if (changeRoomStopSound) AudioController::AddToAutoStopList(instance);
+        }
+        EndAction(true);
+    }
+    FIELDS(PlaySound, ActionOn<Transform>, soundData, instanceReturned, changeRoomStopSound)
+};
+
+struct SetMusic : ActionOn<Transform> {
+    SoundReference soundReference;
+    void OnExecute() override {
+        AudioController::SetCurrentMusic(soundReference);
+        EndAction(true);
+    }
+    FIELDS(SetMusic, ActionOn<Transform>, soundReference)
+};
+
+struct StopSound : ActionTask {
+    Param<SoundInstance> sound;
+    Param<bool> fadeOut = false;
+    void OnExecute() override {
+        const SoundInstance instance = sound;
+        if (fadeOut) {
+            instance.StopWithFade();
+        } else {
+            instance.StopImmediate();
+        }
+        EndAction(true);
+    }
+    FIELDS(StopSound, ActionTask, sound, fadeOut)
+};
+
+REGISTER_TASK(PlaySound);
+REGISTER_TASK(SetMusic);
+REGISTER_TASK(StopSound);
+REGISTER_AS("SoundInstance", SoundInstance);
+
+}  // namespace Morvaine::Graphs::Audio
+
+namespace Morvaine::Graphs::Timeline {
+
+/// Plays a director without the cutscene player; waiting, it ends when the director stops, a skip included. The
+/// handler stays on the director until that stop even when the graph stops the task first, and then ends nothing.
+struct PlayTimeline : ActionTask {
+    Param<Ref<Director>> director;
+    Param<bool> waitUntilFinish = true;
+    void OnExecute() override {
+        const Ref<Director> played = director;
+        if (!played) return EndAction(false);
+        if (waitUntilFinish) {
+            played->stopped.Subscribe(this, [this](Director& stopped) {
+                stopped.stopped.UnsubscribeAll(this);
+                EndAction(true);
+            });
+        }
+        played->Play();
+        if (!waitUntilFinish) EndAction(true);
+    }
+    FIELDS(PlayTimeline, ActionTask, director, waitUntilFinish)
+};
+
+REGISTER_TASK(PlayTimeline);
+
+}  // namespace Morvaine::Graphs::Timeline
