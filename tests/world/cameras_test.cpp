@@ -1,0 +1,81 @@
+#include "engine/camera/camera_brain.hpp"
+#include "engine/host/screen.hpp"
+#include "support/game_test.hpp"
+#include "world/camera/room_cameras.hpp"
+#include "world/quality/quality.hpp"
+
+namespace Morvaine::Gameplay {
+namespace {
+
+using RoomCameras = GameTest;
+
+TEST_F(RoomCameras, AParallaxLayerMovesByItsShareOfTheCamera) {
+    Spawn(R"({"Camera": {}, "CameraBrain": {"updatedByHand": true}, "ParallaxController": {"brain": "#"}})");
+    const Ref<SceneObject> view = Spawn(R"({"VirtualCamera": {}})");
+    const Ref<ParallaxUnit> layer =
+        Spawn(R"({"ParallaxUnit": {"speedCoefficient": 0.5}})", {.position = Vector3{0, 0, 0}})
+            ->GetComponent<ParallaxUnit>();
+    Frames(2);
+    view->transform->SetPosition({4, 2});
+    Frames(2);
+    EXPECT_NEAR(layer->transform->Position().x, 2, 1e-4f);
+    EXPECT_NEAR(layer->transform->Position().y, 1, 1e-4f);
+}
+
+TEST_F(RoomCameras, AVolumeLeadsWhileSomethingIsInsideAndTheFirstToLeaveEndsIt) {
+    Spawn(R"({"Camera": {}, "CameraBrain": {}, "children": {"Follow": {"VirtualCamera": {"priority": 10}}}})");
+    const Ref<CameraVolume> volume =
+        Spawn(R"({"extends": "world/objects/camera_volume"})")->GetComponent<CameraVolume>();
+    EXPECT_EQ(volume->virtualCamera->priority, -1);
+    const auto sensor = [&](float x) {
+        return Spawn(R"({"layer": "PlayerSensor", "Rigidbody": {"bodyType": "Kinematic"},
+                         "BoxCollider": {"isTrigger": true, "size": 0.2}})",
+                     {.position = Vector3{x, 0, 0}});
+    };
+    const auto a = sensor(0);
+    sensor(1);  // still inside when the first leaves
+    Frames(3);
+    EXPECT_EQ(VirtualCamera::Leader(), volume->virtualCamera.Get());
+    a->transform->SetPosition({50, 0});
+    Frames(3);
+    EXPECT_NE(VirtualCamera::Leader(), volume->virtualCamera.Get()) << "entries and exits are not counted";
+}
+
+TEST_F(RoomCameras, TheViewKeepsItsWidthOnEveryScreen) {
+    const Ref<CameraResolution> resolution =
+        Spawn(R"({"VirtualCamera": {}, "CameraResolution": {"mainCamera": "#"}})")->GetComponent<CameraResolution>();
+    const Vector2Int screen = Screen::Size();
+    EXPECT_NEAR(resolution->mainCamera->orthographicSize, 10.f * screen.y / screen.x / 2, 1e-4f);
+}
+
+TEST(QualityTiers, TheFirstBandThatHoldsTheRateNamesTheTier) {
+    using namespace Quality;
+    PerformanceConfiguration bands;
+    bands.tiers = {{PerformanceTiers::Low, {0, 45}}, {PerformanceTiers::High, {45, 1000}}};
+    const struct {
+        float fps;
+        PerformanceTiers tier;
+    } cases[] = {{60, PerformanceTiers::High},
+                 {30, PerformanceTiers::Low},
+                 {45, PerformanceTiers::None},
+                 {0, PerformanceTiers::None},
+                 {2000, PerformanceTiers::None}};
+    for (const auto& c : cases) EXPECT_EQ(bands.CheckTier(c.fps), c.tier) << c.fps;
+}
+
+TEST_F(RoomCameras, ASteadyFastDeviceShowsTheCostlyTouches) {
+    using namespace Quality;
+    const Ref<SceneObject> listener = Spawn(R"({"PerformanceListener": {"tiers": [
+        {"tier": "Low", "disabled": ["#Motes"]}, {"tier": "High", "enabled": ["#Motes"]}]},
+        "children": {"Motes": {}}})");
+    Frames(2);
+    const Ref<SceneObject> touch = listener->transform->Find("Motes")->sceneObject;
+    EXPECT_FALSE(touch->IsActiveSelf()) << "a run begins low";
+    frameSeconds = 1.0 / 60;
+    RunFor(7);
+    EXPECT_EQ(PerformanceController::CurrentTier(), PerformanceTiers::High);
+    EXPECT_TRUE(touch->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Morvaine::Gameplay
