@@ -9,6 +9,7 @@
 #include "engine/graph/graph.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/physics/collider.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace Morvaine::Graphs::Stock {
@@ -310,6 +311,20 @@ struct GetComponent : ActionTask {
     FIELDS(GetComponent, ActionTask, result)
 };
 
+/// The first object of that name or path in any loaded scene, as a room finds the gameplay's screens; fails when
+/// there is none.
+struct FindObject : ActionTask {
+    Param<std::string> path;
+    Param<Ref<SceneObject>> result;
+    void OnExecute() override {
+        const Ref<SceneObject> found = Scenes::FindObject(path.Get(), Inactive::Include);
+        if (!found) return EndAction(false);
+        result = found;
+        EndAction(true);
+    }
+    FIELDS(FindObject, ActionTask, path, result)
+};
+
 struct DestroyObject : ActionTask {
     Param<Ref<SceneObject>> target;
     Param<float> delay = 0;
@@ -560,6 +575,7 @@ REGISTER_GENERIC_TASK("Morvaine.Graphs.Stock.ListContains<T>", ListContains);
 REGISTER_TASK(GetSelf);
 REGISTER_TASK(GetChild);
 REGISTER_GENERIC_TASK("Morvaine.Graphs.Stock.GetComponent<T>", GetComponent);
+REGISTER_TASK(FindObject);
 REGISTER_TASK(DestroyObject);
 REGISTER_TASK(SetActive);
 REGISTER_TASK(SendEvent);
