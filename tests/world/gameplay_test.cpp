@@ -3,6 +3,7 @@
 #include "core/shared/game_event.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/player_reference.hpp"
+#include "engine/base/files.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/input/simulated_input.hpp"
@@ -22,7 +23,14 @@ namespace Morvaine::Gameplay {
 class StandInHero : public Component {
 public:
     FIELDS(StandInHero, Component)
-    void OnCreated() override { PlayerReference::SetPlayerReference(transform, transform, transform); }
+    void OnCreated() override {
+        const auto slot = GameSlotData::LoadCurrent();
+        auto inventory = std::make_shared<InventoryController>();
+        inventory->SetInventory(slot->playerInventory);
+        PlayerReference::SetReferences(transform, std::make_shared<PlayerAttributes>(*slot->playerStatus),
+                                       slot->playerCharacteristic, inventory);
+        PlayerReference::SetPlayerReference(transform, transform, transform);
+    }
 };
 REGISTER(StandInHero);
 
@@ -118,6 +126,12 @@ TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {
     Walk(-4, "Room_DevWest");
     EXPECT_EQ(Logged("Saving"), 0);
     EXPECT_TRUE(Saved(0).roomAddress.empty());
+
+    GameManager::RequestLoadScene(GameScene::Intro);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active()->name == "Intro"; }));
+    const std::string notes = Files::Read(Application::DataFolder() + "/analytics.jsonl").value_or("");
+    EXPECT_NE(notes.find(R"("event":"exitGameplay")"), notes.npos) << notes;
+    EXPECT_NE(notes.find(R"("lastRoom":"Room_DevWest")"), notes.npos) << notes;
 }
 
 TEST_F(GameplayScene, ASaveInAnotherWorldResumesInTheStartRoom) {

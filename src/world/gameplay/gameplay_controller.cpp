@@ -9,10 +9,13 @@
 #include "data/settings/game_settings.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/engine.hpp"
+#include "engine/host/application.hpp"
 #include "engine/host/preferences.hpp"
+#include "engine/scene/scene.hpp"
 #include "input/rumble.hpp"
 #include "ui/hud/notifications.hpp"
 #include "ui/settings/option_tabs.hpp"
+#include "world/analytics/analytics_manager.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/room_loader.hpp"
 #include "world/map/map_drawer.hpp"
@@ -62,6 +65,8 @@ void GameplayController::OnCreated() {
     PersistenceManager::onBeforeSaveSlot.Subscribe(this, &GameplayController::OnGameSlotData);
     MapManager::OnSlotDiscovered.Subscribe(this, &GameplayController::CheckMapAchievement);
     UI::GameplaySettings::OnChangeGameplaySettings.Subscribe(this, &GameplayController::OnChangeGameplaySettings);
+    Application::OnQuitting.Subscribe(this, [] { Analytics::AnalyticsManager::OnApplicationQuit(); });
+    Analytics::AnalyticsManager::OnSceneLoaded(sceneObject->GetScene()->name);
     StartRoutine(InitializeLevel());
 }
 
@@ -88,6 +93,8 @@ void GameplayController::OnDestroyed() {
     AudioController::SetCurrentMusic({});
     AudioController::StopSounds();
     if (MapManager::DiscoveredSlots) MapManager::Dispose();
+    // Play is over, whatever comes next. The record carries the hero's state, so it needs a hero.
+    if (PlayerReference::Attributes && PlayerReference::Inventory) Analytics::AnalyticsManager::OnSceneLoaded({});
 }
 
 Routine GameplayController::InitializeLevel() {
