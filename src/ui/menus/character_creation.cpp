@@ -1,5 +1,7 @@
 #include "ui/menus/character_creation.hpp"
 
+#include <fmt/core.h>
+
 #include "core/persistence/persistence_manager.hpp"
 #include "core/pool/object_pool.hpp"
 #include "data/player_model/player_reference.hpp"
@@ -80,7 +82,10 @@ void CharacterCreationScreen::CreateButtons() {
             self->SetRowIndex();
             self->SelectCurrentButton();
         });
-        allButtons[static_cast<size_t>(row)].push_back(swatch);
+        auto& buttons = allButtons[static_cast<size_t>(row)];
+        // "Skin 3": a name that a player would give it.
+        swatch->sceneObject->name = fmt::format("{} {}", container->Parent()->Name(), buttons.size() + 1);
+        buttons.push_back(swatch);
     };
     for (const auto& look : visual.appearences) make(appearenceContainer.Get(), Appearence, look.uiFillColor, false);
     for (const auto& skin : visual.skinColors) make(skinContainer.Get(), Skin, skin.primary, true);
