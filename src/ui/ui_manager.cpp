@@ -2,6 +2,7 @@
 
 #include "engine/canvas/event_system.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "ui/cutscene/cutscene_manager.hpp"
 #include "ui/menus/save_ui.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/settings/settings.hpp"

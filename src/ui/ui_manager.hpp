@@ -12,6 +12,7 @@ class Popup;
 class FullPopup;
 class Settings;
 class SaveUI;
+class CutsceneManager;
 
 /// The overlays that every scene shares: two question popups, the item popup, the settings, the save slots and the
 /// cutscene player. It lives in the first scene, which is never unloaded. The extra button acts on the selection.
@@ -25,12 +26,14 @@ public:
     /// The touch set's is a SettingsMobile.
     Ref<Settings> settings;
     Ref<SaveUI> saveUI;
+    Ref<CutsceneManager> cutsceneManager;
 
     static Popup& BigPopup() { return *Instance->bigPopup; }
     static Popup& SmallPopup() { return *Instance->smallPopup; }
     static FullPopup& FullPopup() { return *Instance->fullPopup; }
     static Settings& Settings() { return *Instance->settings; }
     static SaveUI& SaveUI() { return *Instance->saveUI; }
+    static CutsceneManager& CutsceneManager() { return *Instance->cutsceneManager; }
 
     /// Tells the selected control, if it has an IExtraButtonHandler.
     void OnExtraButton();
@@ -39,7 +42,7 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup, settings, saveUI)
+    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup, settings, saveUI, cutsceneManager)
 
 private:
     std::unique_ptr<UIInputs> uIInputs;
