@@ -1,7 +1,9 @@
 #include "core/persistence/persistence_manager.hpp"
 #include "data/options/option_records.hpp"
 #include "engine/canvas/event_system.hpp"
+#include "engine/canvas/image.hpp"
 #include "engine/input/simulated_input.hpp"
+#include "engine/render/sprite.hpp"
 #include "input/input_handlers.hpp"
 #include "input/input_rebinder.hpp"
 #include "support/game_test.hpp"
@@ -29,7 +31,7 @@ using namespace SimulatedInput;
 
 constexpr const char* ScreenJson = R"json({
   "Canvas": {},
-  "InputManager": {},
+  "InputManager": {"map": "ui/input/glyphs"},
   "StoredControlsScreen": {
     "inputRebinders": ["#JumpKey", "#JumpPad"],
     "pcCancelRebind": {"bindings": [{"id": "pc", "path": "<Keyboard>/escape"}]},
@@ -94,11 +96,14 @@ TEST_F(Rebinding, ABoundKeySurvivesARestartAndClearingForgetsIt) {
     EXPECT_EQ(EventSystem::Selected().Get(), screen->transform->Find("JumpKey")->sceneObject);
     EXPECT_EQ(JumpsFrom("g"), 1);
     EXPECT_EQ(JumpsFrom("space"), 1) << "the other bindings stay";
+    const auto icon = screen->transform->Find("JumpKey/KeyIcon")->GetComponent<Image>();
+    EXPECT_EQ(icon->sprite->address, "art/glyphs/keys/g") << "the row shows its new key";
 
     player.reset();
     Restart();
     Open();
     EXPECT_EQ(JumpsFrom("g"), 1) << "after a restart";
+    EXPECT_EQ(screen->transform->Find("JumpKey/KeyIcon")->GetComponent<Image>()->sprite->address, "art/glyphs/keys/g");
 
     Row("JumpKey").OnCleanInput();
     EXPECT_EQ(Stored(), "");
