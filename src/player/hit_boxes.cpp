@@ -115,3 +115,88 @@ Ref<Transform> Shield::Pivot() const { return playerController ? playerControlle
 Ref<Transform> Shield::Center() const { return playerController ? playerController->VFX().bodyCenter : nullptr; }
 
 }  // namespace Morvaine
+
+#include "data/settings/game_settings.hpp"
+#include "data/settings/general_settings.hpp"
+
+namespace Morvaine {
+
+REGISTER(StayHitBox);
+REGISTER(MagicShieldComponent);
+
+float StayHitBox::StayDamageFrequency() const {
+    return stayDamageFrequency ? *stayDamageFrequency : GameSettings::General().stayDamageFrequency;
+}
+
+void StayHitBox::OnTriggerEnter(Collider& other) {
+    const auto known = std::ranges::find(colliders, &other, [](const StayCollider& c) { return c.collider.Get(); });
+    if (known != colliders.end()) {
+        known->stay = true;
+        return;
+    }
+    colliders.push_back({&other});
+    ApplyDamage(other);
+}
+
+void StayHitBox::OnTriggerExit(Collider& other) {
+    const auto known = std::ranges::find(colliders, &other, [](const StayCollider& c) { return c.collider.Get(); });
+    if (known != colliders.end()) known->stay = false;
+}
+
+void StayHitBox::OnDisabled() {
+    HitBox::OnDisabled();
+    colliders.clear();
+}
+
+void StayHitBox::FixedUpdate() {
+    const float period = StayDamageFrequency();
+    // A strike may end this hit box or empty the list: walk a copy, and find each entry again.
+    const auto walk = colliders;
+    for (const StayCollider& entry : walk) {
+        const auto live =
+            std::ranges::find(colliders, entry.collider.Get(), [](const StayCollider& c) { return c.collider.Get(); });
+        if (live == colliders.end()) continue;
+        live->timer += Time::FixedDelta;
+        if (live->timer < period) continue;
+        if (!live->stay || !live->collider) {
+            colliders.erase(live);
+            continue;
+        }
+        live->timer -= period;
+        Collider& target = *live->collider;
+        ApplyDamage(target);
+    }
+}
+
+void MagicShieldComponent::Init(int lossPerSecond, PlayerController& controller) {
+    playerController = &controller;
+    manaLossPerSecond = lossPerSecond;
+    active = true;
+    controller.Physics().HoldInvincible(this, true);
+}
+
+void MagicShieldComponent::Update() {
+    if (!active || !playerController) return;
+    const float cost = Time::Delta() * static_cast<float>(manaLossPerSecond);
+    auto& status = playerController->Status();
+    if (status.HasMana(cost, false)) {
+        status.ConsumeMP(cost);
+        return;
+    }
+    active = false;
+    if (animator) animator->Play("MagicShield_08_Dissipate");
+    StartRoutine(Dissipate());
+}
+
+Routine MagicShieldComponent::Dissipate() {
+    co_await NextFrame();
+    co_await Until([this] { return !animator || animator->CurrentState().normalizedTime > 1; });
+    sceneObject->SetActive(false);
+}
+
+void MagicShieldComponent::OnDisabled() {
+    if (playerController) playerController->Physics().HoldInvincible(this, false);
+    active = false;
+}
+
+}  // namespace Morvaine

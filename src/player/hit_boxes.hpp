@@ -4,6 +4,7 @@
 
 #include "data/battle/hit_box.hpp"
 #include "data/items/equipment.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine {
@@ -80,6 +81,57 @@ public:
     void TakeDamage(Damage& damage) override;
     Ref<Transform> Pivot() const override;
     Ref<Transform> Center() const override;
+};
+
+}  // namespace Morvaine
+
+namespace Morvaine {
+
+/// Strikes what enters it, then again every period while it stays inside.
+class StayHitBox : public HitBox {
+public:
+    /// Seconds between strikes; when left out, the game's setting.
+    std::optional<float> stayDamageFrequency;
+
+    FIELDS(StayHitBox, HitBox, stayDamageFrequency)
+
+    float StayDamageFrequency() const;
+    void SetDamageFrequency(float seconds) { stayDamageFrequency = seconds; }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnDisabled() override;
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    struct StayCollider {
+        Ref<Collider> collider;
+        float timer = 0;
+        bool stay = true;
+    };
+    std::vector<StayCollider> colliders;
+};
+
+/// The mage's ward: nothing hurts the hero while it stands, and it drinks mana every moment.
+class MagicShieldComponent : public Component {
+public:
+    Ref<Animator> animator;
+    Ref<PlayerController> playerController;
+    int manaLossPerSecond = 0;
+
+    FIELDS(MagicShieldComponent, Component, animator, playerController, manaLossPerSecond)
+
+    void Init(int lossPerSecond, PlayerController& controller);
+    bool IsActive() const { return active; }
+    void OnDisabled() override;
+
+protected:
+    void Update() override;
+
+private:
+    Routine Dissipate();
+    bool active = false;
 };
 
 }  // namespace Morvaine

@@ -86,6 +86,10 @@ PlayerStateFactory::PlayerStateFactory(PlayerController& controller) {
     Add<AirSubWeapon>(controller);
     Add<RopePS>(controller);
     Add<HyperJumpPS>(controller);
+    Add<ImpalingDashPS>(controller);
+    Add<MagicShieldPS>(controller);
+    Add<MultipleAttacksPS>(controller);
+    Add<SpinAttackPS>(controller);
     Add<SlightInjuryPS>(controller);
     Add<CriticalInjuryPS>(controller);
     Add<SpiderStunPS>(controller);

@@ -14,6 +14,8 @@ namespace Morvaine {
 
 void ArsenalController::Init(PlayerController& owner) {
     controller = &owner;
+    specialMoveController = std::make_unique<SpecialMoveController>([this] { OnExecuteSpecial(); }, *owner.transform);
+    if (thrustSpecial) thrustSpecial->sceneObject->SetActive(false);
     const DamageGetter physical = [this] { return controller->Status().GetPhysicalDamage(); };
     for (EquippedHitbox* set : {&lightHitBox, &heavyHitBox, &mageHitBox, &assassinHitBox, &scourgeHitBox}) {
         set->SetDamageGetter(physical);
@@ -26,6 +28,7 @@ void ArsenalController::Init(PlayerController& owner) {
 
 void ArsenalController::Destroy() {
     if (controller) PlayerReference::OnUpdateArsenal.UnsubscribeAll(controller);
+    specialMoveController.reset();
 }
 
 template <class T>
@@ -92,7 +95,15 @@ void ArsenalController::SetWeapon() {
     if (!currentWeapon) {
         animator.SetCurrentWeapon(nullptr, nullptr, nullptr);
         animator.SetWeaponSprite(nullptr);
+        if (specialMoveController) specialMoveController->RemoveCommands();
         return;
+    }
+    if (specialMoveController) {
+        if (currentWeapon->specialMove) {
+            specialMoveController->SetCommands(currentWeapon->specialMove->commands);
+        } else {
+            specialMoveController->RemoveCommands();
+        }
     }
     animator.SetCurrentWeapon(currentWeapon->animator, currentWeapon->backWeaponSprite, currentWeapon->weaponMaterial);
     animator.SetWeaponSprite(currentWeapon->gameSprite);
@@ -363,6 +374,27 @@ void ArsenalController::ThrowSubWeapon() {
     // Every later hit rolls anew.
     projectile->SetDamageGetter([this, thrown] { return controller->Status().GetDamage(thrown->playerDamage, true); });
     controller->Inventory().RemoveItem(thrown, 1);
+}
+
+SharedDamage ArsenalController::GetSpecialDamage(const PlayerDamageData& damage) const {
+    return controller->Status().GetWeaponDamage(damage);
+}
+
+void ArsenalController::OnExecuteSpecial() {
+    const SpecialMove* move = currentWeapon ? currentWeapon->specialMove.get() : nullptr;
+    PlayerState* current = controller->CurrentState();
+    if (!move || !current || !dynamic_cast<GroundSPS*>(current) || dynamic_cast<SpecialMoveSPS*>(current)) return;
+    if (!controller->Status().HasMana(static_cast<float>(move->manaCost), true)) return;
+    controller->Status().SpecialMove();
+    if (dynamic_cast<const MultipleAttacks*>(move)) {
+        SwitchState<MultipleAttacksPS>();
+    } else if (dynamic_cast<const ThrustSpecial*>(move)) {
+        SwitchState<ImpalingDashPS>();
+    } else if (dynamic_cast<const SpinAttack*>(move)) {
+        SwitchState<SpinAttackPS>();
+    } else if (dynamic_cast<const MagicShield*>(move)) {
+        SwitchState<MagicShieldPS>();
+    }
 }
 
 void ArsenalController::OnSwitchBuild() {

@@ -4,6 +4,7 @@
 #include "data/player_model/build_data.hpp"
 #include "data/projectiles/arrow_projectile.hpp"
 #include "player/hit_boxes.hpp"
+#include "player/parts/special_move_controller.hpp"
 
 namespace Morvaine {
 
@@ -26,14 +27,17 @@ public:
     Ref<Morvaine::Shield> shield;
     Ref<SpikeShield> shieldSpikes;
     Ref<PlayerCombatHitbox> bodySpikesHitBox;
+    Ref<SpecialMovesEvents> specialMovesEvents;
+    Ref<StayHitBox> thrustSpecial;
+    Ref<MagicShieldComponent> magicShieldComponent;
     EquippedHitbox lightHitBox, heavyHitBox, mageHitBox, assassinHitBox, scourgeHitBox;
 
     FIELDS(ArsenalController, void, obliqueThrowPoint, frontThrowPoint, standPrimaryPivotPoint, crouchPrimaryPivotPoint,
            airPrimaryPivotPoint, standSecondaryPivotPoint, airSecondaryPivotPoint, standRangeShotPivotPoint,
            crouchRangeShotPivotPoint, airRangeShotPivotPoint, strongShootRangePivotPoint, standSpellPivotPoint,
            crouchSpellPivotPoint, airSpellPivotPoint, shortSpellThrowPoint, specialMultipleArrowsPivotPoint,
-           weaponPivot, shield, shieldSpikes, bodySpikesHitBox, lightHitBox, heavyHitBox, mageHitBox, assassinHitBox,
-           scourgeHitBox)
+           weaponPivot, shield, shieldSpikes, bodySpikesHitBox, specialMovesEvents, thrustSpecial, magicShieldComponent,
+           lightHitBox, heavyHitBox, mageHitBox, assassinHitBox, scourgeHitBox)
 
     void Init(PlayerController& owner);
     void Destroy();
@@ -85,6 +89,10 @@ public:
     void SpawnSpell();
     void SpawnShortSpell();
     void ThrowSubWeapon();
+    /// A special move's blow, with the weapon's rank and the hero's attributes.
+    SharedDamage GetSpecialDamage(const PlayerDamageData& damage) const;
+    /// The recogniser heard the weapon's special move.
+    void OnExecuteSpecial();
 
     /// Mirrors the build in hand: everything that left is taken off before anything new is put on.
     void UpdateArsenal();
@@ -106,6 +114,7 @@ private:
     bool NotifyNoWeapon();
 
     PlayerController* controller = nullptr;
+    std::unique_ptr<SpecialMoveController> specialMoveController;
     HitBoxState hitBoxState = HitBoxState::Ready;
     Ref<ArrowProjectile> arrowInstance;
     Ref<Transform> spellThrowPoint;

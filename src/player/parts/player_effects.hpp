@@ -23,15 +23,15 @@ public:
     Ref<Transform> playerPivot, bodyCenter, airDashPoint, groundDashPoint, dodgePoint, standShieldPoint,
         crouchShieldPoint;
     Ref<Template> airDashFX, groundDashFX, jumpDustFX, landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX,
-        hyperJumpDustFX;
+        hyperJumpDustFX, thrustBackDust, thrustFrontDust, thrustCut;
     Ref<Template> levelUpFX, blood, deathParticle;
     Ref<SceneObject> spiderWeb;
     Ref<ShakeData> blockShakeData, damageShakeData, deathShakeData;
 
     FIELDS(PlayerVFX, void, scenary, trail, spritesToApplyEffect, playerPivot, bodyCenter, airDashPoint,
            groundDashPoint, dodgePoint, standShieldPoint, crouchShieldPoint, airDashFX, groundDashFX, jumpDustFX,
-           landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX, hyperJumpDustFX, levelUpFX, blood, deathParticle,
-           spiderWeb, blockShakeData, damageShakeData, deathShakeData)
+           landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX, hyperJumpDustFX, thrustBackDust, thrustFrontDust,
+           thrustCut, levelUpFX, blood, deathParticle, spiderWeb, blockShakeData, damageShakeData, deathShakeData)
 
     static constexpr float SmallOffset = 0.02f, SmallRaycacst = 0.05f;
 

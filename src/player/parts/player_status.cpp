@@ -284,11 +284,22 @@ std::vector<std::shared_ptr<EquipmentEffect>> PlayerStatus::GetEffectsWithFlag(E
 }
 
 void PlayerStatus::TriggerAllEquipmentSpecialEffect(EffectTrigger trigger) {
-    for (const auto& effect : GetEffectsWithFlag(trigger)) AddEffect(effect);
+    for (const auto& effect : GetEffectsWithFlag(trigger)) {
+        if (IsRunning(effect.get())) continue;
+        AddEffect(effect);
+        triggered.emplace_back(trigger, effect);
+    }
 }
 
 void PlayerStatus::FinishAllEquipmentSpecialEffect(EffectTrigger trigger) {
-    for (const auto& effect : GetEffectsWithFlag(trigger)) RemoveEffect(effect);
+    // What this trigger started ends, even when its item was taken off meanwhile (a change of build in a dodge).
+    auto ending = GetEffectsWithFlag(trigger);
+    std::erase_if(triggered, [&](const auto& started) {
+        if (started.first != trigger) return false;
+        ending.push_back(started.second);
+        return true;
+    });
+    for (const auto& effect : ending) RemoveEffect(effect);
 }
 
 void PlayerStatus::PrepareEquipmentEffect(EquipmentEffect& effect) {

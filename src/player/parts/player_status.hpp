@@ -129,6 +129,8 @@ private:
 
     PlayerController* controller = nullptr;
     std::vector<std::shared_ptr<SkillEffect>> modifiers;
+    /// What each trigger started, so that its end finds them even after the items have changed hands.
+    std::vector<std::pair<EffectTrigger, std::shared_ptr<EquipmentEffect>>> triggered;
     float hpRegenerationStack = 0;
     bool isShielded = false, hasSpikes = false, dying = false;
 };

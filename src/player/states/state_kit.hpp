@@ -15,6 +15,7 @@
 #include "player/states/melee_states.hpp"
 #include "player/states/release_states.hpp"
 #include "player/states/rope_states.hpp"
+#include "player/states/special_states.hpp"
 
 namespace Morvaine {
 
