@@ -90,7 +90,10 @@ void ArsenalController::UpdateArsenal() {
 void ArsenalController::SetWeapon() {
     auto& animator = controller->Animator();
     const bool shown = currentShield && CanUseShield();
-    if (currentShield) animator.SetShield(currentShield->gameSprite);
+    if (currentShield) {
+        animator.SetShield(currentShield->gameSprite);
+        animator.SetShieldAutomation(currentShield->gameSprite, currentShield->sideShield, currentShield->backShield);
+    }
     animator.ShowShield(shown);
     if (!currentWeapon) {
         animator.SetCurrentWeapon(nullptr, nullptr, nullptr);

@@ -24,6 +24,10 @@ const T* Pick(const std::vector<T>& list, int index, const char* what) {
 }  // namespace
 
 void PlayerAnimator::Init(const PlayerCharacteristicData& look) {
+    if (shieldAutomation) {
+        shieldAutomation->OnShieldSpriteChange.Subscribe(shieldAutomation.Get(),
+                                                         [this](Sprite* view) { SetShield(view); });
+    }
     const auto& visual = GameSettings::Player().visual;
     if (const auto* appearence = Pick(visual.appearences, look.appearenceIndex, "appearance");
         appearence && appearence->gameplayAnimator && playerAnimator) {
@@ -89,6 +93,10 @@ void PlayerAnimator::SetShield(Sprite* sprite) {
     if (secondarySprite) secondarySprite->sprite = sprite;
 }
 
+void PlayerAnimator::SetShieldAutomation(Sprite* front, Sprite* side, Sprite* back) {
+    if (shieldAutomation) shieldAutomation->SetShieldSprites(front, side, back);
+}
+
 void PlayerAnimator::ShowShield(bool active) {
     if (secondarySprite) secondarySprite->forceRenderingOff = !active;
 }
@@ -120,6 +128,8 @@ void PlayerAnimator::FixedUpdate() {
     } else if (animatorState == AnimatorState::LoadingRequest && info.IsName(currentState)) {
         animatorState = AnimatorState::PlayingRequest;
         timer = 0;
+        // The requested clip starts with the shield seen from the front.
+        if (setDefaultShieldPosition && shieldAutomation) shieldAutomation->OnSetShieldSpriteFront();
         setDefaultShieldPosition = false;
     }
 }

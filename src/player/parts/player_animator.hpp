@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "player/animation_events.hpp"
 
 namespace Morvaine {
 
@@ -54,9 +55,12 @@ public:
     Ref<Animator> playerAnimator, primaryAnimator, secondaryAnimator, backEffectsAnimator, backAnimator, capeAnimator;
     Ref<SpriteRenderer> bodySprite, primarySprite, backSprite, secondarySprite;
     Ref<Transform> weaponPivot, shieldPivot;
+    /// Whose clip events turn the shield drawing.
+    Ref<ShieldAutomation> shieldAutomation;
 
     FIELDS(PlayerAnimator, void, playerAnimator, primaryAnimator, secondaryAnimator, backEffectsAnimator, backAnimator,
-           capeAnimator, bodySprite, primarySprite, backSprite, secondarySprite, weaponPivot, shieldPivot)
+           capeAnimator, bodySprite, primarySprite, backSprite, secondarySprite, weaponPivot, shieldPivot,
+           shieldAutomation)
 
     /// Takes the look's controller and colours. An index out of range takes the first, and says so.
     void Init(const PlayerCharacteristicData& look);
@@ -78,6 +82,7 @@ public:
     void SetCurrentWeapon(AnimatorController* weaponController, Sprite* backWeapon, Material* material);
     void SetWeaponSprite(Sprite* sprite);
     void SetShield(Sprite* sprite);
+    void SetShieldAutomation(Sprite* front, Sprite* side, Sprite* back);
     void ShowShield(bool active);
     // In the next late pass.
     void SetWeaponPivotPosition(Vector2 position);

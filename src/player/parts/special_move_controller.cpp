@@ -7,8 +7,6 @@
 
 namespace Morvaine {
 
-REGISTER(SpecialMovesEvents, &SpecialMovesEvents::OnThrustAttackStop);
-
 namespace {
 bool Same(Vector2 a, Vector2 b) { return (a - b).SquaredLength() < 1e-10f; }
 }  // namespace

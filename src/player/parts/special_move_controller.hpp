@@ -6,6 +6,7 @@
 
 #include "data/items/special_moves.hpp"
 #include "engine/scene/component.hpp"
+#include "player/animation_events.hpp"
 
 namespace Morvaine {
 
@@ -39,16 +40,6 @@ private:
     std::vector<std::pair<Vector2, Vector2>> commandsMemory;
     Vector2 lastInputDirectional;
     double previousTime = -Infinity;
-};
-
-/// Hears the special moves' animation events.
-class SpecialMovesEvents : public Component {
-public:
-    Event<> OnThrustAttackStopEvent;
-
-    void OnThrustAttackStop() { OnThrustAttackStopEvent(); }
-
-    FIELDS(SpecialMovesEvents, Component)
 };
 
 }  // namespace Morvaine
