@@ -123,6 +123,21 @@ namespace Morvaine {
 
 REGISTER(StayHitBox);
 REGISTER(MagicShieldComponent);
+REGISTER(UltimateBeamComponent);
+
+void UltimateBeamComponent::Init(float seconds) {
+    startTime = Time::Now();
+    duration = seconds;
+    ending = false;
+}
+
+void UltimateBeamComponent::Update() {
+    if (ending || Time::Now() - startTime < duration) return;
+    for (Animator* animator : {startAnimator.Get(), middleAnimator.Get()}) {
+        if (animator) animator->Play(Dissipate);
+    }
+    ending = true;
+}
 
 float StayHitBox::StayDamageFrequency() const {
     return stayDamageFrequency ? *stayDamageFrequency : GameSettings::General().stayDamageFrequency;

@@ -113,6 +113,25 @@ private:
     std::vector<StayCollider> colliders;
 };
 
+/// The scourge's beam: it burns what stays in it and fades after its time.
+class UltimateBeamComponent : public StayHitBox {
+public:
+    static constexpr const char* Dissipate = "Dissipate";
+    Ref<Animator> startAnimator, middleAnimator;
+
+    FIELDS(UltimateBeamComponent, StayHitBox, startAnimator, middleAnimator)
+
+    void Init(float seconds);
+
+protected:
+    void Update() override;
+
+private:
+    double startTime = 0;
+    float duration = 0;
+    bool ending = false;
+};
+
 /// The mage's ward: nothing hurts the hero while it stands, and it drinks mana every moment.
 class MagicShieldComponent : public Component {
 public:

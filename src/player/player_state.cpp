@@ -90,6 +90,9 @@ PlayerStateFactory::PlayerStateFactory(PlayerController& controller) {
     Add<MagicShieldPS>(controller);
     Add<MultipleAttacksPS>(controller);
     Add<SpinAttackPS>(controller);
+    Add<MultipleArrowsPS>(controller);
+    Add<MeteorStormSPS>(controller);
+    Add<UltimateBeamSPS>(controller);
     Add<SlightInjuryPS>(controller);
     Add<CriticalInjuryPS>(controller);
     Add<SpiderStunPS>(controller);

@@ -150,5 +150,37 @@ TEST_F(HeroMovement, ADodgeStepsBackAndLandsHard) {
     EXPECT_EQ(hero->Animator().Requested(), PlayerAnimations::LandingHard);
 }
 
+TEST_F(HeroMovement, OnASlopeTheHeroStandsStillAndRunsAlongIt) {
+    // A rise of 20 degrees, far below the origin, as a room placed low in the world would have it.
+    const float rise = std::tan(20 * DegreesToRadians);
+    Spawn(fmt::format(
+        R"({{"layer": "Ground", "PolygonCollider": {{"points": [[-6, -40], [6, {}], [6, -45], [-6, -45]]}}}})",
+        -40 + 12 * rise));
+    SpawnHero({-2, -40 + 4 * rise + 0.05f});
+    RunFor(1);
+    ASSERT_TRUE(Is<IdlePS>()) << StateName();
+    const Vector2 standing = Feet();
+    RunFor(1);
+    EXPECT_NEAR(Feet().x, standing.x, 0.02f);
+    float angle = 0;
+    EXPECT_TRUE(hero->Physics().CheckSlope(angle));
+    EXPECT_NEAR(angle, 20, 1);
+    Hold("d");
+    RunFor(0.6);
+    EXPECT_TRUE(Is<RunPS>()) << StateName();
+    EXPECT_GT(Feet().y, standing.y + 0.5f);
+    EXPECT_TRUE(hero->Physics().CheckGround());
+}
+
+TEST_F(HeroMovement, AtTheTopOfASlopeTheOneRayThatHitsIsTaken) {
+    // The slope ends in a cliff: the forward ray finds nothing, the back one finds the slope.
+    Spawn(R"({"layer": "Ground", "PolygonCollider": {"points": [[-6, -32], [0, -30], [0, -45], [-6, -45]]}})");
+    SpawnHero({-0.1f, -30 + 0.05f});
+    RunFor(0.5);
+    float angle = 0;
+    EXPECT_TRUE(hero->Physics().CheckSlope(angle)) << Feet().x << " " << Feet().y;
+    EXPECT_GT(angle, 10);
+}
+
 }  // namespace
 }  // namespace Morvaine

@@ -73,5 +73,30 @@ TEST_F(HeroSpecials, TheWardKeepsBlowsOffWhileManaLasts) {
     EXPECT_FALSE(hero->Physics().IsPlayerInvincible());
 }
 
+TEST_F(HeroSpecials, TheVolleyTheStormAndTheBeamEachRunTheirCourse) {
+    const struct {
+        const char* weapon;
+        std::initializer_list<const char*> keys;
+        const char* during;
+    } cases[] = {
+        {"gale_bow", {"s", "d"}, "MultipleArrowsPS"},
+        {"comet_staff", {"w", "s"}, "MeteorStormSPS"},
+        {"leech_scourge", {"a", "s", "d"}, "UltimateBeamSPS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        hero->Status().AddMaxMP();
+        Wear(c.weapon);
+        if (std::string_view(c.weapon) == "gale_bow") {
+            auto* arrows = Catalogue::Load<ArrowItemData>("items/arrows/iron_arrow").Get();
+            hero->Inventory().AddItem(arrows, 5);
+        }
+        Perform(c.keys);
+        EXPECT_EQ(StateName(), c.during);
+        EXPECT_TRUE(RunUntil([&] { return Is<IdlePS>(); }, 6)) << StateName();
+        RunFor(1);
+    }
+}
+
 }  // namespace
 }  // namespace Morvaine

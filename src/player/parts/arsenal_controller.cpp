@@ -397,6 +397,12 @@ void ArsenalController::OnExecuteSpecial() {
         SwitchState<SpinAttackPS>();
     } else if (dynamic_cast<const MagicShield*>(move)) {
         SwitchState<MagicShieldPS>();
+    } else if (dynamic_cast<const MeteorStorm*>(move)) {
+        SwitchState<MeteorStormSPS>();
+    } else if (dynamic_cast<const UltimateBeam*>(move)) {
+        SwitchState<UltimateBeamSPS>();
+    } else if (dynamic_cast<const MultiplesArrows*>(move)) {
+        SwitchState<MultipleArrowsPS>();
     }
 }
 

@@ -5,10 +5,23 @@
 #include "data/player_model/player_reference.hpp"
 #include "data/settings/player_settings.hpp"
 #include "engine/base/time.hpp"
+#include "input/input_handlers.hpp"
 
 namespace Morvaine {
 
+CameraController::CameraController() = default;
+CameraController::~CameraController() = default;
+
+CameraController& CameraController::operator=(const CameraController& other) {
+    defaultCamera = other.defaultCamera;
+    ropeCamera = other.ropeCamera;
+    cameraTarget = other.cameraTarget;
+    return *this;
+}
+
 void CameraController::Init(Object& owner) {
+    cameraInputs = std::make_unique<CameraInputs>(true);
+    cameraInputs->OnMoveCamera.Subscribe(&owner, [this](bool down) { OnMoveCamera(down); });
     if (defaultCamera) currentGamera = defaultCamera->sceneObject;
     for (CameraConfiner* camera : {defaultCamera.Get(), ropeCamera.Get()}) {
         if (camera) camera->transform->SetParent(nullptr);
@@ -19,6 +32,7 @@ void CameraController::Init(Object& owner) {
 }
 
 void CameraController::Destroy(Object& owner) {
+    if (cameraInputs) cameraInputs->Dispose();
     PlayerReference::OnUpdateConfiner.UnsubscribeAll(&owner);
     // The cameras were set free of the hero; they go with it.
     for (CameraConfiner* camera : {defaultCamera.Get(), ropeCamera.Get()}) {

@@ -5,6 +5,8 @@
 
 namespace Morvaine {
 
+class CameraInputs;
+
 /// The hero's two cameras, the ordinary one and the wider one of the rope, and the look down.
 class CameraController {
 public:
@@ -15,6 +17,10 @@ public:
     FIELDS(CameraController, void, defaultCamera, ropeCamera, cameraTarget)
 
     /// Sets both cameras free of the hero, so that they neither turn nor move with it.
+    CameraController();
+    ~CameraController();
+    CameraController(const CameraController& other) : CameraController() { *this = other; }
+    CameraController& operator=(const CameraController& other);
     void Init(Object& owner);
     void Destroy(Object& owner);
     /// The slide of the target.
@@ -29,6 +35,7 @@ public:
 private:
     void SwitchCamera(SceneObject* newCamera);
 
+    std::unique_ptr<CameraInputs> cameraInputs;
     Ref<SceneObject> currentGamera;
     Vector3 nextPosition, cameraStartPosition;
     bool moving = false;

@@ -103,6 +103,18 @@ void PlayerVFX::SetActiveTrail(bool active) {
     if (trail) trail->SetEnabled(active);
 }
 
+Ref<Transform> PlayerVFX::SpawnUltimateBeamVFX() const {
+    if (!ultimateBeamPlayerFX || !playerPivot) return nullptr;
+    return ObjectPool::SpawnPooledObject(ultimateBeamPlayerFX, playerPivot->Position(), playerPivot->Rotation(),
+                                         playerPivot);
+}
+
+void PlayerVFX::SpecialMeteorEffect(float direction) const {
+    if (!meteorSpecialEffect || !playerPivot) return;
+    const Vector2 own = meteorSpecialEffect->root->transform->LocalPosition();
+    ObjectPool::SpawnPooledObject(meteorSpecialEffect, Vector2(playerPivot->Position()) + own * direction);
+}
+
 void PlayerVFX::EnableSpiderWeb(bool on) {
     if (spiderWeb) spiderWeb->SetActive(on);
 }

@@ -23,7 +23,7 @@ public:
     Ref<Transform> playerPivot, bodyCenter, airDashPoint, groundDashPoint, dodgePoint, standShieldPoint,
         crouchShieldPoint;
     Ref<Template> airDashFX, groundDashFX, jumpDustFX, landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX,
-        hyperJumpDustFX, thrustBackDust, thrustFrontDust, thrustCut;
+        hyperJumpDustFX, thrustBackDust, thrustFrontDust, thrustCut, ultimateBeamPlayerFX, meteorSpecialEffect;
     Ref<Template> levelUpFX, blood, deathParticle;
     Ref<SceneObject> spiderWeb;
     Ref<ShakeData> blockShakeData, damageShakeData, deathShakeData;
@@ -31,7 +31,8 @@ public:
     FIELDS(PlayerVFX, void, scenary, trail, spritesToApplyEffect, playerPivot, bodyCenter, airDashPoint,
            groundDashPoint, dodgePoint, standShieldPoint, crouchShieldPoint, airDashFX, groundDashFX, jumpDustFX,
            landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX, hyperJumpDustFX, thrustBackDust, thrustFrontDust,
-           thrustCut, levelUpFX, blood, deathParticle, spiderWeb, blockShakeData, damageShakeData, deathShakeData)
+           thrustCut, ultimateBeamPlayerFX, meteorSpecialEffect, levelUpFX, blood, deathParticle, spiderWeb,
+           blockShakeData, damageShakeData, deathShakeData)
 
     static constexpr float SmallOffset = 0.02f, SmallRaycacst = 0.05f;
 
@@ -58,6 +59,10 @@ public:
     void SetAlpha(float alpha);
     void SetActiveTrail(bool active);
     void EnableSpiderWeb(bool on);
+    /// At the feet, carried with the hero; the beam's end returns it.
+    Ref<Transform> SpawnUltimateBeamVFX() const;
+    /// `direction` is the facing: the template's place is mirrored with it.
+    void SpecialMeteorEffect(float direction) const;
 
 private:
     Routine Redden();

@@ -20,8 +20,11 @@
 #include "engine/base/random.hpp"
 #include "engine/base/time.hpp"
 #include "engine/host/preferences.hpp"
+#include "input/input_handlers.hpp"
 #include "player/player_controller.hpp"
 #include "world/analytics/analytics_manager.hpp"
+#include "world/gameplay/gameplay_controller.hpp"
+#include "world/gameplay/gameplay_references.hpp"
 
 namespace Morvaine {
 
@@ -38,6 +41,18 @@ int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value
 PlayerAttributes& PlayerStatus::Attributes() const { return *PlayerReference::Attributes; }
 const PlayerStatusSettings& PlayerStatus::Settings() { return GameSettings::Player().status; }
 
+PlayerStatus::PlayerStatus() = default;
+PlayerStatus::~PlayerStatus() = default;
+
+PlayerStatus& PlayerStatus::operator=(const PlayerStatus& other) {
+    popupPoint = other.popupPoint;
+    onGameOver = other.onGameOver;
+    godMoveLabel = other.godMoveLabel;
+    highLevelAchievement = other.highLevelAchievement;
+    specialMoveAchievement = other.specialMoveAchievement;
+    return *this;
+}
+
 void PlayerStatus::Init(PlayerController& owner) {
     controller = &owner;
     Attributes().CalculateNextLevelXP();
@@ -51,9 +66,13 @@ void PlayerStatus::Init(PlayerController& owner) {
     PlayerReference::OnGiveXP.Subscribe(&owner, [this](int xp) { AddXP(xp); });
     PlayerReference::OnLevelUp.Subscribe(&owner, [this] { OnLevelUP(); });
     PlayerReference::OnDrainMana.Subscribe(&owner, [this](float amount) { ConsumeMP(amount); });
+    inputs = std::make_unique<DebugInputs>(true);
+    inputs->OnGodModeDown.Subscribe(&owner, [this] { OnSwitchGodMode(); });
+    inputs->OnLevelUpDown.Subscribe(&owner, [this] { OnLevelUpDebug(); });
 }
 
 void PlayerStatus::Destroy() {
+    if (inputs) inputs->Dispose();
     EndAllEffects();
     PlayerReference::Reset();
     for (EventBase* event :
@@ -180,6 +199,11 @@ void PlayerStatus::OnSwitchGodMode() {
     if (!GameSettings::Platform().godMode) return;
     GodMode = !GodMode;
     if (godMoveLabel) godMoveLabel->SetActive(GodMode);
+}
+
+void PlayerStatus::OnLevelUpDebug() {
+    if (!GameSettings::Platform().levelUP) return;
+    AddXP(Attributes().NextLevelXP - Attributes().CurrentXP);
 }
 
 void PlayerStatus::UpdateHeath() {
@@ -482,6 +506,10 @@ int PlayerStatus::ApplyDamage(Damage& damage) {
     }
     if (loss <= 0) loss = 1;
     SetCurrentHP(CurrentHP() - loss);
+    if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
+        if (popupPoint) references->PlayerDamagePopup(popupPoint->Position(), loss, damage.DamageType);
+        if (controller->centerPoint) references->AddTickDamageEffect(*controller->centerPoint, damage.DamageType);
+    }
     return loss;
 }
 

@@ -17,6 +17,7 @@ struct PotionItemData;
 class PlayerAttributes;
 class PlayerController;
 class Projectile;
+class DebugInputs;
 
 /// The hero's health, mana and stamina: their regeneration and costs, the effects that run on the hero, and the
 /// arithmetic of its hits, given and taken. The values themselves live in the shared attributes.
@@ -29,6 +30,10 @@ public:
 
     FIELDS(PlayerStatus, void, popupPoint, onGameOver, godMoveLabel, highLevelAchievement, specialMoveAchievement)
 
+    PlayerStatus();
+    ~PlayerStatus();
+    PlayerStatus(const PlayerStatus& other) : PlayerStatus() { *this = other; }
+    PlayerStatus& operator=(const PlayerStatus& other);
     void Init(PlayerController& owner);
     void Destroy();
     /// Regeneration, then the effects.
@@ -81,6 +86,7 @@ public:
     void SpecialMove();
     void GameOver();
     void OnSwitchGodMode();
+    void OnLevelUpDebug();
 
     // What the hero's blows are worth.
     SharedDamage GetDamage(const PlayerDamageData& playerDamage, bool canCritical) const;
@@ -128,6 +134,7 @@ private:
     SharedDamage Roll(Vector2Int range, const DamageData& data, bool canCritical) const;
 
     PlayerController* controller = nullptr;
+    std::unique_ptr<DebugInputs> inputs;
     std::vector<std::shared_ptr<SkillEffect>> modifiers;
     /// What each trigger started, so that its end finds them even after the items have changed hands.
     std::vector<std::pair<EffectTrigger, std::shared_ptr<EquipmentEffect>>> triggered;

@@ -2,6 +2,7 @@
 
 #include "core/shared/timer.hpp"
 #include "data/items/special_moves.hpp"
+#include "player/hit_boxes.hpp"
 #include "player/states/ground_states.hpp"
 
 namespace Morvaine {
@@ -78,6 +79,53 @@ public:
 class SpinAttackPS : public RepeatedStrikesSPS {
 public:
     void EnterState() override;
+};
+
+/// The bow's volley: arrow after arrow for a while.
+class MultipleArrowsPS : public SpecialMoveSPS {
+public:
+    void EnterState() override;
+    void ExitState() override;
+    void CheckConditions() override;
+    void OnPrimaryPressed() override {}
+
+private:
+    Routine Volley();
+    double startingTime = 0;
+    RoutineHandle arrowRoutine;
+};
+
+/// The comet staff's storm: meteors fall slantwise ahead of the hero, and go on falling once it is free.
+class MeteorStormSPS : public SpecialMoveSPS {
+public:
+    static constexpr float animationTime = 0.5f;
+
+    void EnterState() override;
+    void UpdateState() override;
+    void ExitState() override;
+    void CheckConditions() override {}
+
+private:
+    Routine Meteors(std::vector<Vector2> positions, Vector2 direction, float velocity, float frequency,
+                    double startingTime);
+    double startingTime = 0;
+    bool spawned = false;
+    std::vector<Vector2> spawnPosition;
+};
+
+/// The scourge's beam, which burns all that stays in it.
+class UltimateBeamSPS : public SpecialMoveSPS {
+public:
+    void EnterState() override;
+    void UpdateState() override;
+    void ExitState() override;
+    void CheckConditions() override;
+
+private:
+    Ref<UltimateBeamComponent> beamHitBox;
+    Ref<Transform> beamVFX;
+    double startingTime = 0;
+    bool spawned = false;
 };
 
 }  // namespace Morvaine
