@@ -93,3 +93,46 @@ TEST_F(Pause, GameOverMarksTheNextRoomToResumeFromTheSave) {
 
 }  // namespace
 }  // namespace Morvaine::UI::Gameplay
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class TouchPause : public GameplayUITest {
+protected:
+    TouchPause() {
+        options.touch = true;
+        Restart();
+        Begin();
+        menu = Show("ui/pause")->GetComponent<PauseMenuMobile>();
+    }
+
+    Ref<PauseMenuMobile> menu;
+};
+
+TEST_F(TouchPause, TheButtonOpensTheMenuAndCancelStepsBackOnce) {
+    ASSERT_TRUE(menu);
+    SimulatedInput::Hold("escape");
+    Frames();
+    SimulatedInput::Release("escape");
+    Frames(3);
+    EXPECT_TRUE(menu->IsPaused());
+    EXPECT_TRUE(Active("Main"));
+    SavePicture("pause_touch");
+    SimulatedInput::Hold("escape");
+    Frames();
+    SimulatedInput::Release("escape");
+    Frames(3);
+    EXPECT_FALSE(menu->IsPaused());
+    menu->OnOpenCharacter();
+    Frames(2);
+    EXPECT_TRUE(Active("Character"));
+    SimulatedInput::Hold("escape");
+    Frames();
+    SimulatedInput::Release("escape");
+    Frames(3);
+    EXPECT_TRUE(menu->IsPaused());  // back to the main panel, still paused
+    EXPECT_TRUE(Active("Main"));
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
