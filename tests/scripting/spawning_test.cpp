@@ -42,3 +42,41 @@ TEST_F(Spawning, AFastWalkAlongAPathCoversItsSpeedAndNoMore) {
 
 }  // namespace
 }  // namespace Morvaine
+
+namespace Morvaine {
+namespace {
+
+TEST_F(Spawning, ObjectsGoRoundTheirPivotFromStraightAbove) {
+    const auto owner = Run(R"("variables": {"list<Transform> ring": null}, "root":
+        {"Morvaine.Graphs.Effects.SetObjectsAroundRadius": {"objects": "$ring", "radius": 2}})");
+    auto& ring = *owner->GetVariable("ring")->As<ListRef>();
+    std::vector<Ref<SceneObject>> stones;
+    for (int i = 0; i < 4; ++i) {
+        stones.push_back(Spawn(R"({"name": "Stone"})"));
+        Value& item = ring->items.emplace_back(*ring->element);
+        *static_cast<AnyRef*>(item.GetPlace().address) = ring->element->ReferTo(stones.back()->transform);
+    }
+    Frames();
+    const Vector2 expected[] = {{0, 2}, {-2, 0}, {0, -2}, {2, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(stones[i]->transform->Position().x, expected[i].x, 1e-4f);
+        EXPECT_NEAR(stones[i]->transform->Position().y, expected[i].y, 1e-4f);
+    }
+}
+
+TEST_F(Spawning, AWaitedShakeEndsAfterItsDurationNotItsFades) {
+    AddContent("shakes/quake.json",
+               R"({"type": "ShakeData", "shakeParameters": {"fadeIn": 0.5, "duration": 1, "fadeOut": 0.5}})");
+    Spawn(R"({"Shaker": {}})");
+    const auto owner = Run(R"("variables": {"bool done": false}, "root": {"sequence": [
+        {"Morvaine.Graphs.Events.Morvaine.Graphs.Effects.ShakeCamera": {"waitUntilFinish": true,
+            "shakeData": "shakes/quake"}},
+        {"SetBool": {"variable": "$done"}}]})");
+    RunFor(0.9);
+    EXPECT_FALSE(Get<bool>(owner, "done"));
+    RunFor(0.2);
+    EXPECT_TRUE(Get<bool>(owner, "done"));
+}
+
+}  // namespace
+}  // namespace Morvaine
