@@ -128,71 +128,108 @@ TEST_F(Levels, SecondEmptyUnknownAndBrokenLoadsLeaveTheGameRunning) {
     ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
 }
 
-TEST_F(Levels, EveryRoomIsSafeToEnter) {
+/// What is wrong with a room, each fault naming the object: a door or point without footing, a stone outside its
+/// slot, two objects that would share a memory.
+std::vector<std::string> FaultsOf(const std::string& address) {
     const MapData& map = *Catalogue::Load<MapSettings>("world/map")->mapData;
     const LayerMask ground = LayerMask::Named({"Ground", "Platform"});
-    for (const std::string& address : Catalogue::WithLabel("Room")) {
-        SCOPED_TRACE(address);
-        const Ref<Room> live = Instantiate(Catalogue::Load<Room>(address));
-        const auto expectFooting = [&](Transform& point) {
-            const Vector2 feet = point.Position();
-            std::vector<Collider*> found;
-            Physics::OverlapBox(feet + Vector2{0, 0.55f}, {0.4f, 1}, LayerMask::Named({"Ground"}), found);
-            EXPECT_TRUE(found.empty()) << point.Describe() << " is in the rock";
-            EXPECT_TRUE(Physics::Raycast(feet, {0, -1}, 0.2f, ground)) << point.Describe() << " has no footing";
-            Physics::OverlapBox(feet + Vector2{0, 0.4f}, {0.2f, 0.2f}, LayerMask::Named({"Sensor"}), found);
-            const auto count = [&]<class T>(T*) {
-                return std::ranges::count_if(found, [](Collider* c) { return c->GetComponent<T>().IsSet(); });
-            };
-            EXPECT_EQ(count(static_cast<MapReference*>(nullptr)), 1) << point.Describe() << " is in no anchor";
-            EXPECT_EQ(count(static_cast<DoorMap*>(nullptr)), 0) << point.Describe() << " is in a door";
+    std::vector<std::string> faults;
+    const auto fault = [&](const std::string& what) { faults.push_back(address + ": " + what); };
+    const Ref<Room> live = Instantiate(Catalogue::Load<Room>(address));
+    const auto checkFooting = [&](Transform& point) {
+        const Vector2 feet = point.Position();
+        std::vector<Collider*> found;
+        Physics::OverlapBox(feet + Vector2{0, 0.55f}, {0.4f, 1}, LayerMask::Named({"Ground"}), found);
+        if (!found.empty()) fault(point.Name() + " is in the rock");
+        if (!Physics::Raycast(feet, {0, -1}, 0.2f, ground)) fault(point.Name() + " has no footing");
+        Physics::OverlapBox(feet + Vector2{0, 0.4f}, {0.2f, 0.2f}, LayerMask::Named({"Sensor"}), found);
+        const auto count = [&]<class T>(T*) {
+            return std::ranges::count_if(found, [](Collider* c) { return c->GetComponent<T>().IsSet(); });
         };
+        if (count(static_cast<MapReference*>(nullptr)) != 1) fault(point.Name() + " is not in one anchor");
+        if (count(static_cast<DoorMap*>(nullptr)) != 0) fault(point.Name() + " is in a door");
+    };
 
-        for (const Ref<DoorMap>& door : live->GetAllDoors()) {
-            expectFooting(*door->spawnPoint);
-            const MapSlot* beyond = map.FindOccupied(map.FindRoom(address).RoomIndex.Moved(door->Offset));
-            EXPECT_TRUE(beyond && (door->ignoreDoor || beyond->HasDoorAt(Reverse(door->doorDirection))))
-                << door->Name() << " has no door facing it";
+    for (const Ref<DoorMap>& door : live->GetAllDoors()) {
+        checkFooting(*door->spawnPoint);
+        const MapSlot* beyond = map.FindOccupied(map.FindRoom(address).RoomIndex.Moved(door->Offset));
+        if (!beyond || !(door->ignoreDoor || beyond->HasDoorAt(Reverse(door->doorDirection)))) {
+            fault(door->Name() + " has no door facing it");
         }
-        std::vector<Ref<MapReference>> restingSlots;
-        for (const Ref<MapReference>& anchor : live->GetComponentsInChildren<MapReference>()) {
-            if (anchor->specialPoint) expectFooting(*anchor->specialPoint);
-            if (anchor->referenceType == ReferenceType::SavePoint) restingSlots.push_back(anchor);
-        }
-        if (address == map.StartRoom) {
-            EXPECT_TRUE(live->firstMap->specialPoint ||
-                        live->firstMap->GetDoorDirectionsEnum(false) != DoorDirection::None)
-                << "a new game would begin at the room's corner";
-        }
-        if (live->GetAllDoors().empty()) expectFooting(*live->transform);
-
-        // Travel takes the first stone, and the map shows it in its slot.
-        const auto stones = live->GetComponentsInChildren<SceneObjects::SavePoint>();
-        EXPECT_LE(stones.size(), 1u) << "two save points";
-        EXPECT_LE(restingSlots.size(), 1u) << "two slots marked SavePoint";
-        for (const Ref<SceneObjects::SavePoint>& stone : stones) {
-            ASSERT_EQ(restingSlots.size(), 1u) << stone->Name() << " stands in no slot marked SavePoint";
-            const Bounds slot = restingSlots[0]->GetComponent<Collider>()->GetBounds();
-            EXPECT_TRUE(slot.Contains(stone->transform->Position())) << stone->Name() << " is outside its slot";
-            EXPECT_TRUE(restingSlots[0]->specialPoint) << restingSlots[0]->Name() << " has no point to stand at";
-        }
-
-        // What a room remembers is kept under names: two that share one share a memory.
-        std::vector<std::string> keys;
-        for (const Ref<SceneObjects::DropItem>& drop : live->GetComponentsInChildren<SceneObjects::DropItem>()) {
-            keys.push_back(drop->SaveKey());
-        }
-        for (const Ref<SceneObjects::Chest>& chest : live->GetComponentsInChildren<SceneObjects::Chest>()) {
-            keys.push_back(chest->SaveKey());
-        }
-        for (const Ref<Component>& part : live->GetComponentsInChildren<Component>()) {
-            if (dynamic_cast<IPersistentState*>(part.Get())) keys.push_back(part->sceneObject->Path());
-        }
-        std::ranges::sort(keys);
-        const auto twice = std::ranges::adjacent_find(keys);
-        EXPECT_TRUE(twice == keys.end()) << "two objects remember themselves as " << *twice;
-        Destroy(live->sceneObject);
     }
+    std::vector<Ref<MapReference>> restingSlots;
+    for (const Ref<MapReference>& anchor : live->GetComponentsInChildren<MapReference>()) {
+        if (anchor->specialPoint) checkFooting(*anchor->specialPoint);
+        if (anchor->referenceType == ReferenceType::SavePoint) restingSlots.push_back(anchor);
+    }
+    if (address == map.StartRoom && !live->firstMap->specialPoint &&
+        live->firstMap->GetDoorDirectionsEnum(false) == DoorDirection::None) {
+        fault("a new game would begin at the room's corner");
+    }
+    if (live->GetAllDoors().empty()) checkFooting(*live->transform);
+
+    // Travel takes the first stone, and the map shows it in its slot.
+    const auto stones = live->GetComponentsInChildren<SceneObjects::SavePoint>();
+    if (stones.size() > 1) fault("two save points");
+    if (restingSlots.size() > 1) fault("two slots marked SavePoint");
+    for (const Ref<SceneObjects::SavePoint>& stone : stones) {
+        const auto holding = std::ranges::find_if(restingSlots, [&](const Ref<MapReference>& slot) {
+            return slot->GetComponent<Collider>()->GetBounds().Contains(stone->transform->Position());
+        });
+        if (holding == restingSlots.end()) {
+            fault(stone->Name() + " stands in no slot marked SavePoint");
+        } else if (!(*holding)->specialPoint) {
+            fault((*holding)->Name() + " has no point to stand at");
+        }
+    }
+
+    // What a room remembers is kept under names: two that share one share a memory.
+    std::vector<std::string> keys;
+    for (const Ref<SceneObjects::DropItem>& drop : live->GetComponentsInChildren<SceneObjects::DropItem>()) {
+        keys.push_back(drop->SaveKey());
+    }
+    for (const Ref<SceneObjects::Chest>& chest : live->GetComponentsInChildren<SceneObjects::Chest>()) {
+        keys.push_back(chest->SaveKey());
+    }
+    for (const Ref<Component>& part : live->GetComponentsInChildren<Component>()) {
+        if (dynamic_cast<IPersistentState*>(part.Get())) keys.push_back(part->sceneObject->Path());
+    }
+    std::ranges::sort(keys);
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i] == keys[i - 1] && (i < 2 || keys[i] != keys[i - 2])) {
+            fault("two objects remember themselves as " + keys[i]);
+        }
+    }
+    Destroy(live->sceneObject);
+    return faults;
+}
+
+TEST_F(Levels, EveryRoomIsSafeToEnter) {
+    for (const std::string& address : Catalogue::WithLabel("Room")) {
+        EXPECT_EQ(FaultsOf(address), std::vector<std::string>{});
+    }
+}
+
+TEST_F(Levels, ABrokenRoomIsNamedWithEachFault) {
+    AddContent("rooms/Room_Careless.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "layers": [{"objects": [
+          {"name": "Floor", "type": "Terrain", "x": 0, "y": 7, "width": 12, "height": 1},
+          {"name": "Stone", "type": "world/objects/save_point", "x": 3, "y": 7},
+          {"name": "Ore", "type": "world/objects/drop", "x": 5, "y": 7,
+           "properties": [{"name": "DropItem.item", "value": "items/materials/iron_ore"}]},
+          {"name": "More ore", "type": "world/objects/drop", "x": 6, "y": 7,
+           "properties": [{"name": "DropItem.item", "value": "items/materials/iron_ore"}]}]}]})");
+    Catalogue::Load<GameSettings>("settings/game")->Initialize();
+    LevelManager::CurrentRoomInfo.PrefabName = "Room_Careless";
+    EXPECT_EQ(FaultsOf("Room_Careless"), (std::vector<std::string>{
+                                             "Room_Careless: Room_Careless(Clone) is in the rock",
+                                             "Room_Careless: Room_Careless(Clone) has no footing",
+                                             "Room_Careless: Room_Careless(Clone) is not in one anchor",
+                                             "Room_Careless: Stone stands in no slot marked SavePoint",
+                                             "Room_Careless: two objects remember themselves as "
+                                             "Room_Careless/DropItem/iron_ore",
+                                         }));
 }
 
 TEST(RoomFiles, TiledOpensEveryMap) {
