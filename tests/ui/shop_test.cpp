@@ -1,4 +1,5 @@
 #include "engine/canvas/event_system.hpp"
+#include "engine/canvas/pointers.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "support/pictures.hpp"
 #include "ui/gameplay/crafting/crafting_screens.hpp"
@@ -120,6 +121,39 @@ TEST_F(Trade, TheAlchemistBrewsWhatTheMaterialsAllow) {
     EXPECT_FALSE(Active("Success"));
     Press("escape");
     EXPECT_FALSE(alchemy->sceneObject->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class TouchTrade : public GameplayUITest {
+protected:
+    TouchTrade() {
+        options.touch = true;
+        Restart();
+        Begin();
+    }
+};
+
+TEST_F(TouchTrade, AFingerLeavesEveryTradeScreenByItsBackButton) {
+    for (const char* address : {"ui/shop", "ui/blacksmith", "ui/alchemy"}) {
+        const auto screen = Show(address);
+        screen->SetActive(true);
+        RunFor(1);
+        EXPECT_FALSE(PlayerReference::InputActive()) << address;
+        const Vector2 back = Get<RectTransform>("Back/Press")->WorldRect().Center();
+        Pointers::Press(0, back);
+        Frames();
+        Pointers::Release(0, back);
+        Frames(2);
+        EXPECT_FALSE(screen->IsActiveSelf()) << address;
+        EXPECT_TRUE(PlayerReference::InputActive()) << address;
+        Destroy(screen.Get());
+        Frames();
+    }
 }
 
 }  // namespace
