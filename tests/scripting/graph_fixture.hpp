@@ -11,7 +11,7 @@ protected:
     Graph& Load(const std::string& body) {
         return dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.Utils",
             "Morvaine.Graphs.Events", "Morvaine.Graphs.Persistence", "Morvaine.Graphs.Engine", "Morvaine.Graphs",
-            "Morvaine.Graphs.Player", "Morvaine.Graphs.UI", "Morvaine.Graphs.Instantiate"], )" +
+            "Morvaine.Graphs.Player", "Morvaine.Graphs.UI", "Morvaine.Graphs.Instantiate", "Morvaine.Graphs.GameController"], )" +
                                                body + "}"));
     }
     Ref<GraphOwner> Attach(Graph& graph, const Ref<SceneObject>& agent) {

@@ -1,4 +1,5 @@
 #include "scripting/graph_fixture.hpp"
+#include "world/level/level_manager.hpp"
 
 namespace Morvaine {
 namespace {
@@ -104,6 +105,27 @@ TEST_F(MathsTasks, RaysWriteWhatTheyHitAndEndAsTheirFlagsSay) {
     EXPECT_FALSE(Get<bool>(miss, "hit"));
     EXPECT_EQ(Get<Vector3>(miss, "point"), Vector3());
     EXPECT_TRUE(Get<bool>(miss, "ended"));
+}
+
+}  // namespace
+}  // namespace Morvaine
+
+namespace Morvaine {
+namespace {
+
+TEST_F(MathsTasks, ThePreviousRoomIsComparedExactly) {
+    Level::LevelManager::PreviousRoomInfo.Address = "Room_DevHall";
+    const struct {
+        const char* address;
+        bool same;
+    } cases[] = {{"Room_DevHall", true}, {"room_devhall", false}, {"Room_DevEast", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(
+            Out<bool>("bool", std::string(R"({"selector": [{"sequence": [{"CheckPreviousRoom": {"roomAddress": ")") +
+                                  c.address + R"("}}, {"SetBool": {"variable": "$out"}}]}, {"wait": 0}]})"),
+            c.same);
+    }
 }
 
 }  // namespace
