@@ -75,6 +75,32 @@ TEST_F(Trade, AQuantityIsBoughtOnlyWithTheGoldForIt) {
     EXPECT_EQ(inventory->GetQuantityOfItem(Item<ItemData>("arrows/iron_arrow")), arrows + 3);
 }
 
+TEST_F(Trade, ASingleItemListedTwiceIsSoldOnceAndARelicsPopupTakesTheNextPress) {
+    Show("ui/manager");
+    Show("ui/notifications");  // which shows a relic in the item popup
+    ShopSettings& stock = GameSettings::Shop();
+    stock.defaultItems = {{Item<ItemData>("relics/lark_feather"), 5},
+                          {Item<ItemData>("relics/lark_feather"), 5},
+                          {Item<ItemData>("accessories/hunter_eye"), 10}};
+    inventory->AddGold(100);
+    const auto shop = Open<ShopScreen>("ui/shop");
+    EXPECT_EQ(shop->Count(), 3);
+    EXPECT_EQ(SelectedName(), NameOf("accessories/hunter_eye"));
+    Press("downArrow");
+    EXPECT_EQ(SelectedName(), NameOf("relics/lark_feather"));
+    Press("enter");
+    EXPECT_EQ(inventory->Gold(), 95);
+    EXPECT_EQ(shop->Count(), 1);  // both rows of the feather went
+    RunFor(1);
+    ASSERT_TRUE(UIManager::FullPopup().IsOpen());
+    EXPECT_FALSE(EventSystem::Selected());
+    Press("enter");  // dismisses the feather's popup and buys nothing else
+    RunFor(1);
+    EXPECT_FALSE(UIManager::FullPopup().IsOpen());
+    EXPECT_EQ(inventory->Gold(), 95);
+    EXPECT_EQ(SelectedName(), NameOf("accessories/hunter_eye"));
+}
+
 TEST_F(Trade, TheBlacksmithRefinesForMaterialsAndLetsAnEmptyForgeBeLeft) {
     Show("ui/manager");
     inventory->AddItem(Item("weapons/pilgrim_sword"));
