@@ -108,5 +108,21 @@ TEST_F(FrontEnd, AUsedSlotLoadsAndCancelLeadsBackToTheTitle) {
     EXPECT_FALSE(UIManager::SaveUI().sceneObject->IsActiveSelf());
 }
 
+TEST_F(FrontEnd, ANewJourneyChosenInPlayBringsBackTheTitleToMakeTheCharacter) {
+    GameManager::RequestLoadScene(GameScene::Gameplay);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
+    RunFor(0.5);
+    Preferences::SetInt("CurrentSlot", 2);
+    UIManager::SaveUI().OpenLoading(nullptr);
+    RunFor(0.3);
+    Press("enter");
+    Press("enter", 0.5);
+    EXPECT_TRUE(RunUntil([] { return Canvases::FindVisible("Character Creation") != nullptr; }));
+    EXPECT_EQ(Scenes::Active()->name, "MainMenu");
+    EXPECT_EQ(Pref("CurrentSlot"), 0);
+    EXPECT_EQ(Pref("difficulty"), 0);
+    EXPECT_FALSE(Shows("Play"));
+}
+
 }  // namespace
 }  // namespace Morvaine::UI

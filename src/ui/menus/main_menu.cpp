@@ -1,6 +1,7 @@
 #include "ui/menus/main_menu.hpp"
 
 #include "engine/animation/animator.hpp"
+#include "engine/base/statics.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/host/application.hpp"
 #include "engine/host/preferences.hpp"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr std::string_view FadeInState = "FadeIn", Normal = "Normal";
 constexpr float VersionDelay = 0.25f;
+bool characterCreationOnArrival = false;
+RESET_ON_SHUTDOWN(characterCreationOnArrival);
 
 }  // namespace
 
@@ -21,12 +24,15 @@ REGISTER(MainMenu, &MainMenu::OnOpenSaveUI, &MainMenu::OnCloseSaveUI, &MainMenu:
          &MainMenu::OnOpenCredits, &MainMenu::OnCloseCredits, &MainMenu::OnCloseGame, &MainMenu::CloseExit,
          &MainMenu::OpenNews, &MainMenu::CloseNews, &MainMenu::OnExit, &MainMenu::SkipButtonsFade);
 
+void MainMenu::OpenCharacterCreationOnArrival() { characterCreationOnArrival = true; }
+
 void MainMenu::OnCreated() {
     uiInputsMobile = std::make_unique<UIInputs>(true);
     uiInputsMobile->OnSubmitPressed.Subscribe(this, &MainMenu::OnSubmit);
     uiInputsMobile->OnCancel.Subscribe(this, &MainMenu::OnCancel);
     uiInputsMobile->OnPause.Subscribe(this, &MainMenu::OnPause);
-    if (UIManager::Instance) UIManager::SaveUI().Init();
+    // Arriving to make the character of a slot already chosen, the choice stands.
+    if (UIManager::Instance && !characterCreationOnArrival) UIManager::SaveUI().Init();
 }
 
 void MainMenu::OnEnabled() {
@@ -74,7 +80,15 @@ void MainMenu::SkipButtonsFade() {
 Routine MainMenu::SelectDelay() {
     co_await EndOfFrame();
     // Only the first settle says that no slot is in use: later ones come from a pad while a slot may be chosen.
-    if (!std::exchange(settled, true)) Preferences::SetInt("CurrentSlot", -1);
+    if (!std::exchange(settled, true)) {
+        if (std::exchange(characterCreationOnArrival, false) && characterCreation) {
+            // The slot and the difficulty were chosen on the way here.
+            OnOpenNewGame();
+            characterCreation->SetActive(true);
+            co_return;
+        }
+        Preferences::SetInt("CurrentSlot", -1);
+    }
     mobileWiring = Screen::CurrentDevice() == DeviceController::Mobile;
     if (!mobileWiring && Free()) firstBtn->Select();
     co_await Seconds(VersionDelay);

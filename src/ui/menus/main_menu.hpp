@@ -21,6 +21,11 @@ public:
     Ref<Button> firstBtn, loadBtn, settingsBtn;
     Ref<SceneObject> ExitPopUp, NewsPopUp;
     Ref<Button> ExitPopUpYes;
+    /// Shown instead of the title when a new game was chosen away from it.
+    Ref<SceneObject> characterCreation;
+
+    /// The next title opens on the character creation.
+    static void OpenCharacterCreationOnArrival();
 
     void OnOpenSaveUI();
     void OnCloseSaveUI();
@@ -46,7 +51,7 @@ public:
     void OnDestroyed() override;
 
     FIELDS(MainMenu, Component, title, buttonsAnimator, danuBackgroundAnimator, logoAnimator, firstBtn, loadBtn,
-           settingsBtn, ExitPopUp, NewsPopUp, ExitPopUpYes)
+           settingsBtn, ExitPopUp, NewsPopUp, ExitPopUpYes, characterCreation)
 
 private:
     Routine FadeIn();

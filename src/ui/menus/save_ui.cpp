@@ -3,11 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/persistence/persistence_manager.hpp"
+#include "core/shell/game_manager.hpp"
 #include "core/utils/string_utils.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/menus/main_menu.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/widgets/ui_sounds.hpp"
@@ -250,6 +252,13 @@ void SaveUI::ChooseDifficulty(int chosen) {
     DifficultyPopUp->SetActive(false);
     PlaySubmit();
     onNewGame.Invoke();
+    if (!newGameChosen) return;
+    if (newGameChosen->Count() > 0) {
+        newGameChosen->Invoke();
+    } else {
+        MainMenu::OpenCharacterCreationOnArrival();
+        GameManager::RequestLoadScene(GameScene::MainMenu);
+    }
 }
 
 void SaveUI::CloseDifficultySelection() {

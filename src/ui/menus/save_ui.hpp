@@ -72,6 +72,9 @@ public:
     /// The screen hides when this is raised: the fade to the game has covered it.
     Ref<GameEvent> onFadeOutEnd;
     WiredEvent<> onLoadGame, onNewGame;
+    /// Raised with onNewGame for the title's character creation. Heard by nothing (from game over, in play), it
+    /// brings the title back to make the character there.
+    Ref<GameEvent> newGameChosen;
     Ref<SceneObject> DifficultyPopUp;
     Ref<Button> DifficultyPopUpSelection;
     Ref<InputInfoMobile> inputInfoMobile;
@@ -105,7 +108,8 @@ public:
     FIELDS(SaveUI, Screen, uiSounds, savedSuccessfully, saveButtons, title, saveGameText, loadGameText, saveSlotText,
            overrideQuestionText, deleteQuestionText, hardText, normalText, easyText, areaIcon, currentSlot, level, gold,
            timePlayed, explored, date, hour, difficulty, emptyArea, areaIcons, saveGameSound, loadGameSound,
-           onFadeOutEnd, onLoadGame, onNewGame, DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
+           onFadeOutEnd, onLoadGame, onNewGame, newGameChosen, DifficultyPopUp, DifficultyPopUpSelection,
+           inputInfoMobile)
 
 protected:
     void OnChangeDevice(DeviceController device) override;
