@@ -127,5 +127,43 @@ TEST_F(HeroArsenal, AnAccessoryMovedToTheOtherSlotKeepsItsEffect) {
     EXPECT_TRUE(hero->Status().IsRunning(ring->equipmentEffects[0].get()));
 }
 
+TEST_F(HeroArsenal, ThornsOnTheBodyAndTheShieldAreReadyWhenTheirItemsAreWorn) {
+    Wear(Item<ArmorItemData>("armors/briar_mail"), SlotType::Armor);
+    // The mail's thorns come out with a dash, and go back in as it ends.
+    Hold("d");
+    Frames();
+    Tap("leftShift");
+    EXPECT_TRUE(Is<GroundDashPS>()) << StateName();
+    EXPECT_TRUE(hero->Arsenal().bodySpikesHitBox->sceneObject->IsActiveSelf());
+    Release("d");
+    RunUntil([&] { return !Is<GroundDashPS>(); }, 2);
+    EXPECT_FALSE(hero->Arsenal().bodySpikesHitBox->sceneObject->IsActiveSelf());
+    Wear(Item<ShieldItemData>("shields/thorn_wall"), SlotType::Shield);
+    Hold("l");
+    Frames(3);
+    EXPECT_TRUE(Is<StandBlockPS>()) << StateName();
+    Release("l");
+    Frames(3);
+}
+
+TEST_F(HeroArsenal, WithTheRelicTheHeroTakesARingAheadSwingsAndJumpsOff) {
+    hero->Inventory().AddItem(Item<RelicItemData>("relics/bell_rope"), 1);
+    Instantiate(Catalogue::Load<Template>("world/objects/rope_ring"), {.position = Vector3{1.6f, 3.2f, 0}});
+    Hold("space");
+    RunFor(0.3);
+    Release("space");
+    ASSERT_TRUE(hero->Rope().HasRing());
+    Tap("f");
+    ASSERT_TRUE(Is<RopePS>()) << StateName();
+    RunFor(0.8);
+    EXPECT_TRUE(Is<RopePS>()) << StateName();
+    EXPECT_GT(Feet().y, 0.5f);
+    Tap("space");
+    EXPECT_TRUE(Is<JumpPS>()) << StateName();
+    EXPECT_GT(hero->Blackboard().AirBoost, 0);
+    RunUntil([&] { return Is<IdlePS>() || Is<RunPS>(); }, 4);
+    EXPECT_TRUE(hero->Physics().Transform().Up().y > 0.99f);
+}
+
 }  // namespace
 }  // namespace Morvaine
