@@ -42,7 +42,7 @@ class DeveloperTools : public GameTest {
 protected:
     DeveloperTools() {
         options.firstScene.reset();
-        Restart();
+        StartInTheDevelopersHall();
     }
 
     /// A new game in its first room, with the tools that the flags allow.

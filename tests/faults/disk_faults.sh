@@ -2,6 +2,7 @@
 # Saves on a disk that fills up and on one that cannot be written at all: the game goes on, says why the save
 # failed, and the last good save stays whole. It needs to mount small file systems; skipped (77) where it cannot.
 set -euo pipefail
+# The walks through doors are laid out in the developers' hall; the extra content begins a new game there.
 play=$1
 scripts=$(cd "$(dirname "$0")/../play" && pwd)
 work=$(mktemp -d)
@@ -15,6 +16,7 @@ mount_disk() {  # folder, options
 
 mount_disk "$work/full" size=256k
 cat >"$work/full.play" <<SCRIPT
+flags --extra-content $scripts/content
 include $scripts/parts/new_game.txt
 include $scripts/parts/door_there_and_back.txt
 expect saves
@@ -32,6 +34,7 @@ grep -E '^\[error\].*(save|Save|write|space)' "$work/full.log" >/dev/null || {
 
 mount_disk "$work/locked" size=256k,ro
 cat >"$work/locked.play" <<SCRIPT
+flags --extra-content $scripts/content
 include $scripts/parts/new_game.txt
 include $scripts/parts/door_there_and_back.txt
 SCRIPT

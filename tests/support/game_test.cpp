@@ -48,6 +48,13 @@ void GameTest::AddContent(const std::string& file, const std::string& text) {
     Restart();
 }
 
+void GameTest::StartInTheDevelopersHall() {
+    std::string map = Files::Read(BuildInfo::SourceFolder() + "/content/world/map.json").value_or("");
+    const std::string cave = "\"Room_Cave 01\"";
+    if (const size_t at = map.find(cave); at != std::string::npos) map.replace(at, cave.size(), "\"Room_DevHall\"");
+    AddContent("world/map.json", map);
+}
+
 void GameTest::Frames(int count) {
     while (count-- > 0) application->Step(frameSeconds);
 }

@@ -22,6 +22,8 @@ protected:
     void Restart();
     /// Adds a file, such as "props/lantern.json", to the content, and restarts.
     void AddContent(const std::string& file, const std::string& text);
+    /// A new game begins in the developers' hall instead of the Cave, for tests laid out in those rooms. Restarts.
+    void StartInTheDevelopersHall();
 
     /// Frames of `frameSeconds`: by default, one fixed step each.
     void Frames(int count = 1);

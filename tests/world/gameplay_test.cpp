@@ -49,6 +49,7 @@ protected:
     GameplayScene() {
         options.firstScene.reset();
         AddContent("player/player.json", StandIn);  // the world's rules, whatever the hero can do
+        StartInTheDevelopersHall();                 // these walks are laid out in the developers' rooms
     }
 
     /// As the slot screen starts a game.

@@ -1,4 +1,5 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "core/persistence/local_stream_module.hpp"
 #include "core/persistence/persistence_manager.hpp"
@@ -14,11 +15,11 @@ namespace Morvaine::Play {
 
 namespace {
 
-/// room ADDRESS: the hero is in that room, it has finished loading and play goes on.
+/// room ADDRESS: the hero is in that room, it has finished loading and play goes on. An address may have blanks.
 Verdict RoomIs(const Words& words) {
     const std::string& current = Level::LevelManager::CurrentRoomInfo.Address;
     const bool settled = !Level::LevelManager::IsLoading() && Time::Scale() > 0;
-    return {current == words.Text(0) && settled,
+    return {current == fmt::format("{}", fmt::join(words.list, " ")) && settled,
             fmt::format("the room is \"{}\"{}", current, settled ? "" : ", still loading")};
 }
 
@@ -50,7 +51,7 @@ Verdict SavesRead(const Words&) {
 }  // namespace
 
 AT_STARTUP(AddCondition("saves", SavesRead));
-AT_STARTUP(AddCondition("room ADDRESS", RoomIs));
+AT_STARTUP(AddCondition("room ADDRESS...", RoomIs));
 AT_STARTUP(AddCondition("loading", Loading));
 
 }  // namespace Morvaine::Play
