@@ -1,0 +1,177 @@
+// Goals that a script gives the hero instead of key presses, so that a change of tuning or of a room's shape does
+// not break the script: the driver turns each goal into the keys a player would press.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "enemies/enemy.hpp"
+#include "engine/input/simulated_input.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/scene/scene.hpp"
+#include "playthrough.hpp"
+
+namespace Morvaine::Play {
+
+namespace {
+
+constexpr const char* Right = "d";
+constexpr const char* Left = "a";
+constexpr const char* Jump = "space";
+constexpr const char* Strike = "k";
+constexpr const char* Down = "s";
+
+std::string NameOf(const Words& words) { return fmt::format("{}", fmt::join(words.list, " ")); }
+
+Transform& Hero() {
+    const Ref<SceneObject> hero = Scenes::FindObject("Player");
+    if (!hero) throw Failure("there is no hero");
+    return *hero->transform;
+}
+
+/// The object of that name nearest the hero: the rooms beside the hero's are loaded too, with objects of the same
+/// names.
+Ref<SceneObject> Nearest(const std::string& name) {
+    Ref<SceneObject> best;
+    float bestDistance = Infinity;
+    const Vector2 hero(Hero().Position());
+    for (const Ref<Transform>& transform : Scenes::FindComponents<Transform>()) {
+        if (transform->sceneObject->name != name) continue;
+        const float distance = Distance(Vector2(transform->Position()), hero);
+        if (distance < bestDistance) best = transform->sceneObject, bestDistance = distance;
+    }
+    return best;
+}
+
+/// Holds one way at a time, and lets go at the end.
+class Legs {
+public:
+    explicit Legs(Playthrough& game) : game(game) {}
+    ~Legs() { Go(nullptr); }
+
+    void Go(const char* way) {
+        if (way == held) return;
+        if (held) SimulatedInput::Release(held);
+        held = way;
+        if (held) SimulatedInput::Hold(held);
+    }
+    void Tap(const char* control, double seconds = 0.06) {
+        SimulatedInput::Hold(control);
+        game.Wait(seconds);
+        SimulatedInput::Release(control);
+    }
+    /// A full jump, and a second one in the air when the first is not enough.
+    void Leap(bool twice) {
+        Tap(Jump, 0.3);
+        if (twice) {
+            game.Wait(0.05);
+            Tap(Jump, 0.3);
+        }
+    }
+
+private:
+    Playthrough& game;
+    const char* held = nullptr;
+};
+
+/// The hero's vertical speed; about 0 when it stands.
+float Rise() {
+    const Ref<Rigidbody> body = Hero().GetComponent<Rigidbody>();
+    return body ? body->velocity.y : 0;
+}
+
+/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it.
+bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& target, float near, double seconds,
+              const std::function<bool()>& done) {
+    float stuckFor = 0, lastX = Hero().Position().x;
+    for (double left = seconds; left > 0; left -= game.frameSeconds) {
+        if (done()) return true;
+        const Vector3 hero = Hero().Position(), goal = target();
+        const float dx = goal.x - hero.x, dy = goal.y - hero.y;
+        const bool below = std::abs(dx) <= near;
+        if (below && dy < 1.2f) {
+            legs.Go(nullptr);
+            return true;
+        }
+        legs.Go(below ? nullptr : dx > 0 ? Right : Left);
+        stuckFor = !below && std::abs(hero.x - lastX) < 0.01f ? stuckFor + static_cast<float>(game.frameSeconds) : 0;
+        lastX = hero.x;
+        if (stuckFor > 0.2f) {
+            legs.Leap(stuckFor > 0.6f);
+            stuckFor = 0;
+        } else if (below && std::abs(Rise()) < 0.05f) {
+            legs.Leap(dy > 1.4f);
+        } else {
+            game.Step();
+        }
+    }
+    return done();
+}
+
+/// reach OBJECT: the hero runs and jumps to the object, and through it when it is a door.
+void Reach(Playthrough& game, const Words& words) {
+    const std::string name = NameOf(words);
+    const Ref<SceneObject> goal = Nearest(name);
+    if (!goal) throw Failure(fmt::format("there is no {} to reach", name));
+    Legs legs(game);
+    const Ref<Transform> at = goal->transform;
+    const bool arrived = Approach(
+        game, legs, [&] { return at ? at->Position() : Hero().Position(); }, 0.4f, 40,
+        [&] { return !at || !goal->IsActiveInHierarchy(); });
+    if (!arrived) throw Failure(fmt::format("the hero did not reach {}", name));
+    // What lies below a ledge is reached by dropping through it.
+    if (at && goal->IsActiveInHierarchy() && at->Position().y < Hero().Position().y - 0.5f) {
+        SimulatedInput::Hold(Down);
+        legs.Tap(Jump, 0.1);
+        game.Wait(0.4);
+        SimulatedInput::Release(Down);
+    }
+}
+
+/// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It waits for what
+/// flies out of reach to come back, rather than follow it out of the room.
+void Fight(Playthrough& game, const Words& words) {
+    const std::string name = NameOf(words);
+    const Ref<SceneObject> placed = Nearest(name);
+    if (!placed) throw Failure(fmt::format("there is no {} to fight", name));
+    const Ref<Enemy> enemy = placed->GetComponentInChildren<Enemy>(Inactive::Include);
+    if (!enemy) throw Failure(fmt::format("{} is no enemy", name));
+    Legs legs(game);
+    const auto dead = [&] { return !enemy || enemy->IsDead() || !enemy->sceneObject->IsActiveInHierarchy(); };
+    for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
+        const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
+        const float dx = foe.x - hero.x, dy = foe.y - hero.y;
+        if (dy > 2.4f) {
+            legs.Go(nullptr);
+            game.Step();
+        } else if (std::abs(dx) > 1.1f) {
+            legs.Go(dx > 0 ? Right : Left);
+            game.Step();
+        } else {
+            legs.Go(nullptr);
+            legs.Tap(dx > 0 ? Right : Left, 0.02);
+            if (dy > 1.1f) legs.Tap(Jump, 0.2);
+            legs.Tap(Strike);
+            game.Wait(0.25);
+        }
+    }
+    if (!dead()) {
+        const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position();
+        throw Failure(fmt::format("{} still stands at ({:.1f}, {:.1f}), with the hero at ({:.1f}, {:.1f})", name, foe.x,
+                                  foe.y, hero.x, hero.y));
+    }
+}
+
+/// walk LEFT|RIGHT SECONDS
+void Walk(Playthrough& game, const Words& words) {
+    Legs legs(game);
+    legs.Go(words.Text(0) == "left" ? Left : Right);
+    game.Wait(words.Number(1));
+}
+
+}  // namespace
+
+AT_STARTUP(AddCommand("reach OBJECT...", Reach));
+AT_STARTUP(AddCommand("fight OBJECT...", Fight));
+AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
+
+}  // namespace Morvaine::Play
