@@ -12,6 +12,7 @@
 #include "player/player_blackboard.hpp"
 #include "player/player_state.hpp"
 #include "ui/hud/player_ui.hpp"
+#include "world/scene_objects/pickups.hpp"
 
 namespace Morvaine {
 
@@ -19,7 +20,7 @@ struct GameEvent;
 
 /// The hero. It owns its parts and drives them all from the fixed step, in one order, and it is what hit boxes and
 /// pickups find: it sits on the hurt trigger's object.
-class PlayerController : public Component, public IDamageable, public IAttacker {
+class PlayerController : public Component, public IDamageable, public IAttacker, public SceneObjects::IItemCollector {
 public:
     PlayerController();
     ~PlayerController() override;
@@ -85,8 +86,8 @@ public:
     void OnDamageDealt(const DamageInfo& info) override;
 
     /// What pickups hand over. An orb fills its meter instead of going to the inventory.
-    bool AddItem(ItemData* item, int amount);
-    void AddGold(int amount);
+    bool AddItem(ItemData* item, int amount) override;
+    void AddGold(int amount) override;
 
     /// A hit on the raised shield.
     void BlockDamage(Damage& damage);
