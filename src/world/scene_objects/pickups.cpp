@@ -79,6 +79,11 @@ void Coin::OnFadeOutEnd() { ObjectPool::ReturnToPool(this); }
 
 std::string DropItem::SaveKey() const { return RoomKey("DropItem", item ? item->name : "NULL ITEM - Please Check"); }
 
+void DropItem::OnCreated() {
+    // A drop placed in a room shows its item, as the map editor does.
+    if (spriteRenderer && item && !spriteRenderer->sprite) spriteRenderer->sprite = item->GameSprite();
+}
+
 void DropItem::OnEnabled() {
     SetCollectable(triggerCollider, false);
     StartRoutine(CheckSaved());

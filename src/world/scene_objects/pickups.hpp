@@ -86,6 +86,7 @@ public:
     virtual void SpawnFX();
     void OnFadeOutEnd();
 
+    void OnCreated() override;
     void OnEnabled() override;
     void OnTriggerEnter(Collider& other) override;
 
