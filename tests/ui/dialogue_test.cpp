@@ -112,3 +112,25 @@ TEST_F(Dialogue, ACutsceneLineFadesOutSoThatItsFadesFitItsDuration) {
 
 }  // namespace
 }  // namespace Morvaine::UI
+
+namespace Morvaine::UI {
+namespace {
+
+TEST_F(Dialogue, ASpeechPopupFadesOnlyOnceItHasOutstayedItsTime) {
+    const float stay = GameSettings::UI().popupDialogueDuration;
+    const auto popup = Instantiate(Catalogue::Load<Template>("ui/gameplay/speech_popup"));
+    const auto words = popup->GetComponentInChildren<Text>();
+    words->SetText("Mind the drop.");
+    popup->SetActive(false);
+    popup->SetActive(true);
+    // It shows its words, then counts; once the count passes the time, the words go.
+    RunFor(0.8f);
+    EXPECT_GT(words->shownTo, 10);
+    RunFor(stay - 0.4f);
+    EXPECT_LT(words->shownFrom, 1);
+    RunFor(2);
+    EXPECT_GT(words->shownFrom, 10);
+}
+
+}  // namespace
+}  // namespace Morvaine::UI
