@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "engine/base/workers.hpp"
 #include "support/game_test.hpp"
 
@@ -132,6 +134,26 @@ TEST_F(Sequences, RollsRepeatWithTheSeedAndKeepToTheirBounds) {
     EXPECT_EQ(Random::Range(3, 6), 5);
     EXPECT_EQ(Random::Range(3, 3), 3);
     EXPECT_EQ(Random::Range(3.0f, 6.0f), 6);
+}
+
+TEST_F(Sequences, AKeptJobRunsAgainOnlyOnceItHasEnded) {
+    std::atomic<int> runs = 0;
+    Job job([&runs] { ++runs; }, true);
+    job.Join();
+    job.Rerun();
+    job.Join();
+    EXPECT_EQ(runs, 2);
+
+    Job once([] {});
+    once.Join();
+    EXPECT_THROW(once.Rerun(), std::logic_error);
+
+    std::atomic<bool> release = false;
+    Job slow([&release] { release.wait(false); }, true);
+    EXPECT_THROW(slow.Rerun(), std::logic_error);
+    release = true;
+    release.notify_all();
+    slow.Join();
 }
 
 }  // namespace

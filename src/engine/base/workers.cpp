@@ -2,14 +2,16 @@
 
 #include <array>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace Morvaine::inline Engine {
 
 struct Job::State {
     std::function<void()> work;
+    bool keepWork = false;
     std::exception_ptr error;
     bool done = false;  // guarded by the pool's mutex
 };
@@ -25,13 +27,14 @@ struct Pool {
         std::unique_lock lock(mutex);
         while (queued.wait(lock, stop, [this] { return !queue.empty(); })) {
             const auto job = std::move(queue.front());
-            queue.pop_front();
+            queue.erase(queue.begin());
             lock.unlock();
             try {
-                std::exchange(job->work, nullptr)();
+                job->work();
             } catch (...) {
                 job->error = std::current_exception();
             }
+            if (!job->keepWork) job->work = nullptr;
             lock.lock();
             job->done = true;
             --unfinished;
@@ -41,7 +44,8 @@ struct Pool {
 
     std::mutex mutex;
     std::condition_variable_any queued, finished;
-    std::deque<std::shared_ptr<Job::State>> queue;
+    /// A few at most wait at once; a vector keeps its room, where a deque would allocate as the queue moves on.
+    std::vector<std::shared_ptr<Job::State>> queue;
     int unfinished = 0;
     bool deterministic = false;
     std::array<std::jthread, 3> threads;
@@ -57,14 +61,29 @@ Async<> Await(Job job) {
     job.Join();
 }
 
-}  // namespace
-
-Job::Job(std::function<void()> work) : state(std::make_shared<State>(State{std::move(work)})) {
+/// Under the pool's lock.
+void Queue(const std::shared_ptr<Job::State>& state) {
     Pool& pool = ThePool();
-    const std::lock_guard lock(pool.mutex);
     pool.queue.push_back(state);
     ++pool.unfinished;
     pool.queued.notify_one();
+}
+
+}  // namespace
+
+Job::Job(std::function<void()> work, bool keepWork)
+    : state(std::make_shared<State>(State{.work = std::move(work), .keepWork = keepWork})) {
+    const std::lock_guard lock(ThePool().mutex);
+    Queue(state);
+}
+
+void Job::Rerun() {
+    if (!state || !state->keepWork) throw std::logic_error("Only a job that keeps its work can run again");
+    const std::lock_guard lock(ThePool().mutex);
+    if (!state->done) throw std::logic_error("A job ran again before it had ended");
+    state->done = false;
+    state->error = nullptr;
+    Queue(state);
 }
 
 bool Job::IsDone() const {

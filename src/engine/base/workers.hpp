@@ -14,7 +14,11 @@ public:
 
     /// Empty: it counts as done.
     Job() = default;
-    explicit Job(std::function<void()> work);
+    /// With `keepWork` the work stays after it has run, so that `Rerun` can queue it again.
+    explicit Job(std::function<void()> work, bool keepWork = false);
+
+    /// Queues kept work again once it has ended, allocating nothing: for work that runs in every step.
+    void Rerun();
 
     /// Under a virtual clock this waits for the work, so that a run never depends on the threads' speed.
     bool IsDone() const;
