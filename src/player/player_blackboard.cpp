@@ -6,20 +6,20 @@
 
 namespace Morvaine {
 
-void FacilitatorBuffer::SendToBuffer(const std::string& key, float seconds) {
+void FacilitatorBuffer::SendToBuffer(std::string_view key, float seconds) {
     const auto found = std::ranges::find(keys, key, &Key::name);
     if (found != keys.end()) {
         found->seconds = seconds;
     } else {
-        keys.push_back({key, seconds});
+        keys.push_back({std::string(key), seconds});
     }
 }
 
-bool FacilitatorBuffer::HasKey(const std::string& key) const {
+bool FacilitatorBuffer::HasKey(std::string_view key) const {
     return std::ranges::find(keys, key, &Key::name) != keys.end();
 }
 
-void FacilitatorBuffer::RemoveKey(const std::string& key) {
+void FacilitatorBuffer::RemoveKey(std::string_view key) {
     std::erase_if(keys, [&](const Key& k) { return k.name == key; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/event.hpp"
@@ -55,9 +56,9 @@ public:
     Event<const std::string&> onBufferKeyRemoved;
 
     /// Adds the key, or restarts it with this time, shorter or not.
-    void SendToBuffer(const std::string& key, float seconds);
-    bool HasKey(const std::string& key) const;
-    void RemoveKey(const std::string& key);
+    void SendToBuffer(std::string_view key, float seconds);
+    bool HasKey(std::string_view key) const;
+    void RemoveKey(std::string_view key);
     /// Once a fixed step: every key loses a step, and those at 0 go.
     void UpdateBuffers();
 

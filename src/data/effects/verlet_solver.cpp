@@ -25,6 +25,7 @@ void VerletSolver::SetDots(std::vector<Dot> newDots) {
     dots = std::move(newDots);
     constrained.reset();
     pass.reset();
+    calculating = false;
 }
 
 void VerletSolver::Connect(int from, int to) {
@@ -47,18 +48,30 @@ void VerletSolver::Solve(float deltaTime, Constraint extraConstraint) {
         const Vector3 velocity = dot.position - std::exchange(dot.lastPosition, dot.position);
         dot.position += velocity + std::exchange(dot.acceleration, {}) * (deltaTime * deltaTime);
     }
-    if (!constrained) constrained = std::make_shared<std::vector<Dot>>();
-    *constrained = dots;
-    pass.emplace([copy = constrained, extra = std::move(extraConstraint), count = iterations] {
-        if (extra) extra(*copy);
-        for (int i = 0; i < count; ++i) CalculateLengthConstraint(*copy);
-    });
+    const bool first = !constrained;
+    if (first) constrained = std::make_shared<Pass>();
+    constrained->dots = dots;
+    constrained->extra = std::move(extraConstraint);
+    constrained->iterations = iterations;
+    if (first) {
+        pass.emplace(
+            [copy = constrained] {
+                if (copy->extra) copy->extra(copy->dots);
+                for (int i = 0; i < copy->iterations; ++i) CalculateLengthConstraint(copy->dots);
+            },
+            true);
+    } else {
+        pass->Rerun();
+    }
+    calculating = true;
 }
 
 bool VerletSolver::IsCalculatingConstraint() {
-    if (!pass || !pass->IsDone()) return pass.has_value();
-    std::exchange(pass, {})->Join();
-    for (size_t i = 0; i < dots.size(); ++i) dots[i].position = (*constrained)[i].position;
+    if (!calculating) return false;
+    if (!pass->IsDone()) return true;
+    calculating = false;
+    pass->Join();
+    for (size_t i = 0; i < dots.size(); ++i) dots[i].position = constrained->dots[i].position;
     return false;
 }
 

@@ -56,9 +56,18 @@ public:
 private:
     Dot& At(int index) { return dots.at(static_cast<size_t>(index)); }
 
+    /// What a pass on the worker reads and writes. It is kept from pass to pass, with its job, so that a step
+    /// allocates nothing.
+    struct Pass {
+        std::vector<Dot> dots;
+        Constraint extra;
+        int iterations = 0;
+    };
+
     std::vector<Dot> dots;
-    std::shared_ptr<std::vector<Dot>> constrained;
+    std::shared_ptr<Pass> constrained;
     std::optional<Job> pass;
+    bool calculating = false;
 };
 
 }  // namespace Morvaine::Simulation

@@ -59,15 +59,15 @@ float PlayerPhysics::Direction() const { return Transform().Right().x > 0 ? 1.f 
 
 Bounds PlayerPhysics::ColliderBounds() const { return playerCollider->GetBounds(); }
 
-std::vector<Vector2> PlayerPhysics::GeneratePoints() const {
+std::array<Vector2, 5> PlayerPhysics::GeneratePoints() const {
     const Bounds bounds = ColliderBounds();
     const Vector2 offset = Settings().raycastOffset;
     const float x = Transform().Position().x, y = Transform().Position().y + offset.y;
-    return {{bounds.Min().x - offset.x, y},
-            {bounds.Min().x + offset.x, y},
-            {x + offset.x, y},
-            {bounds.Max().x - offset.x, y},
-            {bounds.Max().x + offset.x, y}};
+    return {{{bounds.Min().x - offset.x, y},
+             {bounds.Min().x + offset.x, y},
+             {x + offset.x, y},
+             {bounds.Max().x - offset.x, y},
+             {bounds.Max().x + offset.x, y}}};
 }
 
 bool PlayerPhysics::RayCastGroundCheck(float length) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/shared/modifiers_list.hpp"
@@ -51,7 +52,7 @@ public:
     /// A walkable slope under the feet, in degrees: positive when it rises ahead.
     bool CheckSlope(float& angle) const;
     std::vector<Collider*> GetGroundColliders() const;
-    std::vector<Vector2> GeneratePoints() const;
+    std::array<Vector2, 5> GeneratePoints() const;
     bool RayCastGroundCheck(float length) const;
     bool IsGround(const Collider& collider) const;
 
