@@ -91,7 +91,7 @@ TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
 
     EXPECT_EQ(*discovered, (std::vector<Vector2>{{-1, 1}, {-2, 1}, {1, 1}, {1, -1}}));
     const float rate = MapManager::GetExplorationRate();
-    EXPECT_EQ(MapManager::GetDiscoveredSaveSlots(), (std::vector<SlotIndex>{{-2, 1}}));
+    EXPECT_EQ(MapManager::GetDiscoveredSaveSlots(), (std::vector<SlotIndex>{{-2, 1}, {1, -1}}));
     MapManager::ExploreAll();
     EXPECT_TRUE(MapManager::MapIsCompletelyExplored());
     // Four of however many slots the map's rooms cover.
