@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/animation/animator.hpp"
 #include "engine/canvas/canvas_test.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/input/simulated_input.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace Morvaine::UI {
 
@@ -13,6 +15,13 @@ protected:
         options.firstScene.reset();
         Restart();
         Frames(3);
+        HoldTheIntro();
+    }
+
+    /// The title would leave for the main menu after a few seconds, and its screens would hear the test's presses.
+    static void HoldTheIntro() {
+        if (const Ref<SceneObject> intro = Scenes::FindObject("Intro"))
+            if (const Ref<Animator> animator = intro->GetComponent<Animator>()) animator->SetEnabled(false);
     }
 
     /// Presses and lets go of a key or a pad's button ("enter", "pad/buttonSouth"), then lets the frames run.
