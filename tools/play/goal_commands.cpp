@@ -29,13 +29,17 @@ Transform& Hero() {
 }
 
 /// The object of that name nearest the hero: the rooms beside the hero's are loaded too, with objects of the same
-/// names.
+/// names. "Door 0 0 up/Spawn" is a Spawn under such a door.
 Ref<SceneObject> Nearest(const std::string& name) {
+    const size_t slash = name.rfind('/');
+    const std::string parent = slash == std::string::npos ? "" : name.substr(0, slash);
+    const std::string own = slash == std::string::npos ? name : name.substr(slash + 1);
     Ref<SceneObject> best;
     float bestDistance = Infinity;
     const Vector2 hero(Hero().Position());
     for (const Ref<Transform>& transform : Scenes::FindComponents<Transform>()) {
-        if (transform->sceneObject->name != name) continue;
+        if (transform->sceneObject->name != own) continue;
+        if (!parent.empty() && (!transform->Parent() || transform->Parent()->sceneObject->name != parent)) continue;
         const float distance = Distance(Vector2(transform->Position()), hero);
         if (distance < bestDistance) best = transform->sceneObject, bestDistance = distance;
     }
