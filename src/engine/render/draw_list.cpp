@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/screen.hpp"
 #include "engine/render/gpu/atlas.hpp"
 #include "engine/render/gpu/painter.hpp"
 #include "engine/render/renderer.hpp"
@@ -69,9 +70,27 @@ void DrawList::AddBordered(const Sprite& sprite, Rect area, Color color, float s
     Use(*raster.texture);
     up.ForEach([&](float y, float height, float v, float vLength) {
         across.ForEach([&](float x, float width, float u, float uLength) {
-            PushQuad({area.x + x, area.y + y, width, height}, Within(raster.uv, {u, v, uLength, vLength}), shade);
+            PushPiece({area.x + x, area.y + y, width, height}, {u, v, uLength, vLength}, raster, shade);
         });
     });
+}
+
+/// Only the patches of the sprite that the piece shows, and only on the picture: the clear parts of a tiled backdrop,
+/// and its tiles beyond the edges, cost nothing.
+void DrawList::PushPiece(Rect area, Rect share, const SpriteRaster& raster, Pixel color) {
+    const Rect picture{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (!Enclose(view * state.matrix, area).Overlaps(picture)) return;
+    if (raster.patches.size() == 1 && raster.patches[0] == Rect{0, 0, 1, 1})
+        return PushQuad(area, Within(raster.uv, share), color);
+    for (const Rect& patch : raster.patches) {
+        const float left = std::max(patch.x, share.x), right = std::min(patch.Max().x, share.Max().x);
+        const float bottom = std::max(patch.y, share.y), top = std::min(patch.Max().y, share.Max().y);
+        if (left >= right || bottom >= top) continue;
+        const Rect shown{left, bottom, right - left, top - bottom};
+        const Rect inPiece{(left - share.x) / share.width, (bottom - share.y) / share.height, shown.width / share.width,
+                           shown.height / share.height};
+        PushQuad(Within(area, inPiece), Within(raster.uv, shown), color);
+    }
 }
 
 void DrawList::AddQuad(const Texture* texture, Rect area, Rect uv, Color color) {

@@ -88,6 +88,8 @@ private:
     void Use(const GpuTexture& texture);
     Pixel Shade(Color color) const;
     void PushQuad(Rect area, Rect uv, Pixel color);
+    /// A piece of a sprite, its `share` from 0 to 1 across it, stretched over `area`.
+    void PushPiece(Rect area, Rect share, const SpriteRaster& raster, Pixel color);
     void PushTriangles(Rect uvArea, std::span<const Vertex> corners, std::span<const int> triangles);
     void AddBordered(const Sprite& sprite, Rect area, Color color, float scale, bool tiled);
 

@@ -96,6 +96,20 @@ TEST_F(Drawing, PlacesTintsAndBlendsSprites) {
     }
 }
 
+TEST_F(Drawing, ATiledBackdropDrawsOnlyItsFilledPartsOnThePicture) {
+    AddContent("band.svg", R"svg(<svg viewBox="0 0 4000 200" data-units="100">
+  <g id="band" data-box="0 0 4000 200" data-pivot="0 200"><rect y="100" width="4000" height="100" fill="#00ff00"/></g>
+</svg>)svg");
+    Spawn(R"({"Camera": {"backgroundColor": "#400000"}})");
+    Show(R"("drawMode": "Tiled", "size": [4000, 2])", "band/band");
+    EXPECT_TRUE(Shows({0.5f, 0.5f}, "#00ff00"));
+    EXPECT_TRUE(Shows({0.5f, 1.5f}, "#400000"));
+    EXPECT_TRUE(Shows({-0.5f, 0.5f}, "#400000"));
+    Rendering::Capture();
+    // A hundred tiles, of which one is seen, and the clear half of it is left out.
+    EXPECT_LT(Rendering::Counters().triangles, 50);
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
     const auto hero = Show(R"("material": "materials/hero")", "sheet/flag");
     Show(R"("material": "materials/hero")", "sheet/flag")->transform->SetPosition({2, 0});

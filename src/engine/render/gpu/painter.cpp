@@ -139,6 +139,7 @@ void Painter::Paint(const DrawList& list) {
         Clip(batch.clip);
         switch (batch.kind) {
             case DrawList::Batch::Kind::Triangles:
+                if (batch.indexCount == 0) break;
                 UseMaterial(batch.material);
                 batch.texture->Bind();
                 glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
