@@ -1,5 +1,8 @@
 #include "world/scene_objects/interactables.hpp"
 
+#include "ui/menus/save_ui.hpp"
+#include "ui/ui_manager.hpp"
+
 #include "core/persistence/persistence_manager.hpp"
 #include "core/pool/object_pool.hpp"
 #include "core/shared/game_event.hpp"
@@ -173,10 +176,11 @@ void SavePoint::LinkButtons() {
 
 void SavePoint::OnOpenSaveUI() {
     DisableInput();
-    // Saved in the slot that is being played; with none there is nothing to write to.
-    const int slot = Preferences::GetInt("CurrentSlot", -1);
-    if (slot >= 0) PersistenceManager::SaveSlot(slot);
-    OnCloseSaveUI();
+    Time::SetScale(0);
+    // The slot screen may outlive the stone (a room change behind it), so it calls back only while the stone lives.
+    UI::UIManager::SaveUI().OpenSave([stone = Ref<SavePoint>(this)] {
+        if (stone) stone->OnCloseSaveUI();
+    });
 }
 
 void SavePoint::OnCloseSaveUI() {
