@@ -25,10 +25,10 @@ void FacilitatorBuffer::RemoveKey(std::string_view key) {
 
 void FacilitatorBuffer::UpdateBuffers() {
     if (keys.empty()) return;
-    // A handler may send or remove keys while we walk: walk a copy of the names.
-    std::vector<std::string> names;
-    names.reserve(keys.size());
-    for (const auto& key : keys) names.push_back(key.name);
+    // A handler may send or remove keys while we walk: walk a copy of the names, kept from step to step so that the
+    // strings keep their room.
+    names.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) names[i] = keys[i].name;
     for (const auto& name : names) {
         const auto found = std::ranges::find(keys, name, &Key::name);
         if (found == keys.end()) continue;

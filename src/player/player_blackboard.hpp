@@ -69,7 +69,8 @@ private:
         std::string name;
         float seconds;
     };
-    std::vector<Key> keys;  // in the order they were first sent
+    std::vector<Key> keys;           // in the order they were first sent
+    std::vector<std::string> names;  // of the keys, as a step walks them
 };
 
 }  // namespace Morvaine
