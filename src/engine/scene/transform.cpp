@@ -97,9 +97,20 @@ void Transform::SetParent(Transform* newParent, Keep keep) {
     }
     Lifecycle::Refresh(*sceneObject);
     if (!sceneObject->IsActiveInHierarchy()) return;
-    for (Component* component : GetComponentsInChildren<Component>()) {
+    // The list is kept for the next change, so that pooled effects move about without allocating; a change made
+    // while it is walked gets a list of its own.
+    static std::vector<Ref<Component>> spare;
+    std::vector<Ref<Component>> moved = std::exchange(spare, {});
+    const auto collect = [](Component& component, void* list) {
+        static_cast<std::vector<Ref<Component>>*>(list)->push_back(&component);
+        return false;
+    };
+    Search(Scope::Children, Inactive::Skip, collect, &moved);
+    for (Component* component : moved) {
         if (component && component->IsActiveAndEnabled()) Guarded(component, [&] { component->OnParentChanged(); });
     }
+    moved.clear();
+    spare = std::move(moved);
 }
 
 int Transform::SiblingIndex() const {
