@@ -71,7 +71,10 @@ void Measure(Playthrough& game, const Words& words) {
     const std::string name = words.Text(0);
     const bool draw = words.Count() > 2 && words.Text(2) == "draw";
     const int frames = std::max(1, RoundToInt(words.Number(1) / game.frameSeconds));
+    // Room for every frame's figures first, so that keeping them is not counted as the game's allocations.
     std::vector<double> times, drawTimes;
+    times.reserve(static_cast<size_t>(frames));
+    drawTimes.reserve(static_cast<size_t>(frames));
     [[maybe_unused]] long long allocated = 0;
     long long drawCalls = 0;
     for (int frame = 0; frame < frames; ++frame) {
