@@ -3,6 +3,8 @@
 
 #include "core/persistence/local_stream_module.hpp"
 #include "core/persistence/persistence_manager.hpp"
+#include "data/player_model/inventory_controller.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/time.hpp"
@@ -48,8 +50,25 @@ Verdict SavesRead(const Words&) {
     return {true, "every file reads back"};
 }
 
+/// gold COMPARISON AMOUNT: the hero's purse, as in "gold > 0" or "gold == 12".
+Verdict GoldIs(const Words& words) {
+    if (!PlayerReference::Inventory) return {false, "there is no hero"};
+    const int gold = PlayerReference::Inventory->Gold();
+    const int amount = RoundToInt(words.Number(1));
+    const std::string& comparison = words.Text(0);
+    const bool holds = comparison == "=="   ? gold == amount
+                       : comparison == "!=" ? gold != amount
+                       : comparison == ">"  ? gold > amount
+                       : comparison == ">=" ? gold >= amount
+                       : comparison == "<"  ? gold < amount
+                       : comparison == "<=" ? gold <= amount
+                                            : false;
+    return {holds, fmt::format("the hero has {} gold", gold)};
+}
+
 }  // namespace
 
+AT_STARTUP(AddCondition("gold COMPARISON AMOUNT", GoldIs));
 AT_STARTUP(AddCondition("saves", SavesRead));
 AT_STARTUP(AddCondition("room ADDRESS...", RoomIs));
 AT_STARTUP(AddCondition("loading", Loading));
