@@ -138,3 +138,33 @@ TEST_F(SettingsScreen, AReboundKeyIsKeptAndRestoringAllAsksFirst) {
 
 }  // namespace
 }  // namespace Morvaine::UI
+
+namespace Morvaine::UI {
+namespace {
+
+class TouchSettings : public UITest {
+protected:
+    TouchSettings() {
+        options.touch = true;
+        Restart();
+        Frames(3);
+        HoldTheIntro();
+    }
+};
+
+// The credits panel has no prompt bar of its own; opening it once read one before the first.
+TEST_F(TouchSettings, TheCreditsOpenAndCloseLikeEveryOtherPanel) {
+    auto* settings = dynamic_cast<SettingsMobile*>(&UIManager::Settings());
+    ASSERT_TRUE(settings);
+    int closed = 0;
+    settings->OpenSettings([&closed] { ++closed; });
+    RunFor(0.3);
+    settings->OnOpenCredits();
+    RunFor(0.3);
+    EXPECT_TRUE(settings->credits->IsActiveSelf());
+    Press("escape");
+    EXPECT_FALSE(settings->credits->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Morvaine::UI

@@ -109,7 +109,8 @@ void SettingsMobile::OpenSettings(std::function<void()> onClose) {
 }
 
 void SettingsMobile::AddBack(int promptBar) {
-    if (promptBar >= std::ssize(inputsInfoMobile) || !inputsInfoMobile[promptBar]) return;
+    // The credits have no prompt bar of their own (-1).
+    if (promptBar < 0 || promptBar >= std::ssize(inputsInfoMobile) || !inputsInfoMobile[promptBar]) return;
     inputsInfoMobile[promptBar]->SetOnCancel([self = Ref<SettingsMobile>(this)] {
         if (self) self->OnClose();
     });
