@@ -41,6 +41,10 @@ xdotool getwindowgeometry "$window" | grep -q 'Geometry: 1024x576' || { xdotool 
 for key in Return Escape Left Right space; do xdotool key --window "$window" "$key"; sleep 0.1; done
 sleep 1
 kill -0 $pid || { cat "$work/log"; echo "the game died"; exit 1; }
+# F1 takes a picture of the screen beside the data folder: a key's effect that can be seen from outside.
+xdotool key --window "$window" F1
+for _ in $(seq 50); do [[ -s $work/Screenshoots/Screenshoot_1.png ]] && break; sleep 0.1; done
+[[ -s $work/Screenshoots/Screenshoot_1.png ]] || { cat "$work/log"; echo "F1 took no screenshot"; exit 1; }
 kill -TERM $pid
 expect_quit_in_order SIGTERM
 
