@@ -1,5 +1,7 @@
 #include "ui/gameplay/pause/pause_menu.hpp"
 
+#include "engine/scene/scene.hpp"
+
 #include "core/audio/audio_controller.hpp"
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
@@ -43,7 +45,13 @@ void SelectAtFrameEnd(Component& runner, const Ref<Button>& button) {
 
 // The desktop menu
 
+// The map screen belongs to the world's part of the gameplay scene, which both interface sets share.
+void PauseMenu::FindMapScreen() {
+    if (!mapScreen) mapScreen = Scenes::FindObject("Map screen", Inactive::Include);
+}
+
 void PauseMenu::OnCreated() {
+    FindMapScreen();
     uiInputs = std::make_unique<UIInputs>(true);
     uiInputs->OnPause.Subscribe(this, &PauseMenu::OnPressPause);
     uiInputs->OnMap.Subscribe(this, &PauseMenu::OnPressMap);
@@ -182,6 +190,7 @@ Routine PauseMenu::NoteTip() {
 // The touch menu
 
 void PauseMenuMobile::OnCreated() {
+    FindMapScreen();
     uiInputs = std::make_unique<UIInputs>(true);
     uiInputs->OnPause.Subscribe(this, &PauseMenuMobile::OnClose);
     uiInputs->OnExtra.Subscribe(this, &PauseMenuMobile::OnMainMenu);

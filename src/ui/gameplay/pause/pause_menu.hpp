@@ -26,6 +26,7 @@ public:
     static inline Event<bool> OnPauseGame;
 
     LocalizedString lostDataQuestion;
+    /// Found by its name in the gameplay scene when left unset.
     Ref<SceneObject> mainScreen, mapScreen, archiveScreen;
     Ref<Animator> noteTutorial;
     Ref<Button> resumeBtn, settingsBtn, mainMenuBtn;
@@ -46,6 +47,7 @@ public:
            settingsBtn, mainMenuBtn, onMainMenu, openMenuSound, closeMenuSound, notesShortcutSound)
 
 protected:
+    void FindMapScreen();
     /// Whether nothing else holds the player's input.
     static bool CanPause();
     void PauseGame(bool pause);
