@@ -3,6 +3,7 @@
 #include "data/data_test.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/input/simulated_input.hpp"
 #include "engine/scene/scene.hpp"
 
 namespace Morvaine::UI::Gameplay {
@@ -14,6 +15,14 @@ protected:
         options.screenSize = {1280, 720};
         Restart();
         Begin();
+    }
+
+    /// Presses and lets go of a key or a pad's control, and lets the screens hear it.
+    void Press(const std::string& key) {
+        SimulatedInput::Hold(key);
+        Frames();
+        SimulatedInput::Release(key);
+        Frames(2);
     }
 
     /// Instantiates a template, such as "ui/hud", and lets it lay itself out.

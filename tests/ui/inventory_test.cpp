@@ -9,12 +9,6 @@ namespace {
 
 class Inventory : public GameplayUITest {
 protected:
-    void Press(const std::string& key) {
-        SimulatedInput::Hold(key);
-        Frames();
-        SimulatedInput::Release(key);
-        Frames(2);
-    }
     void Own(const std::vector<std::string>& items) {
         for (const std::string& address : items) inventory->AddItem(Catalogue::Load<ItemData>("items/" + address), 2);
     }

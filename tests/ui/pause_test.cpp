@@ -14,13 +14,6 @@ class Pause : public GameplayUITest {
 protected:
     Pause() { menu = Show("ui/pause")->GetComponent<PauseMenu>(); }
 
-    void Press(const std::string& key) {
-        SimulatedInput::Hold(key);
-        Frames();
-        SimulatedInput::Release(key);
-        Frames(2);
-    }
-
     Ref<PauseMenu> menu;
 };
 

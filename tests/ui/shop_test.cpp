@@ -13,12 +13,6 @@ namespace {
 
 class Trade : public GameplayUITest {
 protected:
-    void Press(const std::string& key) {
-        SimulatedInput::Hold(key);
-        Frames();
-        SimulatedInput::Release(key);
-        Frames(2);
-    }
     template <class T>
     Ref<T> Open(const std::string& address) {
         const auto screen = Show(address);
