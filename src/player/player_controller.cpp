@@ -26,6 +26,7 @@ void PlayerController::OnCreated() {
     InitComponents();
     PlayerReference::OnPlayerInputBlockSet.Subscribe(this, &PlayerController::SetPlayerInputOnBlock);
     SetPlayerInputOnBlock(!PlayerReference::InputActive());
+    PlayerReference::OnGrantItem.Subscribe(this, [this](ItemData* item, int amount) { AddItem(item, amount); });
     stateFactory = std::make_unique<PlayerStateFactory>(*this);
     currentState = &stateFactory->GetState<IdlePS>();
     currentState->EnterState();
@@ -64,6 +65,7 @@ void PlayerController::Listen(Event<>& event, void (ArsenalController::*handler)
 
 void PlayerController::OnDestroyed() {
     PlayerReference::OnPlayerInputBlockSet.UnsubscribeAll(this);
+    PlayerReference::OnGrantItem.UnsubscribeAll(this);
     if (input) input->Dispose();
     ropeController.Destroy(*this);
     playerStatus.Destroy();

@@ -47,6 +47,8 @@ public:
     /// True when the joystick stays in one place.
     static inline Event<bool> OnjoystickTypeModeChanged;
     static inline Event<> OnInputPositionChanged;
+    /// An item handed to the hero other than by a pickup (a purchase); the hero takes it as it takes a pickup.
+    static inline Event<ItemData*, int> OnGrantItem;
 
     static void InvokeUpdateAttributes() { OnUpdateBaseAttributes(); }
     static void InvokeUpdateArsenal() { OnUpdateArsenal(); }
@@ -64,6 +66,12 @@ public:
     static void JoysticModeChanged(bool value) { OnjoysticModeChanged(value); }
     static void JoystickTypeModeChanged(bool value) { OnjoystickTypeModeChanged(value); }
     static void InputPositionChanged() { OnInputPositionChanged(); }
+    /// False when no hero is there to take it.
+    static bool GrantItem(ItemData* item, int amount) {
+        if (OnGrantItem.Count() == 0) return false;
+        OnGrantItem(item, amount);
+        return true;
+    }
 
     /// Input is off until every locker has let go.
     static void SetActivePlayerInput(bool enable, ModifiersList::Holder locker) {
