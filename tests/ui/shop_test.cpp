@@ -1,6 +1,7 @@
 #include "engine/canvas/event_system.hpp"
 #include "engine/canvas/pointers.hpp"
 #include "engine/input/simulated_input.hpp"
+#include "player/player_test.hpp"
 #include "support/pictures.hpp"
 #include "ui/gameplay/crafting/crafting_screens.hpp"
 #include "ui/gameplay/shop/shop_screen.hpp"
@@ -174,6 +175,36 @@ TEST_F(TouchTrade, AFingerLeavesEveryTradeScreenByItsBackButton) {
         Destroy(screen.Get());
         Frames();
     }
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class HeroTrade : public PlayerTest {};
+
+TEST_F(HeroTrade, AnOrbBoughtRaisesAndFillsItsMeterAsAPickedUpOrbDoes) {
+    AddFloor();
+    SpawnHero();
+    Frames(2);
+    GameSettings::Shop().defaultItems = {{Catalogue::Load<ItemData>("items/orbs/health_orb"), 40}};
+    PlayerReference::Inventory->AddGold(100);
+    PlayerAttributes& attributes = *PlayerReference::Attributes;
+    const int maxBefore = attributes.MaxHP();
+    hero->Status().SetCurrentHP(3);
+    const auto shop = Instantiate(Catalogue::Load<Template>("ui/shop"))->GetComponent<ShopScreen>();
+    shop->sceneObject->SetActive(true);
+    RunFor(1);
+    SimulatedInput::Hold("enter");
+    Frames();
+    SimulatedInput::Release("enter");
+    Frames(2);
+    EXPECT_EQ(PlayerReference::Inventory->Gold(), 60);
+    EXPECT_EQ(shop->Count(), 0);
+    EXPECT_GT(attributes.MaxHP(), maxBefore);
+    EXPECT_EQ(attributes.CurrentHP, attributes.MaxHP());
 }
 
 }  // namespace

@@ -222,8 +222,9 @@ void ShopScreen::SubmitListItem(ListShopItem& row) {
     }
     for (const auto& entry : sold) list->Remove(*entry);
     if (auto* orb = dynamic_cast<OrbItemData*>(offer.item.Get())) {
-        // As a pickup grants it: the orb raises its meter's maximum, and is never carried.
-        PlayerReference::Attributes->AddOrb(orb->orbType);
+        // As a pickup grants it: the orb raises its meter's maximum and fills it, and is never carried. With no
+        // hero about, the maximum still rises.
+        if (!PlayerReference::GrantItem(orb, 1)) PlayerReference::Attributes->AddOrb(orb->orbType);
         PlayerReference::InvokeCollectItem(orb);
         PlayerReference::InvokeUpdateAttributes();
     } else {
