@@ -5,6 +5,8 @@
 #include "engine/graph/graph.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/sequencer/sequencer.hpp"
+#include "ui/cutscene/cutscene_manager.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace Morvaine::Graphs::Audio {
 
@@ -79,6 +81,30 @@ struct PlayTimeline : ActionTask {
     FIELDS(PlayTimeline, ActionTask, director, waitUntilFinish)
 };
 
+/// Plays a director through the cutscene player: the bars, the held skip, the player held and muted. Waiting, its
+/// handler goes on the director before the player's own, so it runs first at the stop, and the graph sees the end
+/// at its next update, once the player has been given back.
+struct PlayCutscene : ActionTask {
+    Param<Ref<Director>> director;
+    Param<bool> waitUntilFinish = true;
+    Param<UI::FadeType> fadeIn = UI::FadeType::Soft, fadeOut = UI::FadeType::Soft;
+    void OnExecute() override {
+        const Ref<Director> played = director;
+        if (!played) return EndAction(false);
+        UI::CutsceneManager& player = UI::UIManager::CutsceneManager();
+        if (waitUntilFinish) {
+            played->stopped.Subscribe(this, [this](Director& stopped) {
+                stopped.stopped.UnsubscribeAll(this);
+                EndAction(true);
+            });
+        }
+        player.PlayCutscene({played, fadeIn, fadeOut});
+        if (!waitUntilFinish) EndAction(true);
+    }
+    FIELDS(PlayCutscene, ActionTask, director, waitUntilFinish, fadeIn, fadeOut)
+};
+
 REGISTER_TASK(PlayTimeline);
+REGISTER_TASK(PlayCutscene);
 
 }  // namespace Morvaine::Graphs::Timeline
