@@ -1,4 +1,7 @@
 #include "core/paths/path_pack.hpp"
+#include "data/settings/game_settings.hpp"
+#include "enemies/enemy.hpp"
+#include "enemies/temporary_enemy.hpp"
 #include "scripting/graph_fixture.hpp"
 
 namespace Morvaine {
@@ -76,6 +79,33 @@ TEST_F(Spawning, AWaitedShakeEndsAfterItsDurationNotItsFades) {
     EXPECT_FALSE(Get<bool>(owner, "done"));
     RunFor(0.2);
     EXPECT_TRUE(Get<bool>(owner, "done"));
+}
+
+TEST_F(Spawning, ASpawnedEnemyIsAFreshCopyMarkedOnceAndGoesForGoodAfterItsKill) {
+    Catalogue::Load<GameSettings>("settings/game")->Initialize();
+    AddContent("foes/plain.json", R"({"children": {"Body": {"Rigidbody": {"gravityScale": 0}, "Enemy": {}}}})");
+    AddContent("foes/marked.json", R"({"TemporaryEnemy": {}, "children": {"Body": {"Enemy": {}}}})");
+    const std::string spawn = R"({"SpawnEnemy": {"prefab": "$foe", "position": [1, 2, 3], "parent": "$den",
+        "returnedObject": "$spawned"}})";
+    for (const char* foe : {"foes/plain", "foes/marked"}) {
+        const auto owner = Run(R"("variables": {"Transform foe": ")" + std::string(foe) +
+                                   R"(", "Transform spawned": null, "Transform den": "#Den"}, "root": {"sequence": [)" +
+                                   spawn + ", " + spawn + "]}",
+                               R"({"name": "Agent", "children": {"Den": {}}})");
+        Frames();
+        const Ref<Transform> den = owner->transform->Find("Den");
+        ASSERT_EQ(den->ChildCount(), 2) << foe;  // two fresh copies, not one from a pool
+        const Ref<Transform> spawned = Get<Ref<Transform>>(owner, "spawned");
+        ASSERT_TRUE(spawned) << foe;
+        EXPECT_EQ(spawned->Parent().Get(), den.Get()) << foe;
+        EXPECT_EQ(spawned->Position(), Vector3(1, 2, 3)) << foe;
+        EXPECT_EQ(spawned->sceneObject->GetComponents<TemporaryEnemy>().size(), 1u) << foe;
+
+        spawned->GetComponentInChildren<Enemy>()->KillEnemy();
+        RunFor(0.5);
+        EXPECT_FALSE(spawned) << foe;
+        EXPECT_EQ(den->ChildCount(), 1) << foe;
+    }
 }
 
 }  // namespace

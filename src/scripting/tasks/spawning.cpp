@@ -2,6 +2,7 @@
 
 #include "core/pool/object_pool.hpp"
 #include "core/utils/math_utils.hpp"
+#include "enemies/temporary_enemy.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -76,6 +77,25 @@ struct InstantiateComponent : ActionTask {
         EndAction(true);
     }
     FIELDS(InstantiateComponent, ActionTask, prefab, position, rotation, parent, returnedObject)
+};
+
+/// A fresh enemy, not a pooled one, marked as temporary so that it goes for good after its kill.
+struct SpawnEnemy : ActionTask {
+    Param<Ref<Transform>> prefab;
+    Param<Vector3> position;
+    Param<Quaternion> rotation = Quaternion();
+    Param<Ref<Transform>> parent;
+    Param<Ref<Transform>> returnedObject;
+    void OnExecute() override {
+        Transform* original = prefab.Get().Get();
+        if (!original) throw NullReferenceError("SpawnEnemy has no template");
+        const Ref<SceneObject> copy = Morvaine::Engine::Instantiate(
+            original->sceneObject, {.parent = parent.Get(), .position = position.Get(), .rotation = rotation.Get()});
+        if (!copy->GetComponent<TemporaryEnemy>()) copy->AddComponent<TemporaryEnemy>();
+        returnedObject = copy->transform;
+        EndAction(true);
+    }
+    FIELDS(SpawnEnemy, ActionTask, prefab, position, rotation, parent, returnedObject)
 };
 
 struct ReturnToPool : ActionTask {
@@ -199,5 +219,6 @@ REGISTER_GENERIC_TASK("Morvaine.Graphs.Instantiate.SpawnAroundRadius<T>", SpawnA
 REGISTER_GENERIC_TASK("Morvaine.Graphs.Instantiate.SpawnObjectsAlongRadius<T>", SpawnObjectsAlongRadius);
 REGISTER_GENERIC_TASK("Morvaine.Graphs.Instantiate.SpawnObjectsInSequenceCentered<T>", SpawnObjectsInSequenceCentered);
 REGISTER_TASK(SpawnSequencer);
+REGISTER_TASK(SpawnEnemy);
 
 }  // namespace Morvaine::Graphs::Instantiate
