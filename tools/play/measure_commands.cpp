@@ -77,6 +77,7 @@ void Measure(Playthrough& game, const Words& words) {
     drawTimes.reserve(static_cast<size_t>(frames));
     [[maybe_unused]] long long allocated = 0;
     long long drawCalls = 0;
+    double shading = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const long long before = allocations.load();
         const auto start = Clock::now();
@@ -87,6 +88,7 @@ void Measure(Playthrough& game, const Words& words) {
             Rendering::Draw();
             drawTimes.push_back(Rendering::Counters().seconds * 1000);
             drawCalls += Rendering::Counters().drawCalls;
+            shading += Rendering::Counters().shading;
         }
     }
     fmt::print("bench: {} | frames {} | median {:.3f} ms | p99 {:.3f} ms | longest {:.3f} ms", name, frames,
@@ -95,8 +97,9 @@ void Measure(Playthrough& game, const Words& words) {
     fmt::print(" | allocations a frame {:.1f}", static_cast<double>(allocated) / frames);
 #endif
     if (draw)
-        fmt::print(" | drawing median {:.2f} ms ({:.0f} a second) | draw calls {:.1f}", Percentile(drawTimes, 0.5),
-                   1000 / std::max(Percentile(drawTimes, 0.5), 1e-6), static_cast<double>(drawCalls) / frames);
+        fmt::print(" | drawing median {:.2f} ms ({:.0f} a second) | draw calls {:.1f} | shading {:.2f}x",
+                   Percentile(drawTimes, 0.5), 1000 / std::max(Percentile(drawTimes, 0.5), 1e-6),
+                   static_cast<double>(drawCalls) / frames, shading / frames);
     fmt::print("\n");
     std::fflush(stdout);
 }

@@ -61,12 +61,13 @@ void ListOverlay() {
     Guarded(nullptr, [] { Rendering::OnOverlay().Invoke(state.list); });
 }
 
-Painter& PaintPicture(bool intoWindow) {
+Painter& PaintPicture(bool intoWindow, bool countShading = false) {
     const auto start = std::chrono::steady_clock::now();
     Window::UseDevice();
     if (!state.painter || state.painter->size != Screen::Size())
         state.painter = std::make_unique<Painter>(Screen::Size());
     Painter& painter = *state.painter;
+    painter.countShading = countShading;
     Atlas::BeginPicture(static_cast<float>(Screen::Width()) / RenderSettings::Get().viewWidth);
 
     const Camera* camera = Camera::Main();
@@ -83,6 +84,7 @@ Painter& PaintPicture(bool intoWindow) {
     state.counters.drawCalls = painter.drawCalls;
     state.counters.triangles = painter.triangles;
     state.counters.textureBytes = GpuTexture::BytesInUse();
+    state.counters.shading = painter.shadedPixels / (static_cast<double>(painter.size.x) * painter.size.y);
     state.counters.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return painter;
 }
@@ -124,7 +126,7 @@ Bitmap Rendering::Capture() { return PaintPicture(false).Read(); }
 
 void Rendering::Draw() {
     const auto start = std::chrono::steady_clock::now();
-    PaintPicture(false).Finish();
+    PaintPicture(false, true).Finish();
     state.counters.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

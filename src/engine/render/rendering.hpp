@@ -40,6 +40,8 @@ struct RenderSettings : Record {
 struct RenderCounters {
     int drawCalls = 0, triangles = 0, renderers = 0;
     size_t textureBytes = 0;
+    /// How many times each pixel was shaded on average; counted only by Draw.
+    double shading = 0;
     /// Real seconds spent making it, without the wait for the display.
     double seconds = 0;
 };

@@ -92,6 +92,40 @@ void Clip(const std::optional<Rect>& clip) {
     glScissor(left, bottom, std::max(snap(clip->Max().x) - left, 0), std::max(snap(clip->Max().y) - bottom, 0));
 }
 
+/// The area of a triangle of pixels inside a rectangle: the triangle is cut by each side in turn.
+double AreaInside(Vector2 a, Vector2 b, Vector2 c, Rect bounds) {
+    Vector2 polygon[9] = {a, b, c}, cut[9];
+    int corners = 3;
+    const auto cutBy = [&](auto inside, auto crossing) {
+        int kept = 0;
+        for (int i = 0; i < corners; ++i) {
+            const Vector2 from = polygon[i], to = polygon[(i + 1) % corners];
+            if (inside(from)) cut[kept++] = from;
+            if (inside(from) != inside(to)) cut[kept++] = crossing(from, to);
+        }
+        std::copy_n(cut, kept, polygon);
+        corners = kept;
+    };
+    const auto sideX = [&](float edge, bool below) {
+        cutBy([=](Vector2 p) { return below ? p.x <= edge : p.x >= edge; },
+              [=](Vector2 p, Vector2 q) { return Vector2{edge, p.y + (q.y - p.y) * (edge - p.x) / (q.x - p.x)}; });
+    };
+    const auto sideY = [&](float edge, bool below) {
+        cutBy([=](Vector2 p) { return below ? p.y <= edge : p.y >= edge; },
+              [=](Vector2 p, Vector2 q) { return Vector2{p.x + (q.x - p.x) * (edge - p.y) / (q.y - p.y), edge}; });
+    };
+    sideX(bounds.x, false);
+    sideX(bounds.Max().x, true);
+    sideY(bounds.y, false);
+    sideY(bounds.Max().y, true);
+    double twice = 0;
+    for (int i = 0; i < corners; ++i) {
+        const Vector2 p = polygon[i], q = polygon[(i + 1) % corners];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 void Wipe(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -123,6 +157,7 @@ bool Painter::IsPlain(const Material* material) {
 
 void Painter::Begin(Color background, bool inWindow) {
     drawCalls = triangles = 0;
+    shadedPixels = 0;
     DrawInto(picture = inWindow ? WindowSurface : Front);
     glViewport(0, 0, size.x, size.y);
     Clip({});
@@ -146,6 +181,7 @@ void Painter::Paint(const DrawList& list) {
                                reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
                 ++drawCalls;
                 triangles += static_cast<int>(batch.indexCount / 3);
+                if (countShading) CountShading(list, batch);
                 break;
             case DrawList::Batch::Kind::BeginWhole:
                 DrawInto(Scratch);
@@ -231,6 +267,22 @@ void Painter::Cover(Surface source, const Material* material, Pixel shade) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(listArray);
     ++drawCalls;
+    shadedPixels += width * height;
+}
+
+void Painter::CountShading(const DrawList& list, const DrawList::Batch& batch) {
+    Rect bounds{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    if (batch.clip) {
+        const float left = std::max(0.0f, batch.clip->x), bottom = std::max(0.0f, batch.clip->y);
+        const float right = std::min(bounds.width, batch.clip->Max().x);
+        const float top = std::min(bounds.height, batch.clip->Max().y);
+        if (right <= left || top <= bottom) return;
+        bounds = {left, bottom, right - left, top - bottom};
+    }
+    for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+        shadedPixels += AreaInside(list.vertices[list.indices[i]].position, list.vertices[list.indices[i + 1]].position,
+                                   list.vertices[list.indices[i + 2]].position, bounds);
+    }
 }
 
 }  // namespace Morvaine::inline Engine

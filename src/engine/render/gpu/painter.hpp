@@ -29,6 +29,9 @@ public:
 
     const Vector2Int size;
     int drawCalls = 0, triangles = 0;
+    /// When counting: the pixels that the picture's draw calls shaded, overlaps counted each time.
+    bool countShading = false;
+    double shadedPixels = 0;
 
 private:
     enum Surface { Front, Back, Scratch, WindowSurface };
@@ -38,6 +41,7 @@ private:
     void UseMaterial(const Material* material);
     unsigned ProgramOf(const Material* material);
     void Cover(Surface source, const Material* material, Pixel shade);
+    void CountShading(const DrawList& list, const DrawList::Batch& batch);
 
     std::unique_ptr<GpuTexture> surfaces[3];
     Surface picture = Front;
