@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include <fmt/ranges.h>
+
 #include "core/shell/game_manager.hpp"
 #include "engine/content/enums.hpp"
 #include "playthrough.hpp"
+#include "world/level/level_manager.hpp"
 
 namespace Morvaine::Play {
 
@@ -19,8 +22,19 @@ void LoadScene(Playthrough&, const Words& words) {
     throw Failure(fmt::format("no scene of the game is called {}", words.Text(0)));
 }
 
+/// Takes the hero to a room as the developers' room travel does, with no door: `travel Room_Cave 12`. The room may
+/// still be loading afterwards; `within 20 room ...` waits for it.
+void Travel(Playthrough& game, const Words& words) {
+    const std::string address = fmt::format("{}", fmt::join(words.list, " "));
+    if (Level::LevelManager::CurrentRoomInfo.Address.empty()) throw Failure("there is no room to travel from");
+    const Async<> loading = Level::LevelManager::LoadRoomAsync(address, Level::DoorDirection::None);
+    if (loading.IsDone()) loading.Result();  // an unknown address is its error
+    game.Step();
+}
+
 }  // namespace
 
 AT_STARTUP(AddCommand("load SCENE", LoadScene));
+AT_STARTUP(AddCommand("travel ROOM...", Travel));
 
 }  // namespace Morvaine::Play
