@@ -197,6 +197,7 @@ void PlayerController::BlockDamage(Damage& damage) {
     PlayBlockVFX(!realShield);
     if (playerStatus.CurrentSP() <= 0) {
         // The guard breaks: the hit can no longer be blocked.
+        if (playerUI) playerUI->GuardBreak();
         damage.CanBlock = false;
         TakeDamage(damage);
         playerStatus.SetShielded(false);

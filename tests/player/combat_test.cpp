@@ -1,6 +1,7 @@
 #include "core/shared/game_event.hpp"
 #include "data/battle/hit_box.hpp"
 #include "player/player_test.hpp"
+#include "ui/hud/player_ui.hpp"
 
 namespace Morvaine {
 namespace {
@@ -154,6 +155,27 @@ TEST_F(HeroCombat, HoldingTheGuardWhileFallingLandsIntoTheStandingGuard) {
     Release("l");
     Frames(2);
     EXPECT_TRUE(Is<IdlePS>()) << StateName();
+}
+
+TEST_F(HeroCombat, ABlockThatEmptiesTheStaminaBreaksTheGuardAndTheBlowGoesThrough) {
+    const auto hud = Instantiate(Catalogue::Load<Template>("ui/hud"));
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    const auto broken = hud->GetComponentInChildren<UI::Gameplay::PlayerHud>(Inactive::Include)->playerUI.guardBreak;
+    ASSERT_TRUE(broken);
+    Hold("l");
+    Frames(3);
+    ASSERT_TRUE(Is<StandBlockPS>()) << StateName();
+    hero->Status().SetCurrentSP(1);
+    const int health = hero->CurrentHealth();
+    Destroy(Strike(Feet() + Vector2{0.35f, 0.6f}, 10, false, true)->sceneObject, 0.05f);
+    Frames(3);
+    EXPECT_LE(hero->Status().CurrentSP(), 0);
+    EXPECT_LT(hero->CurrentHealth(), health);
+    EXPECT_FALSE(hero->Status().IsShielded());
+    EXPECT_TRUE(broken->IsActiveSelf());
+    Release("l");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/base/time.hpp"
 #include "engine/physics/physics.hpp"
 #include "player/player_controller.hpp"
+#include "world/gameplay/gameplay_controller.hpp"
+#include "world/gameplay/gameplay_references.hpp"
 
 namespace Morvaine {
 
@@ -117,6 +119,19 @@ void PlayerVFX::SpecialMeteorEffect(float direction) const {
 
 void PlayerVFX::EnableSpiderWeb(bool on) {
     if (spiderWeb) spiderWeb->SetActive(on);
+}
+
+void PlayerVFX::SpiderCocoonExplode() const {
+    if (!spiderCocoonExplode || !playerPivot) return;
+    ObjectPool::SpawnPooledObject(spiderCocoonExplode, playerPivot->Position(), Quaternion{}, playerPivot);
+}
+
+void PlayerVFX::SpawnStealOrbFX(const Template* particle, EffectType kind, int amount) const {
+    if (!bodyCenter) return;
+    if (particle) ObjectPool::SpawnPooledObject(particle, bodyCenter->Position(), Quaternion{}, playerPivot);
+    if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
+        references->DefaultEffectPopup(bodyCenter->Position(), amount, kind);
+    }
 }
 
 void PlayerSFX::Init(const Transform& body, bool male) {

@@ -24,15 +24,15 @@ public:
         crouchShieldPoint;
     Ref<Template> airDashFX, groundDashFX, jumpDustFX, landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX,
         hyperJumpDustFX, thrustBackDust, thrustFrontDust, thrustCut, ultimateBeamPlayerFX, meteorSpecialEffect;
-    Ref<Template> levelUpFX, blood, deathParticle;
+    Ref<Template> levelUpFX, blood, deathParticle, hpSteal, mpSteal, spiderCocoonExplode;
     Ref<SceneObject> spiderWeb;
     Ref<ShakeData> blockShakeData, damageShakeData, deathShakeData;
 
     FIELDS(PlayerVFX, void, scenary, trail, spritesToApplyEffect, playerPivot, bodyCenter, airDashPoint,
            groundDashPoint, dodgePoint, standShieldPoint, crouchShieldPoint, airDashFX, groundDashFX, jumpDustFX,
            landingDustFX, shieldBlockFX, armBlockFX, doubleJumpDustFX, hyperJumpDustFX, thrustBackDust, thrustFrontDust,
-           thrustCut, ultimateBeamPlayerFX, meteorSpecialEffect, levelUpFX, blood, deathParticle, spiderWeb,
-           blockShakeData, damageShakeData, deathShakeData)
+           thrustCut, ultimateBeamPlayerFX, meteorSpecialEffect, levelUpFX, blood, deathParticle, hpSteal, mpSteal,
+           spiderCocoonExplode, spiderWeb, blockShakeData, damageShakeData, deathShakeData)
 
     static constexpr float SmallOffset = 0.02f, SmallRaycacst = 0.05f;
 
@@ -59,6 +59,12 @@ public:
     void SetAlpha(float alpha);
     void SetActiveTrail(bool active);
     void EnableSpiderWeb(bool on);
+    /// The web bursts off the hero as it breaks free.
+    void SpiderCocoonExplode() const;
+    /// An orb that rides with the hero, and the amount regained beside it.
+    void SpawnStealOrbFX(const Template* particle, EffectType kind, int amount) const;
+    void StealingHP(int amount) const { SpawnStealOrbFX(hpSteal, EffectType::HealingHeal, amount); }
+    void StealingMP(int amount) const { SpawnStealOrbFX(mpSteal, EffectType::HealingMana, amount); }
     /// At the feet, carried with the hero; the beam's end returns it.
     Ref<Transform> SpawnUltimateBeamVFX() const;
     /// `direction` is the facing: the template's place is mirrored with it.

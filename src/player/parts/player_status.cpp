@@ -427,8 +427,16 @@ void PlayerStatus::OnRestorePoint(int type, int value) {
 void PlayerStatus::Steal(int type, int amount) {
     switch (static_cast<AttributePoints>(type)) {
         case AttributePoints::StaminaPoints: AddSP(amount); return;
-        case AttributePoints::ManaPoints: AddMP(amount); return;
-        case AttributePoints::HeathPoints: AddHP(amount); return;
+        case AttributePoints::ManaPoints:
+            AddMP(amount);
+            controller->VFX().StealingMP(amount);
+            return;
+        case AttributePoints::HeathPoints:
+            // A fallen hero regains nothing, and is shown nothing regained.
+            if (dying) return;
+            AddHP(amount);
+            controller->VFX().StealingHP(amount);
+            return;
     }
     throw NotImplementedError(std::to_string(type));
 }

@@ -114,6 +114,8 @@ public:
     /// Ends every effect that runs.
     void EndAllEffects();
     bool IsRunning(const SkillEffect* effect) const;
+    /// What a stealing blow brings back: an `AttributePoints` and its amount.
+    void Steal(int type, int amount);
 
     /// The meter side of a hit: what it costs, the event, and death when it kills.
     void TakeDamage(Damage& damage, bool showVFX, bool applyHitEffects);
@@ -130,7 +132,6 @@ private:
     void PrepareEquipmentEffect(EquipmentEffect& effect);
     void PrepareHitEffect(const std::shared_ptr<HitEffect>& effect, const DamageInfo& info);
     void OnRestorePoint(int type, int value);
-    void Steal(int type, int amount);
     SharedDamage Roll(Vector2Int range, const DamageData& data, bool canCritical) const;
 
     PlayerController* controller = nullptr;

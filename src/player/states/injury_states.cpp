@@ -109,6 +109,7 @@ void SpiderStunPS::EndStun() {
 void SpiderStunPS::ExitState() {
     Controller().InjuryStunEnd();
     VFX().EnableSpiderWeb(false);
+    VFX().SpiderCocoonExplode();
 }
 
 // Dying

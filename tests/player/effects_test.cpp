@@ -1,0 +1,90 @@
+#include "data/battle/skill_effect.hpp"
+#include "data/effects/pooled_effects.hpp"
+#include "data/settings/general_settings.hpp"
+#include "engine/canvas/text.hpp"
+#include "player/player_test.hpp"
+#include "ui/hud/player_ui.hpp"
+
+namespace Morvaine {
+namespace {
+
+class HeroEffects : public PlayerTest {
+protected:
+    void SetUp() override {
+        AddFloor();
+        SpawnHero({0, 0.02f});
+        RunFor(0.3);
+    }
+    Transform& Root() const { return *hero->parentTransform; }
+    /// The particle effects that ride with the hero now.
+    int RidingParticles() const {
+        int count = 0;
+        for (const auto& child : Root().Children()) {
+            if (child->sceneObject->IsActiveSelf() && child->GetComponent<ParticleVFX>()) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(HeroEffects, AStolenLifeOrManaRidesWithTheHeroAndAFallenHeroGetsNone) {
+    hero->Status().SetCurrentHP(10);
+    hero->Status().SetCurrentMP(0);
+    hero->Status().Steal(static_cast<int>(AttributePoints::HeathPoints), 5);
+    hero->Status().Steal(static_cast<int>(AttributePoints::ManaPoints), 4);
+    Frames();
+    EXPECT_EQ(hero->CurrentHealth(), 15);
+    // Mana flows back by itself as well.
+    EXPECT_NEAR(hero->Status().CurrentMP(), 4, 0.5);
+    EXPECT_EQ(RidingParticles(), 2);
+    // The orbs follow the hero as it runs.
+    Hold("d");
+    RunFor(0.2);
+    Release("d");
+    EXPECT_EQ(RidingParticles(), 2);
+
+    RunFor(2);
+    ASSERT_EQ(RidingParticles(), 0);
+    hero->KillPlayer();
+    hero->Status().Steal(static_cast<int>(AttributePoints::HeathPoints), 5);
+    Frames();
+    EXPECT_EQ(hero->CurrentHealth(), 0);
+    EXPECT_EQ(RidingParticles(), 0);
+}
+
+TEST_F(HeroEffects, BreakingOutOfTheWebBurstsTheCocoon) {
+    const auto web = hero->VFX().spiderWeb;
+    ASSERT_TRUE(web);
+    hero->SwitchState<SpiderStunPS>();
+    Frames();
+    EXPECT_TRUE(web->IsActiveSelf());
+    EXPECT_EQ(RidingParticles(), 0);
+    for (int shake = 0; shake < GameSettings::Player().physics.movesToEscapeSpiderStun; ++shake) {
+        Tap(shake % 2 ? "a" : "d");
+    }
+    RunUntil([&] { return !Is<SpiderStunPS>(); }, 1);
+    EXPECT_FALSE(Is<SpiderStunPS>()) << StateName();
+    EXPECT_FALSE(web->IsActiveSelf());
+    EXPECT_EQ(RidingParticles(), 1);
+}
+
+TEST_F(HeroEffects, GodModeShowsItsLabelOnlyWhereThePlatformAllowsIt) {
+    const auto label = hero->Status().godMoveLabel;
+    ASSERT_TRUE(label);
+    auto& platform = GameSettings::Platform();
+    const bool allowed = platform.godMode;
+    platform.godMode = false;
+    Tap("o");
+    EXPECT_FALSE(hero->Status().GodMode);
+    EXPECT_FALSE(label->IsActiveSelf());
+    platform.godMode = true;
+    Tap("o");
+    EXPECT_TRUE(hero->Status().GodMode);
+    EXPECT_TRUE(label->IsActiveSelf());
+    EXPECT_FALSE(label->GetComponentInChildren<Text>()->GetText().empty());
+    Tap("o");
+    EXPECT_FALSE(label->IsActiveSelf());
+    platform.godMode = allowed;
+}
+
+}  // namespace
+}  // namespace Morvaine
