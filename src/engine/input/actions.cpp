@@ -32,9 +32,32 @@ Vector2 PartDirection(std::string_view part) {
 
 }  // namespace
 
+const ActionMapDefinition* ActionTable::FindMap(std::string_view nameOrId) const {
+    for (const ActionMapDefinition& map : maps) {
+        if (map.name == nameOrId || map.id == nameOrId) return &map;
+    }
+    return nullptr;
+}
+
+int ActionTable::FindScheme(std::string_view name) const {
+    for (int i = 0; i < std::ssize(controlSchemes); ++i) {
+        if (controlSchemes[i].name == name) return i;
+    }
+    return -1;
+}
+
 void ActionTable::OnValidate() {
-    std::set<std::string_view> ids;
+    std::set<std::string_view> ids, mapNames;
+    for (const ActionMapDefinition& map : maps) {
+        if (map.name.empty() || map.id.empty() || !ids.insert(map.id).second || !mapNames.insert(map.name).second) {
+            throw ContentError(fmt::format("map \"{}\": each map needs a name and an id of its own", map.name));
+        }
+    }
     for (const ActionDefinition& action : actions) {
+        const std::string_view map = std::string_view(action.name).substr(0, action.name.find('/'));
+        if (!maps.empty() && !mapNames.contains(map)) {
+            throw ContentError(fmt::format("{}: there is no map \"{}\"", action.name, map));
+        }
         bool inComposite = false;
         for (const InputBinding& binding : action.bindings) {
             if (binding.id.empty() || !ids.insert(binding.id).second) {
@@ -215,6 +238,16 @@ void ActionSet::SetEnabled(bool value) {
         action->SetEnabled(value);
         // Whoever heard the cancel may have destroyed the set, or switched it back.
         if (!stillThere || enabled != value) return;
+    }
+}
+
+void ActionSet::SetMapEnabled(std::string_view map, bool value) {
+    for (const auto& action : actions) {
+        const std::string_view name = action->definition.name;
+        if (!name.starts_with(map) || name.size() <= map.size() || name[map.size()] != '/') continue;
+        const Ref<InputAction> stillThere = action.get();
+        action->SetEnabled(value);
+        if (!stillThere) return;  // whoever heard the cancel destroyed the set
     }
 }
 

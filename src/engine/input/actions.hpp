@@ -42,13 +42,46 @@ struct ActionDefinition {
     FIELDS(ActionDefinition, void, name, id, kind, processors, performsOnRelease, initialStateCheck, bindings)
 };
 
+/// A group of actions that switch together: the "Map" of "Map/Action".
+struct ActionMapDefinition {
+    std::string name, id;
+
+    FIELDS(ActionMapDefinition, void, name, id)
+};
+
+struct SchemeDevice {
+    /// "<Keyboard>", "<Gamepad>" and so on.
+    std::string devicePath;
+    bool isOptional = false;
+    /// Any one of the devices marked so is enough.
+    bool isOR = false;
+
+    FIELDS(SchemeDevice, void, devicePath, isOptional, isOR)
+};
+
+/// The devices of one way of playing. Its binding group is the text that tags its bindings' `groups`.
+struct ControlScheme {
+    std::string name, bindingGroup;
+    std::vector<SchemeDevice> devices;
+
+    FIELDS(ControlScheme, void, name, bindingGroup, devices)
+};
+
 /// Every action of a game, each named "Map/Action". It is read once and shared by all its ActionSets.
 struct ActionTable : Record {
+    /// When listed, every action belongs to one of them.
+    std::vector<ActionMapDefinition> maps;
     std::vector<ActionDefinition> actions;
+    std::vector<ControlScheme> controlSchemes;
+
+    /// Null when absent.
+    const ActionMapDefinition* FindMap(std::string_view nameOrId) const;
+    /// -1 when absent.
+    int FindScheme(std::string_view name) const;
 
     void OnValidate() override;
 
-    FIELDS(ActionTable, Record, actions)
+    FIELDS(ActionTable, Record, maps, actions, controlSchemes)
 };
 
 /// One listener's copy of an action. It consumes nothing: every enabled copy hears every press.
@@ -120,6 +153,8 @@ public:
 
     void SetEnabled(bool value);
     bool IsEnabled() const { return enabled; }
+    /// Switches the actions of one map alone, leaving the set's own switch as it is.
+    void SetMapEnabled(std::string_view map, bool value);
 
     /// JSON on one line; the empty text when nothing is overridden.
     std::string SaveOverrides() const;
