@@ -33,8 +33,8 @@ void BaseInput::Dispose() {
     ending->Dispose();
 }
 
-void BaseInput::Listen(std::string_view action, Notification notification, std::function<void(Vector2)> heard) {
-    ((*controls)[action].*notification).Subscribe(this, [this, heard = std::move(heard)](Vector2 value) {
+void BaseInput::Listen(InputAction& action, Notification notification, std::function<void(Vector2)> heard) {
+    (action.*notification).Subscribe(this, [this, heard = std::move(heard)](Vector2 value) {
         if (controls) heard(value);
     });
 }

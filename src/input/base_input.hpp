@@ -34,7 +34,7 @@ protected:
                                   Canceled = &InputAction::canceled;
 
     /// Calls `heard` with the value at each notification of one action of the copy, until the copy is disposed.
-    void Listen(std::string_view action, Notification notification, std::function<void(Vector2)> heard);
+    void Listen(InputAction& action, Notification notification, std::function<void(Vector2)> heard);
 
 private:
     void OnUpdateBindings();

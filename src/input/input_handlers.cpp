@@ -2,8 +2,6 @@
 
 #include "engine/base/statics.hpp"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 namespace Morvaine {
@@ -13,8 +11,14 @@ AT_STARTUP(Statics::OnShutdown([] { PlayerInputs::SetSubWeaponCombo(false); }));
 
 namespace {
 
-constexpr const char* DirectionActions[] = {"Player/GamepadArrowsDirection", "Player/GamepadLeftStickDirection",
-                                            "Player/KeyboardArrowsDirection", "Player/KeyboardWASDDirection"};
+using PlayerAction = InputAction& (Controls::PlayerActions::*)() const;
+using UIAction = InputAction& (Controls::UIActions::*)() const;
+using DebugAction = InputAction& (Controls::DebugActions::*)() const;
+
+/// Every way of giving the hero a direction: both pad's and both keyboard's.
+constexpr PlayerAction DirectionActions[] = {
+    &Controls::PlayerActions::GamepadArrowsDirection, &Controls::PlayerActions::GamepadLeftStickDirection,
+    &Controls::PlayerActions::KeyboardArrowsDirection, &Controls::PlayerActions::KeyboardWASDDirection};
 
 /// Two vectors are the same when they are closer than this, squared.
 constexpr float SameVector = 9.99999944e-11f;
@@ -30,35 +34,38 @@ Vector2 InputDirections::Round(Vector2 value) { return {std::rint(value.x), std:
 
 Vector2 InputDirections::Sum(const Controls& controls) {
     Vector2 sum;
-    for (const char* action : DirectionActions) sum += controls[action].ReadValue();
+    for (const PlayerAction action : DirectionActions) sum += (controls.Player.*action)().ReadValue();
     return sum;
 }
 
 PlayerInputs::PlayerInputs(bool enable) : BaseInput(enable) {
     const struct {
-        const char* action;
+        PlayerAction action;
         Event<> PlayerInputs::* down;
         Event<> PlayerInputs::* up;
-    } rows[] = {{"Player/SubWeapon", &PlayerInputs::OnSubWeaponDown, &PlayerInputs::OnSubWeaponUp},
-                {"Player/Jump", &PlayerInputs::OnJumpDown, &PlayerInputs::OnJumpUp},
-                {"Player/Dash", &PlayerInputs::OnDashDown, &PlayerInputs::OnDashUp},
-                {"Player/Rope", &PlayerInputs::OnRopeDown, &PlayerInputs::OnRopeUp},
-                {"Player/SwitchBuild", &PlayerInputs::OnSwitchBuildDown, &PlayerInputs::OnSwitchBuildUp},
-                {"Player/PrimarySkill", &PlayerInputs::OnPrimarySkillDown, &PlayerInputs::OnPrimarySkillUp},
-                {"Player/SecondarySkill", &PlayerInputs::OnSecondarySkillDown, &PlayerInputs::OnSecondarySkillUp},
-                {"Player/PrimaryPotion", &PlayerInputs::OnPrimaryPotionDown, &PlayerInputs::OnPrimaryPotionUp},
-                {"Player/SecondaryPotion", &PlayerInputs::OnSecondaryPotionDown, &PlayerInputs::OnSecondaryPotionUp}};
+    } rows[] = {
+        {&Controls::PlayerActions::SubWeapon, &PlayerInputs::OnSubWeaponDown, &PlayerInputs::OnSubWeaponUp},
+        {&Controls::PlayerActions::Jump, &PlayerInputs::OnJumpDown, &PlayerInputs::OnJumpUp},
+        {&Controls::PlayerActions::Dash, &PlayerInputs::OnDashDown, &PlayerInputs::OnDashUp},
+        {&Controls::PlayerActions::Rope, &PlayerInputs::OnRopeDown, &PlayerInputs::OnRopeUp},
+        {&Controls::PlayerActions::SwitchBuild, &PlayerInputs::OnSwitchBuildDown, &PlayerInputs::OnSwitchBuildUp},
+        {&Controls::PlayerActions::PrimarySkill, &PlayerInputs::OnPrimarySkillDown, &PlayerInputs::OnPrimarySkillUp},
+        {&Controls::PlayerActions::SecondarySkill, &PlayerInputs::OnSecondarySkillDown,
+         &PlayerInputs::OnSecondarySkillUp},
+        {&Controls::PlayerActions::PrimaryPotion, &PlayerInputs::OnPrimaryPotionDown, &PlayerInputs::OnPrimaryPotionUp},
+        {&Controls::PlayerActions::SecondaryPotion, &PlayerInputs::OnSecondaryPotionDown,
+         &PlayerInputs::OnSecondaryPotionUp}};
     static_assert(std::size(rows) == std::tuple_size_v<decltype(registers)>);
     for (size_t i = 0; i < std::size(rows); ++i) {
         const auto& row = rows[i];
-        registers[i] =
-            std::make_unique<InputRegister>((*controls)[row.action], [this, down = row.down] { (this->*down)(); },
-                                            [this, up = row.up] { (this->*up)(); });
+        registers[i] = std::make_unique<InputRegister>((controls->Player.*row.action)(),
+                                                       [this, down = row.down] { (this->*down)(); },
+                                                       [this, up = row.up] { (this->*up)(); });
     }
 }
 
 Vector2 PlayerInputs::Direction() const {
-    if (!controls || !controls->IsEnabled("Player")) return {};
+    if (!controls || !controls->Player.enabled()) return {};
     const Vector2 sum = InputDirections::Sum(*controls);
     if (sum.SquaredLength() < 0.0625f) return {};
     return InputDirections::Round(NormalisedOrZero(sum));
@@ -75,37 +82,38 @@ void PlayerInputs::Dispose() {
 
 UIInputs::UIInputs(bool enable) : BaseInput(enable) {
     const struct {
-        const char* action;
+        UIAction action;
         Notification notification;
         Event<> UIInputs::* raises;
-    } rows[] = {{"UI/Pause", Started, &UIInputs::OnPause},
-                {"UI/Submit", Started, &UIInputs::OnSubmitPressed},
-                {"UI/Submit", Canceled, &UIInputs::OnSubmitReleased},
-                {"UI/Cancel", Started, &UIInputs::OnCancel},
-                {"UI/ExtraButton", Started, &UIInputs::OnExtra}};
+    } rows[] = {{&Controls::UIActions::Pause, Started, &UIInputs::OnPause},
+                {&Controls::UIActions::Submit, Started, &UIInputs::OnSubmitPressed},
+                {&Controls::UIActions::Submit, Canceled, &UIInputs::OnSubmitReleased},
+                {&Controls::UIActions::Cancel, Started, &UIInputs::OnCancel},
+                {&Controls::UIActions::ExtraButton, Started, &UIInputs::OnExtra},
+                {&Controls::UIActions::Map, Started, &UIInputs::OnMap},
+                {&Controls::UIActions::SwitchWeapon, Started, &UIInputs::OnSwitchWeapon}};
+    const Controls::UIActions& ui = controls->UI;
     for (const auto& [action, notification, raises] : rows) {
-        Listen(action, notification, [this, raises = raises](Vector2) { (this->*raises)(); });
+        Listen((ui.*action)(), notification, [this, raises = raises](Vector2) { (this->*raises)(); });
     }
-    Listen("UI/Move", Started, [this](Vector2 value) { OnMove(value); });
-    Listen("UI/SkipCutscene", Started, [this](Vector2) { OnSkipCutscene(true); });
-    Listen("UI/SkipCutscene", Canceled, [this](Vector2) { OnSkipCutscene(false); });
-    Listen("UI/Map", Started, [this](Vector2) { OnMap(); });
-    Listen("UI/SwitchWeapon", Started, [this](Vector2) { OnSwitchWeapon(); });
+    Listen(ui.Move(), Started, [this](Vector2 value) { OnMove(value); });
+    Listen(ui.SkipCutscene(), Started, [this](Vector2) { OnSkipCutscene(true); });
+    Listen(ui.SkipCutscene(), Canceled, [this](Vector2) { OnSkipCutscene(false); });
 }
 
 Vector2 UIInputs::Direction() const {
-    if (!controls || !controls->IsEnabled("UI")) return {};
-    return InputDirections::Round((*controls)["UI/Move"].ReadValue());
+    if (!controls || !controls->UI.enabled()) return {};
+    return InputDirections::Round(controls->UI.Move().ReadValue());
 }
 
 CameraInputs::CameraInputs(bool enable) : BaseInput(enable) {
-    Listen("Camera/View", Started, [this](Vector2) { OnMoveCamera(true); });
-    Listen("Camera/View", Canceled, [this](Vector2) { OnMoveCamera(false); });
+    Listen(controls->Camera.View(), Started, [this](Vector2) { OnMoveCamera(true); });
+    Listen(controls->Camera.View(), Canceled, [this](Vector2) { OnMoveCamera(false); });
 }
 
 SceneObjectsInput::SceneObjectsInput(bool enable) : BaseInput(enable) {
-    for (const char* action : DirectionActions) {
-        Listen(action, Performed, [this](Vector2 value) {
+    for (const PlayerAction action : DirectionActions) {
+        Listen((controls->Player.*action)(), Performed, [this](Vector2 value) {
             if (!AfterActionFrame()) return;
             OnDirectionalInteract(value);
             if ((value - Vector2{0, 1}).SquaredLength() < SameVector) OnInteract();
@@ -114,34 +122,35 @@ SceneObjectsInput::SceneObjectsInput(bool enable) : BaseInput(enable) {
 }
 
 SpecialMoveInputs::SpecialMoveInputs(bool enable) : BaseInput(enable) {
-    Listen("Player/PrimarySkill", Started, [this](Vector2) { OnPrimarySkillDown(); });
+    Listen(controls->Player.PrimarySkill(), Started, [this](Vector2) { OnPrimarySkillDown(); });
     const auto direction = [this](Vector2) {
         OnDirectional(InputDirections::Round(NormalisedOrZero(InputDirections::Sum(*controls))));
     };
     for (const Notification notification : {Performed, Canceled}) {
-        for (const char* action : DirectionActions) Listen(action, notification, direction);
+        for (const PlayerAction action : DirectionActions)
+            Listen((controls->Player.*action)(), notification, direction);
     }
 }
 
 ScrollInput::ScrollInput(bool enable) : BaseInput(enable) {
     for (const Notification notification : {Started, Canceled}) {
-        Listen("UI/Scroll", notification, [this](Vector2 value) { onMove(value.y); });
+        Listen(controls->UI.Scroll(), notification, [this](Vector2 value) { onMove(value.y); });
     }
 }
 
 DebugInputs::DebugInputs(bool enable) : BaseInput(enable) {
-    Listen("Debug/LevelUp", Started, [this](Vector2) { OnLevelUpDown(); });
-    Listen("Debug/GodMode", Started, [this](Vector2) { OnGodModeDown(); });
+    Listen(controls->Debug.LevelUp(), Started, [this](Vector2) { OnLevelUpDown(); });
+    Listen(controls->Debug.GodMode(), Started, [this](Vector2) { OnGodModeDown(); });
 }
 
 ApplicationToolsInputs::ApplicationToolsInputs(bool enable) : BaseInput(enable) {
-    Listen("Debug/Statistics", Started, [this](Vector2) { OnStatistics(); });
-    Listen("Debug/ToggleUI", Started, [this](Vector2) { OnToggleUI(); });
-    Listen("Debug/PlayerInputDebug", Started, [this](Vector2) { OnPlayerInputDebug(); });
+    Listen(controls->Debug.Statistics(), Started, [this](Vector2) { OnStatistics(); });
+    Listen(controls->Debug.ToggleUI(), Started, [this](Vector2) { OnToggleUI(); });
+    Listen(controls->Debug.PlayerInputDebug(), Started, [this](Vector2) { OnPlayerInputDebug(); });
 }
 
 QuestDebugInput::QuestDebugInput(bool enable) : BaseInput(enable) {
-    Listen("Debug/DisplayQuests", Started, [this](Vector2) { OnDisplayQuests(); });
+    Listen(controls->Debug.DisplayQuests(), Started, [this](Vector2) { OnDisplayQuests(); });
 }
 
 ShortcutsInputs::ShortcutsInputs(bool enable) : BaseInput(enable) {
@@ -151,7 +160,8 @@ ShortcutsInputs::ShortcutsInputs(bool enable) : BaseInput(enable) {
         &ShortcutsInputs::OnShortcutF7,  &ShortcutsInputs::OnShortcutF8,  &ShortcutsInputs::OnShortcutF9,
         &ShortcutsInputs::OnShortcutF10, &ShortcutsInputs::OnShortcutF11, &ShortcutsInputs::OnShortcutF12};
     for (size_t i = 0; i < std::size(events); ++i) {
-        Listen(fmt::format("Debug/ShortcutF{}", i + 1), Started,
+        // The twelve follow one another in the map.
+        Listen(*controls->Debug.Get()[Controls::DebugActions::ShortcutF1Index + i], Started,
                [this, raises = events[i]](Vector2) { (this->*raises)(); });
     }
 }
