@@ -1,3 +1,4 @@
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/canvas/pointers.hpp"
 #include "engine/input/simulated_input.hpp"
@@ -157,24 +158,131 @@ protected:
         Restart();
         Begin();
     }
+
+    void Tap(Vector2 at) {
+        Pointers::Press(0, at);
+        Frames();
+        Pointers::Release(0, at);
+        Frames(2);
+    }
+    void Tap(std::string_view path) { Tap(Get<RectTransform>(path)->WorldRect().Center()); }
+    /// A prompt of the bar of the screen on show: the menus keep prompt bars of their own.
+    void TapPrompt(const Ref<SceneObject>& screen, std::string_view prompt) {
+        Tap(screen->transform->Find("Frame/Prompts/Touch")
+                ->FindDeep(prompt)
+                ->GetComponent<RectTransform>()
+                ->WorldRect()
+                .Center());
+    }
+    void TapRow(PooledList& list, const std::string& itemName) {
+        for (const auto& row : list.Rows()) {
+            const auto text = row->GetComponentInChildren<Text>();
+            if (row->name.empty() || !text) continue;
+            for (const auto& label : row->GetComponentsInChildren<Text>()) {
+                if (label->GetText() == itemName) return Tap(row->GetComponent<RectTransform>()->WorldRect().Center());
+            }
+        }
+        ADD_FAILURE() << "no row for " << itemName;
+    }
+    static float PromptBarAlpha(const Ref<SceneObject>& screen) {
+        const auto group = screen->transform->Find("Frame/Prompts")->GetComponent<CanvasGroup>();
+        return group ? group->alpha : 1.f;
+    }
+    static std::string NameOf(const std::string& address) { return Item<ItemData>(address)->itemName.ToString(); }
 };
 
-TEST_F(TouchTrade, AFingerLeavesEveryTradeScreenByItsBackButton) {
-    for (const char* address : {"ui/shop", "ui/blacksmith", "ui/alchemy"}) {
-        const auto screen = Show(address);
-        screen->SetActive(true);
-        RunFor(1);
-        EXPECT_FALSE(PlayerReference::InputActive()) << address;
-        const Vector2 back = Get<RectTransform>("Back/Press")->WorldRect().Center();
-        Pointers::Press(0, back);
-        Frames();
-        Pointers::Release(0, back);
-        Frames(2);
-        EXPECT_FALSE(screen->IsActiveSelf()) << address;
-        EXPECT_TRUE(PlayerReference::InputActive()) << address;
-        Destroy(screen.Get());
-        Frames();
-    }
+TEST_F(TouchTrade, AFingerBuysWithThePromptBarAndCountsInThePopup) {
+    inventory->AddGold(500);
+    const auto screen = Show("ui/shop");
+    screen->SetActive(true);
+    RunFor(1);
+    const auto shop = screen->GetComponent<ShopScreen_mobile>();
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(PlayerReference::InputActive());
+    const int offered = shop->Count();
+    // A tap on a row chooses it; only the bar's confirm buys.
+    TapRow(*shop->list, NameOf("accessories/hunter_eye"));
+    EXPECT_EQ(inventory->Gold(), 500);
+    TapPrompt(screen, "Confirm");
+    EXPECT_EQ(inventory->Gold(), 200);
+    EXPECT_EQ(shop->Count(), offered - 1);
+
+    const auto arrow = Item<ItemData>("arrows/iron_arrow");
+    const int arrows = inventory->GetQuantityOfItem(arrow);
+    TapRow(*shop->list, NameOf("arrows/iron_arrow"));
+    TapPrompt(screen, "Confirm");
+    ASSERT_TRUE(Active("Quantity"));
+    EXPECT_EQ(PromptBarAlpha(screen), 0.f);  // the popup has the presses now
+    Tap("Quantity/Amount/Right");
+    SavePicture("shop_quantity_touch");
+    Tap("Quantity/Buy");
+    EXPECT_FALSE(Active("Quantity"));
+    EXPECT_EQ(PromptBarAlpha(screen), 1.f);
+    EXPECT_EQ(inventory->GetQuantityOfItem(arrow), arrows + 2);
+    // The popup's back buys nothing.
+    TapPrompt(screen, "Confirm");
+    ASSERT_TRUE(Active("Quantity"));
+    Tap("Quantity/Back");
+    EXPECT_FALSE(Active("Quantity"));
+    EXPECT_EQ(inventory->GetQuantityOfItem(arrow), arrows + 2);
+    SavePicture("shop_touch");
+    TapPrompt(screen, "Back");
+    EXPECT_FALSE(screen->IsActiveSelf());
+    EXPECT_TRUE(PlayerReference::InputActive());
+}
+
+TEST_F(TouchTrade, AFingerRefinesAndBrewsWithThePromptBarAndStepsBackByIt) {
+    Show("ui/manager");
+    inventory->AddItem(Item("weapons/pilgrim_sword"));
+    inventory->AddItem(Item<ItemData>("materials/iron_ore"), 2);
+    const auto forge = Show("ui/blacksmith");
+    forge->SetActive(true);
+    RunFor(1);
+    ASSERT_TRUE(forge->GetComponent<BlacksmithScreen_mobile>());
+    TapRow(*forge->GetComponent<BlacksmithScreen>()->list, NameOf("weapons/pilgrim_sword"));
+    SavePicture("blacksmith_touch");
+    TapPrompt(forge, "Confirm");
+    RunFor(0.5f);
+    ASSERT_TRUE(UIManager::BigPopup().IsOpen());
+    Tap(UIManager::BigPopup().confirmBtn->Rectangle().WorldRect().Center());
+    RunFor(0.5f);
+    EXPECT_EQ(inventory->GetEquipmentRank(Item("weapons/pilgrim_sword")), 2);
+    ASSERT_TRUE(Active("Success"));
+    TapPrompt(forge, "Back");  // closes only the success panel
+    EXPECT_FALSE(Active("Success"));
+    EXPECT_TRUE(forge->IsActiveSelf());
+    TapPrompt(forge, "Back");
+    EXPECT_FALSE(forge->IsActiveSelf());
+    Destroy(forge.Get());
+    Frames();
+
+    inventory->AddItem(Item<ItemData>("materials/red_cap"), 7);
+    inventory->AddItem(Item<ItemData>("materials/cave_crystal"), 2);
+    const auto potion = Item<ItemData>("potions/mana_potion");
+    const int before = inventory->GetQuantityOfItem(potion);
+    const auto alchemy = Show("ui/alchemy");
+    alchemy->SetActive(true);
+    RunFor(1);
+    ASSERT_TRUE(alchemy->GetComponent<AlchemyScreen_mobile>());
+    TapRow(*alchemy->GetComponent<AlchemyScreen>()->list, NameOf("potions/mana_potion"));
+    TapPrompt(alchemy, "Confirm");
+    ASSERT_TRUE(Active("Total"));
+    TapPrompt(alchemy, "Back");  // back to the recipes, the screen stays
+    EXPECT_FALSE(Active("Total"));
+    EXPECT_TRUE(alchemy->IsActiveSelf());
+    TapPrompt(alchemy, "Confirm");
+    ASSERT_TRUE(Active("Total"));
+    SavePicture("alchemy_touch");
+    TapPrompt(alchemy, "Confirm");
+    EXPECT_EQ(inventory->GetQuantityOfItem(potion), before + 1);
+    ASSERT_TRUE(Active("Success"));
+    TapPrompt(alchemy, "Confirm");  // only closes the panel
+    RunFor(0.2f);
+    EXPECT_FALSE(Active("Success"));
+    EXPECT_EQ(inventory->GetQuantityOfItem(potion), before + 1);
+    TapPrompt(alchemy, "Back");
+    EXPECT_FALSE(alchemy->IsActiveSelf());
+    EXPECT_TRUE(PlayerReference::InputActive());
 }
 
 }  // namespace

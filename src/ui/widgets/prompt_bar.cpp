@@ -1,5 +1,6 @@
 #include "ui/widgets/prompt_bar.hpp"
 
+#include "engine/canvas/canvas.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "ui/screens/screen.hpp"
 
@@ -24,6 +25,14 @@ void InputInfoMobile::OnChangeDevice(DeviceController device) {
     const bool touch = device == DeviceController::Mobile;
     if (TouchInput) TouchInput->SetActive(touch);
     if (GamepadInput) GamepadInput->SetActive(!touch);
+}
+
+void InputInfoMobile::SetVisible(bool visible) {
+    Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+    if (!group) group = sceneObject->AddComponent<CanvasGroup>();
+    group->alpha = visible ? 1.f : 0.f;
+    group->interactable = visible;
+    group->blocksRaycasts = visible;
 }
 
 void InputInfoMobile::DisableSwap() {

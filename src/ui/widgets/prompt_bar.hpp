@@ -24,6 +24,8 @@ public:
     void OnSwapButton() { onSwapButton.Invoke(); }
     void DisableSwap();
     void OnChangeDevice(DeviceController device);
+    /// Hides the bar while another layer takes the presses, keeping its listeners: no picture, no touch.
+    void SetVisible(bool visible);
 
     void OnEnabled() override;
     void OnDisabled() override;

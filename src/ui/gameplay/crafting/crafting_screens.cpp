@@ -18,9 +18,14 @@ namespace Morvaine::UI::Gameplay {
 
 REGISTER(BlacksmithScreen, &BlacksmithScreen::Open, &BlacksmithScreen::CancelListItem,
          &BlacksmithScreen::OnCloseSuccessPanel);
+REGISTER(BlacksmithScreen_mobile, &BlacksmithScreen_mobile::Open, &BlacksmithScreen_mobile::CancelListItem,
+         &BlacksmithScreen_mobile::OnCloseSuccessPanel);
 REGISTER(ListRecipeItem, &ListRecipeItem::OnSelect, &ListRecipeItem::OnSubmit, &ListRecipeItem::OnCancel);
 REGISTER(AlchemyScreen, &AlchemyScreen::Open, &AlchemyScreen::CancelListItem, &AlchemyScreen::OnNavigatorSubmit,
          &AlchemyScreen::OnNavigatorChange, &AlchemyScreen::OnCloseSuccessPanel, &AlchemyScreen::OnReturnToRecipes);
+REGISTER(AlchemyScreen_mobile, &AlchemyScreen_mobile::Open, &AlchemyScreen_mobile::CancelListItem,
+         &AlchemyScreen_mobile::OnNavigatorSubmit, &AlchemyScreen_mobile::OnNavigatorChange,
+         &AlchemyScreen_mobile::OnCloseSuccessPanel, &AlchemyScreen_mobile::OnReturnToRecipes);
 
 namespace {
 
@@ -59,6 +64,7 @@ void BlacksmithScreen::OnCreated() {
 void BlacksmithScreen::OnEnabled() {
     PlayerReference::SetActivePlayerInput(false, this);
     waitingPopUp = false;
+    lastEquipment = nullptr;
     lastIndex = 0;
     CreateEquipmentList();
     Show(equipmentSelection, true);
@@ -101,6 +107,7 @@ void BlacksmithScreen::SelectRow(int index) {
 }
 
 void BlacksmithScreen::SelectListItem(ListEquipmentItem& row) {
+    lastEquipment = &row;
     lastIndex = IndexOf(*list, row.sceneObject);
     const InventoryController& inventory = *PlayerReference::Inventory;
     if (!inventory.IsAtMaxRank(row.Item)) {
@@ -179,6 +186,7 @@ void BlacksmithScreen::UpgradeCurrentItem(const Ref<EquipmentItemData>& item, st
     Show(successPanel, true);
     confirmedUpgrade.PlaySound();
     EventSystem::SetSelected(nullptr);
+    lastEquipment = nullptr;
 }
 
 void BlacksmithScreen::OnSubmitPressed() {
@@ -332,7 +340,8 @@ void AlchemyScreen::OnNavigatorChange(int total) {
 
 void AlchemyScreen::OnNavigatorSubmit(int total) {
     const Ref<SceneObject> row = list->Row(lastIndex);
-    if (!row || total < 1) return;
+    // Brews once per choice, however many ways the press arrives.
+    if (!row || total < 1 || !ChoosingTotal()) return;
     const AlchemyCraft craft = row->GetComponent<ListRecipeItem>()->Item;
     InventoryController& inventory = *PlayerReference::Inventory;
     for (const CraftIngredient& ingredient : craft.craftIngredients->ingredients) {
@@ -402,6 +411,117 @@ void AlchemyScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
     if (device == DeviceController::Mobile || ChoosingTotal() || SuccessShowing()) return;
     SelectRow(lastIndex);
+}
+
+// The blacksmith on a touch screen
+
+void BlacksmithScreen_mobile::OnCreated() {
+    BlacksmithScreen::OnCreated();
+    uiInputsMobile = std::make_unique<UIInputs>(false);
+    uiInputsMobile->OnCancel.Subscribe(this, &BlacksmithScreen_mobile::OnPhoneCancel);
+    uiInputsMobile->OnSubmitPressed.Subscribe(this, &BlacksmithScreen_mobile::OnPhoneSubmit);
+}
+
+void BlacksmithScreen_mobile::OnDestroyed() {
+    BlacksmithScreen::OnDestroyed();
+    uiInputsMobile->Dispose();
+}
+
+void BlacksmithScreen_mobile::OnEnabled() {
+    BlacksmithScreen::OnEnabled();
+    uiInputsMobile->SetActive(true);
+    if (inputsInfoMobile) {
+        const Ref<BlacksmithScreen_mobile> self = this;
+        inputsInfoMobile->SetOnCancel([self] {
+            if (self) self->OnPhoneCancel();
+        });
+        inputsInfoMobile->SetOnConfirm([self] {
+            if (self) self->OnPhoneSubmit();
+        });
+    }
+    list->LinkNavigation();
+}
+
+void BlacksmithScreen_mobile::OnDisabled() {
+    BlacksmithScreen::OnDisabled();
+    uiInputsMobile->SetActive(false);
+}
+
+void BlacksmithScreen_mobile::OnPhoneCancel() {
+    if (waitingPopUp) return;
+    if (!SuccessShowing()) {
+        CancelListItem();
+    } else if (FirstStepThisFrame()) {
+        OnCloseSuccessPanel();
+    }
+}
+
+void BlacksmithScreen_mobile::OnPhoneSubmit() {
+    if (waitingPopUp || !FirstStepThisFrame()) return;
+    if (SuccessShowing()) {
+        OnCloseSuccessPanel();
+        list->LinkNavigation();
+    } else if (const Ref<ListEquipmentItem> row = lastEquipment) {
+        row->OnSubmit();
+    }
+}
+
+// The alchemist on a touch screen
+
+void AlchemyScreen_mobile::OnCreated() {
+    AlchemyScreen::OnCreated();
+    uiInputsMobile = std::make_unique<UIInputs>(false);
+    uiInputsMobile->OnCancel.Subscribe(this, &AlchemyScreen_mobile::OnPhoneCancel);
+    uiInputsMobile->OnSubmitPressed.Subscribe(this, &AlchemyScreen_mobile::OnPhoneSubmit);
+}
+
+void AlchemyScreen_mobile::OnDestroyed() {
+    AlchemyScreen::OnDestroyed();
+    uiInputsMobile->Dispose();
+}
+
+void AlchemyScreen_mobile::OnEnabled() {
+    AlchemyScreen::OnEnabled();
+    uiInputsMobile->SetActive(true);
+    if (inputsInfoMobile) {
+        const Ref<AlchemyScreen_mobile> self = this;
+        inputsInfoMobile->SetOnCancel([self] {
+            if (self) self->OnPhoneCancel();
+        });
+        inputsInfoMobile->SetOnConfirm([self] {
+            if (self) self->OnPhoneSubmit();
+        });
+    }
+    lastIndex = 0;
+    list->LinkNavigation();
+    OnChangeDevice(CurrentDevice());
+}
+
+void AlchemyScreen_mobile::OnDisabled() {
+    AlchemyScreen::OnDisabled();
+    uiInputsMobile->SetActive(false);
+}
+
+void AlchemyScreen_mobile::OnPhoneCancel() {
+    if (SuccessShowing()) {
+        if (FirstStepThisFrame()) OnCloseSuccessPanel();
+    } else if (ChoosingTotal()) {
+        if (FirstStepThisFrame()) OnReturnToRecipes();
+    } else {
+        CancelListItem();
+    }
+}
+
+void AlchemyScreen_mobile::OnPhoneSubmit() {
+    if (!FirstStepThisFrame()) return;
+    if (SuccessShowing()) {
+        // A press on the success panel only closes it.
+        OnCloseSuccessPanel();
+    } else if (ChoosingTotal()) {
+        totalNavigator->OnSubmit();
+    } else if (const Ref<ListRecipeItem> row = lastRecipe) {
+        row->OnSubmit();
+    }
 }
 
 }  // namespace Morvaine::UI::Gameplay

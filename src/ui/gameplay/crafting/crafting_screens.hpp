@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/achievements/achievement_data.hpp"
 #include "core/audio/sound.hpp"
 #include "data/settings/trade_settings.hpp"
@@ -10,6 +12,7 @@
 #include "ui/widgets/list_item.hpp"
 #include "ui/widgets/navigator.hpp"
 #include "ui/widgets/pooled_list.hpp"
+#include "ui/widgets/prompt_bar.hpp"
 #include "ui/widgets/ui_sounds.hpp"
 
 namespace Morvaine::UI::Gameplay {
@@ -54,6 +57,14 @@ public:
            uiSounds, confirmedUpgrade, upgradeNotAllowed, maxUpgradeRankAchievement, firstUpgradeRankAchievement,
            emptyNotice)
 
+protected:
+    void OnChangeDevice(DeviceController device) override;
+    bool SuccessShowing() const { return successPanel && successPanel->IsActiveSelf(); }
+
+    Ref<ListEquipmentItem> lastEquipment;
+    int lastIndex = 0;
+    bool waitingPopUp = false;
+
 private:
     void CreateEquipmentList();
     void UpdateModifierPanel(const ItemData* item);
@@ -61,11 +72,25 @@ private:
     void OnSubmitPressed();
     Routine SelectAtFrameEnd();
     void SelectRow(int index);
-    void OnChangeDevice(DeviceController device) override;
-    bool SuccessShowing() const { return successPanel && successPanel->IsActiveSelf(); }
+};
 
-    int lastIndex = 0;
-    bool waitingPopUp = false;
+/// The blacksmith on a touch screen: the prompt bar refines and leaves, and the rows are one column.
+class BlacksmithScreen_mobile : public BlacksmithScreen {
+public:
+    Ref<InputInfoMobile> inputsInfoMobile;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    FIELDS(BlacksmithScreen_mobile, BlacksmithScreen, inputsInfoMobile)
+
+private:
+    void OnPhoneSubmit();
+    void OnPhoneCancel();
+
+    std::unique_ptr<UIInputs> uiInputsMobile;
 };
 
 /// A potion the alchemist can brew.
@@ -118,11 +143,7 @@ public:
            totalNavigator, successPanel, craftedItemName, craftedItemIcon, hiddenButtonsOnSuccess, uiSounds,
            confirmedCraft, craftNotAllowed, firstCraftAchievement, emptyNotice)
 
-private:
-    void CreateRecipeList();
-    void OnCancelPressed();
-    void OnSubmitPressed();
-    Routine ReturnAtFrameEnd();
+protected:
     void SelectRow(int index);
     void OnChangeDevice(DeviceController device) override;
     bool SuccessShowing() const { return successPanel && successPanel->IsActiveSelf(); }
@@ -130,6 +151,31 @@ private:
 
     Ref<ListRecipeItem> lastRecipe;
     int lastIndex = 0;
+
+private:
+    void CreateRecipeList();
+    void OnCancelPressed();
+    void OnSubmitPressed();
+    Routine ReturnAtFrameEnd();
+};
+
+/// The alchemist on a touch screen: the prompt bar chooses, brews and steps back, and the rows are one column.
+class AlchemyScreen_mobile : public AlchemyScreen {
+public:
+    Ref<InputInfoMobile> inputsInfoMobile;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+    FIELDS(AlchemyScreen_mobile, AlchemyScreen, inputsInfoMobile)
+
+private:
+    void OnPhoneSubmit();
+    void OnPhoneCancel();
+
+    std::unique_ptr<UIInputs> uiInputsMobile;
 };
 
 }  // namespace Morvaine::UI::Gameplay

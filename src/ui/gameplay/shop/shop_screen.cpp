@@ -14,9 +14,12 @@
 
 namespace Morvaine::UI::Gameplay {
 
-REGISTER(ListShopItem, &ListShopItem::OnSelect, &ListShopItem::OnSubmit, &ListShopItem::OnCancel);
+REGISTER(ListShopItem, &ListShopItem::OnSelect, &ListShopItem::OnSubmit, &ListShopItem::OnCancel,
+         &ListShopItem::SelectQuantity, &ListShopItem::OnNavigatorSubmit);
 REGISTER(ShoopPopUp, &ShoopPopUp::OnConfirm, &ShoopPopUp::OnClose);
 REGISTER(ShopScreen, &ShopScreen::Open, &ShopScreen::CancelListItem, &ShopScreen::PopUpClose);
+REGISTER(ShopScreen_mobile, &ShopScreen_mobile::Open, &ShopScreen_mobile::CancelListItem,
+         &ShopScreen_mobile::PopUpClose);
 
 namespace {
 
@@ -46,6 +49,7 @@ std::string_view KindName(const ItemData* item) {
 
 void ListShopItem::Setup(IListController<ListShopItem>* controller, ItemPrice offer, AutoScroll* scroll) {
     ListItem::Setup(controller, offer, scroll);
+    shop = dynamic_cast<ShopScreen*>(controller);
     itemName->SetText(offer.item->itemName.ToString());
     icon->sprite = offer.item->IconSprite();
     if (quantity) quantity->SetText(std::string(DefaultQuantity));
@@ -61,10 +65,21 @@ void ListShopItem::UpdatePlayerGold(int gold) {
     price->color = gold >= itemPrice ? Color::White : GameSettings::UI().negativeAttributeColor;
 }
 
-// The quantity popup
+void ListShopItem::SelectQuantity() {
+    if (!navigator) return;
+    navigator->Init(ShopScreen::QuantityRange(Item), 1);
+    navigator->Select();
+}
+
+void ListShopItem::OnNavigatorSubmit(int value) {
+    if (shop) shop->SubmitMultipleItems(*this, value);
+}
+
+// The quantity popup of the touch screen
 
 void ShoopPopUp::OnCreated() {
     Screen::OnCreated();
+    Inputs().OnSubmitPressed.Subscribe(this, &ShoopPopUp::OnConfirm);
     Inputs().OnCancel.Subscribe(this, &ShoopPopUp::OnClose);
 }
 
@@ -86,8 +101,9 @@ void ShoopPopUp::OnChangeDevice(DeviceController) {
 
 void ShoopPopUp::OnConfirm() {
     if (!FirstStepThisFrame()) return;
-    if (ListShopItem* row = shopScreen->LastItem()) shopScreen->SubmitMultipleItems(*row, navigator->GetValue());
-    shopScreen->PopUpClose();
+    const Ref<ShopScreen_mobile> screen = shopScreen;
+    if (ListShopItem* row = screen->LastItem()) screen->SubmitMultipleItems(*row, navigator->GetValue());
+    if (screen) screen->PopUpClose();
 }
 
 void ShoopPopUp::OnClose() {
@@ -260,6 +276,12 @@ void ShopScreen::SubmitMultipleItems(ListShopItem& row, int quantity) {
     }
     inventory.AddItem(offer.item, quantity);
     confirmedPurchase.PlaySound();
+    // Back to the row that was bought from.
+    if (PopUpShowing()) {
+        PopUpClose();
+    } else if (row.button && row.sceneObject->IsActiveInHierarchy()) {
+        row.button->Select();
+    }
 }
 
 void ShopScreen::CancelListItem() {
@@ -278,9 +300,15 @@ void ShopScreen::PopUpOpen() {
     Show(panels, false);
     Inputs().SetActive(false);
     Show(popUp, true);
+    if (!quantityRow || !lastItem) return;
+    quantityRow->Setup(this, lastItem->Item, autoScroll);
+    quantityRow->SetPrice(lastItem->Price());
+    quantityRow->UpdatePlayerGold(PlayerReference::Inventory->Gold());
+    quantityRow->SelectQuantity();
 }
 
 void ShopScreen::PopUpClose() {
+    if (!PopUpShowing()) return;
     Show(popUp, false);
     Show(panels, true);
     Inputs().SetActive(true);
@@ -295,6 +323,86 @@ void ShopScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
     if (device == DeviceController::Mobile || PopUpShowing() || waitingForItemPopup) return;
     SelectRow(lastIndex);
+}
+
+// The merchant on a touch screen
+
+void ShopScreen_mobile::OnCreated() {
+    ShopScreen::OnCreated();
+    uiInputsMobile = std::make_unique<UIInputs>(false);
+    uiInputsMobile->OnCancel.Subscribe(this, &ShopScreen_mobile::CancelListItem);
+    uiInputsMobile->OnSubmitPressed.Subscribe(this, &ShopScreen_mobile::OnPhoneSubmit);
+}
+
+void ShopScreen_mobile::OnDestroyed() {
+    ShopScreen::OnDestroyed();
+    uiInputsMobile->Dispose();
+}
+
+void ShopScreen_mobile::OnEnabled() {
+    ShopScreen::OnEnabled();
+    lastItem = nullptr;
+    uiInputsMobile->SetActive(true);
+    ShowPromptBar(true);
+    if (inputsInfoMobile) {
+        const Ref<ShopScreen_mobile> self = this;
+        inputsInfoMobile->SetOnCancel([self] {
+            if (self) self->CancelListItem();
+        });
+        inputsInfoMobile->SetOnConfirm([self] {
+            if (self) self->OnPhoneSubmit();
+        });
+    }
+    lastIndex = 0;
+    RedoNavigation();
+    OnChangeDevice(CurrentDevice());
+}
+
+void ShopScreen_mobile::OnDisabled() {
+    ShopScreen::OnDisabled();
+    uiInputsMobile->SetActive(false);
+}
+
+void ShopScreen_mobile::SelectListItem(ListShopItem& row) {
+    ShopScreen::SelectListItem(row);
+    if (!PopUpShowing()) lastItem = &row;
+}
+
+void ShopScreen_mobile::OnPhoneSubmit() {
+    const Ref<ListShopItem> row = lastItem;
+    if (!row || PopUpShowing() || WaitingForItemPopup() || !FirstStepThisFrame()) return;
+    row->OnSubmit();
+    RedoNavigation();
+}
+
+void ShopScreen_mobile::RedoNavigation() {
+    // One column: up and down only, and no wrap at either end.
+    list->LinkNavigation();
+}
+
+void ShopScreen_mobile::ShowPromptBar(bool visible) {
+    if (inputsInfoMobile) inputsInfoMobile->SetVisible(visible);
+}
+
+void ShopScreen_mobile::PopUpOpen() {
+    uiInputsMobile->SetActive(false);
+    ShopScreen::PopUpOpen();
+    ShowPromptBar(false);
+}
+
+void ShopScreen_mobile::PopUpClose() {
+    if (!PopUpShowing()) return;
+    uiInputsMobile->SetActive(true);
+    ShopScreen::PopUpClose();
+    ShowPromptBar(true);
+    RedoNavigation();
+}
+
+void ShopScreen_mobile::OnChangeDevice(DeviceController device) {
+    Log::Info("Device family {}", static_cast<int>(device));
+    // The chooser keeps the row it sells, whatever takes over.
+    if (device == DeviceController::Mobile || PopUpShowing() || WaitingForItemPopup()) return;
+    SelectRow(0);
 }
 
 }  // namespace Morvaine::UI::Gameplay
