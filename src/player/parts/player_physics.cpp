@@ -40,11 +40,13 @@ void PlayerPhysics::JumpOff() {
 }
 
 void PlayerPhysics::FixedUpdate() {
-    // A ledge holds again once the hero's head is below it, or it has risen above it.
+    // A ledge holds again once the hero's head is below it, or it has risen above it. Standing on it, the feet rest
+    // a hair above its top: that is not yet risen.
+    constexpr float Resting = 0.05f;
     std::erase_if(droppedThrough, [this](const Ref<Collider>& ledge) {
         if (!ledge) return true;
         const Bounds hero = ColliderBounds(), shelf = ledge->GetBounds();
-        if (hero.Max().y >= shelf.Min().y && hero.Min().y <= shelf.Max().y) return false;
+        if (hero.Max().y >= shelf.Min().y && hero.Min().y <= shelf.Max().y + Resting) return false;
         Physics::IgnoreCollision(*ledge, *playerCollider, false);
         return true;
     });
