@@ -4,11 +4,17 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "data/player_model/inventory_controller.hpp"
+#include "data/player_model/player_attributes.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "enemies/enemy.hpp"
+#include "engine/base/time.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene.hpp"
 #include "playthrough.hpp"
+#include "world/level/room.hpp"
+#include "world/scene_objects/pickups.hpp"
 
 namespace Morvaine::Play {
 
@@ -118,21 +124,30 @@ void Reach(Playthrough& game, const Words& words) {
     if (!goal) throw Failure(fmt::format("there is no {} to reach", name));
     Legs legs(game);
     const Ref<Transform> at = goal->transform;
+    // A door in a roof or a floor spans its whole slot: the way through it is above or below its spawn point, which
+    // is where a player would jump or drop.
+    const Ref<Level::DoorMap> door = goal->GetComponent<Level::DoorMap>();
+    const bool upOrDown =
+        door && (door->doorDirection == Level::DoorDirection::Up || door->doorDirection == Level::DoorDirection::Down);
+    const Ref<Transform> column = upOrDown && door->spawnPoint ? door->spawnPoint : at;
     const bool arrived = Approach(
-        game, legs, [&] { return at ? at->Position() : Hero().Position(); }, 0.4f, 40,
-        [&] { return !at || !goal->IsActiveInHierarchy(); });
+        game, legs,
+        [&] { return at && column ? Vector3(column->Position().x, at->Position().y, 0) : Hero().Position(); },
+        upOrDown ? 0.15f : 0.4f, 40, [&] { return !at || !goal->IsActiveInHierarchy(); });
     if (!arrived) throw Failure(fmt::format("the hero did not reach {}", name));
     // What lies below a ledge is reached by dropping through it.
     if (at && goal->IsActiveInHierarchy() && at->Position().y < Hero().Position().y - 0.5f) {
+        // Crouch first: a jump drops through a ledge only from a crouch.
         SimulatedInput::Hold(Down);
+        game.Wait(0.2);
         legs.Tap(Jump, 0.1);
         game.Wait(0.4);
         SimulatedInput::Release(Down);
     }
 }
 
-/// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It waits for what
-/// flies out of reach to come back, rather than follow it out of the room.
+/// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It stays beneath
+/// what flies out of reach until it comes down, rather than follow it out of the room. Prints how many blows it took.
 void Fight(Playthrough& game, const Words& words) {
     const std::string name = NameOf(words);
     const Ref<SceneObject> placed = Nearest(name);
@@ -141,15 +156,27 @@ void Fight(Playthrough& game, const Words& words) {
     if (!enemy) throw Failure(fmt::format("{} is no enemy", name));
     Legs legs(game);
     const auto dead = [&] { return !enemy || enemy->IsDead() || !enemy->sceneObject->IsActiveInHierarchy(); };
+    const Ref<Rigidbody> body = enemy->GetComponent<Rigidbody>();
+    const bool walker = body && body->gravityScale > 0;
+    const double began = Time::UnscaledNow();
+    int blows = 0, health = enemy->CurrentHealth();
+    const auto count = [&] {
+        if (enemy && enemy->CurrentHealth() < health) ++blows;
+        if (enemy) health = enemy->CurrentHealth();
+    };
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
-        if (dy > 2.4f) {
-            legs.Go(nullptr);
-            game.Step();
-        } else if (std::abs(dx) > 1.1f) {
+        if (std::abs(dx) > 1.1f) {
             legs.Go(dx > 0 ? Right : Left);
             game.Step();
+        } else if (dy > 2.4f) {
+            legs.Go(nullptr);
+            game.Step();
+        } else if (dy > 1.1f && walker && std::abs(Rise()) < 0.05f) {
+            // Up onto the ledge where it stands.
+            legs.Go(dx > 0 ? Right : Left);
+            legs.Leap(false);
         } else {
             legs.Go(nullptr);
             legs.Tap(dx > 0 ? Right : Left, 0.02);
@@ -157,12 +184,68 @@ void Fight(Playthrough& game, const Words& words) {
             legs.Tap(Strike);
             game.Wait(0.25);
         }
+        count();
     }
     if (!dead()) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position();
         throw Failure(fmt::format("{} still stands at ({:.1f}, {:.1f}), with the hero at ({:.1f}, {:.1f})", name, foe.x,
                                   foe.y, hero.x, hero.y));
     }
+    count();
+    fmt::print("goal: fight {} | {} blows | {:.1f} s\n", name, blows, Time::UnscaledNow() - began);
+}
+
+/// gather [RADIUS]: the hero runs over the coins and items lying within RADIUS (6 by default) and not far above,
+/// nearest first, and takes them. One that it cannot reach in a few seconds is left where it lies.
+void Gather(Playthrough& game, const Words& words) {
+    const float radius = words.Number(0, 6);
+    std::vector<Ref<Transform>> givenUp;
+    Legs legs(game);
+    double waited = 0;
+    for (;;) {
+        const Vector2 hero(Hero().Position());
+        Ref<Transform> best;
+        float bestDistance = radius;
+        bool settling = false;
+        const auto consider = [&](Component& pickup, const Ref<Collider>& reach) {
+            const Ref<Transform> at = pickup.transform;
+            if (!pickup.sceneObject->IsActiveInHierarchy() || std::ranges::find(givenUp, at) != givenUp.end() ||
+                at->Position().y > hero.y + 2.5f)
+                return;
+            const float distance = Distance(Vector2(at->Position()), hero);
+            if (distance >= radius) return;
+            // What has just flown out cannot be taken for a moment.
+            if (reach && !reach->sceneObject->IsActiveInHierarchy())
+                settling = true;
+            else if (distance < bestDistance)
+                best = at, bestDistance = distance;
+        };
+        for (const Ref<SceneObjects::Coin>& coin : Scenes::FindComponents<SceneObjects::Coin>())
+            consider(*coin, coin->triggerCollider);
+        for (const Ref<SceneObjects::DropItem>& drop : Scenes::FindComponents<SceneObjects::DropItem>())
+            consider(*drop, drop->triggerCollider);
+        if (!best && settling && waited < 2) {
+            game.Step();
+            waited += game.frameSeconds;
+            continue;
+        }
+        if (!best) return;
+        const Ref<SceneObject> target = best->sceneObject;
+        Approach(
+            game, legs, [&] { return best ? best->Position() : Hero().Position(); }, 0.1f, 4,
+            [&] { return !best || !target->IsActiveInHierarchy(); });
+        legs.Go(nullptr);
+        if (best && target->IsActiveInHierarchy()) givenUp.push_back(best);
+    }
+}
+
+/// tally: prints where the journey stands, for the balance of the chapter: time played, the hero's level and
+/// experience, and the purse.
+void Tally(Playthrough&, const Words&) {
+    const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
+    if (!hero || !PlayerReference::Inventory) throw Failure("there is no hero");
+    fmt::print("goal: tally | {:.0f} s played | level {} ({} of {} experience) | {} gold\n", Time::UnscaledNow(),
+               hero->Level, hero->CurrentXP, hero->NextLevelXP, PlayerReference::Inventory->Gold());
 }
 
 /// walk LEFT|RIGHT SECONDS
@@ -177,5 +260,7 @@ void Walk(Playthrough& game, const Words& words) {
 AT_STARTUP(AddCommand("reach OBJECT...", Reach));
 AT_STARTUP(AddCommand("fight OBJECT...", Fight));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
+AT_STARTUP(AddCommand("gather [RADIUS]", Gather));
+AT_STARTUP(AddCommand("tally", Tally));
 
 }  // namespace Morvaine::Play
