@@ -17,6 +17,7 @@
 #include "engine/scene/scene_object.hpp"
 #include "engine/text/localization.hpp"
 #include "player/player_controller.hpp"
+#include "player/player_puppet.hpp"
 #include "ui/gameplay/dialogue/dialogue_manager.hpp"
 
 /// Lets cutscenes name a track, clip or marker class by its full C++ name.
@@ -223,16 +224,19 @@ REGISTER_TRACK(PlayerControlTrack);
 
 namespace Morvaine::Timeline::PlayerPuppet {
 
-/// Starts its state once per play on every animator of the puppet that the track is bound to.
+/// Starts its state once per play on the puppet's five animators, body first; they then run on by themselves.
 struct PlayerPuppetPlayAnimationBehaviour : ClipBehaviour {
     std::string animationName;
     bool animationStarted = false;
     void ProcessFrame(const ClipFrame& frame) override {
-        auto* puppet = dynamic_cast<SceneObject*>(frame.bound);
-        if (auto* component = dynamic_cast<Component*>(frame.bound)) puppet = component->sceneObject;
+        auto* puppet = dynamic_cast<Morvaine::PlayerPuppet*>(frame.bound);
+        if (auto* object = dynamic_cast<SceneObject*>(frame.bound))
+            puppet = object->GetComponent<Morvaine::PlayerPuppet>().Get();
         if (!puppet || animationStarted) return;
-        for (const Ref<Animator>& animator : puppet->GetComponentsInChildren<Animator>(Inactive::Include))
-            animator->Play(animationName);
+        for (Animator* animator :
+             {puppet->PuppetPlayerAnimator(), puppet->PuppetPrimaryAnimator(), puppet->PuppetSecondaryAnimator(),
+              puppet->PuppetBackAnimator(), puppet->PuppetCapeAnimator()})
+            if (animator && animator->HasState(animationName)) animator->Play(animationName);
         animationStarted = true;
     }
 };
