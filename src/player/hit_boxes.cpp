@@ -118,12 +118,17 @@ Ref<Transform> Shield::Center() const { return playerController ? playerControll
 
 #include "data/settings/game_settings.hpp"
 #include "data/settings/general_settings.hpp"
+#include "engine/base/random.hpp"
+#include "engine/physics/physics.hpp"
 
 namespace Morvaine {
 
 REGISTER(StayHitBox);
 REGISTER(MagicShieldComponent);
 REGISTER(UltimateBeamComponent);
+REGISTER(SkyCutterHitBox);
+REGISTER(Axe);
+REGISTER(SpinWhipDust);
 
 void UltimateBeamComponent::Init(float seconds) {
     startTime = Time::Now();
@@ -143,44 +148,82 @@ float StayHitBox::StayDamageFrequency() const {
     return stayDamageFrequency ? *stayDamageFrequency : GameSettings::General().stayDamageFrequency;
 }
 
-void StayHitBox::OnTriggerEnter(Collider& other) {
-    const auto known = std::ranges::find(colliders, &other, [](const StayCollider& c) { return c.collider.Get(); });
-    if (known != colliders.end()) {
-        known->stay = true;
-        return;
-    }
-    colliders.push_back({&other});
-    ApplyDamage(other);
+std::vector<StayContacts::StayCollider>::iterator StayContacts::Find(const Collider* collider) {
+    return std::ranges::find(colliders, collider, [](const StayCollider& c) { return c.collider.Get(); });
 }
 
-void StayHitBox::OnTriggerExit(Collider& other) {
-    const auto known = std::ranges::find(colliders, &other, [](const StayCollider& c) { return c.collider.Get(); });
+bool StayContacts::Enter(Collider& other) {
+    const auto known = Find(&other);
+    if (known != colliders.end()) {
+        known->stay = true;
+        return false;
+    }
+    colliders.push_back({&other});
+    return true;
+}
+
+void StayContacts::Exit(Collider& other) {
+    const auto known = Find(&other);
     if (known != colliders.end()) known->stay = false;
 }
 
+void StayHitBox::OnTriggerEnter(Collider& other) {
+    if (contacts.Enter(other)) ApplyDamage(other);
+}
+
+void StayHitBox::OnTriggerExit(Collider& other) { contacts.Exit(other); }
+
 void StayHitBox::OnDisabled() {
     HitBox::OnDisabled();
-    colliders.clear();
+    contacts.Clear();
 }
 
 void StayHitBox::FixedUpdate() {
-    const float period = StayDamageFrequency();
-    // A strike may end this hit box or empty the list: walk a copy, and find each entry again.
-    const auto walk = colliders;
-    for (const StayCollider& entry : walk) {
-        const auto live =
-            std::ranges::find(colliders, entry.collider.Get(), [](const StayCollider& c) { return c.collider.Get(); });
-        if (live == colliders.end()) continue;
-        live->timer += Time::FixedDelta;
-        if (live->timer < period) continue;
-        if (!live->stay || !live->collider) {
-            colliders.erase(live);
-            continue;
+    contacts.Step(StayDamageFrequency(), [this](Collider& target) { ApplyDamage(target); });
+}
+
+void SkyCutterHitBox::OnEnabled() {
+    StayHitBox::OnEnabled();
+    PlayAnother();
+}
+
+void SkyCutterHitBox::Update() {
+    if (animator && animator->CurrentState().normalizedTime >= 1) PlayAnother();
+}
+
+void SkyCutterHitBox::PlayAnother() {
+    if (!animator || states.empty()) return;
+    animator->Play(states[static_cast<size_t>(Random::Range(0, static_cast<int>(states.size())))]);
+}
+
+void Axe::OnTriggerEnter(Collider& other) {
+    if (contacts.Enter(other)) ApplyDamage(other);
+}
+
+void Axe::OnTriggerExit(Collider& other) { contacts.Exit(other); }
+
+void Axe::OnDisabled() {
+    Projectile::OnDisabled();
+    contacts.Clear();
+}
+
+void Axe::FixedUpdate() {
+    contacts.Step(GameSettings::General().stayDamageFrequency, [this](Collider& target) { ApplyDamage(target); });
+}
+
+bool SpinWhipDust::CheckGround() const {
+    const Vector2 at = transform->Position();
+    const float step = raycastWidth / 5;
+    for (int i = -2; i <= 2; ++i) {
+        if (!Physics::Raycast(at + Vector2{step * static_cast<float>(i), 0}, {0, -1}, raycastLenght, groundLayer)) {
+            return false;
         }
-        live->timer -= period;
-        Collider& target = *live->collider;
-        ApplyDamage(target);
     }
+    return true;
+}
+
+void SpinWhipDust::LateUpdate() {
+    if (spriteRenderer) spriteRenderer->forceRenderingOff = !CheckGround();
 }
 
 void MagicShieldComponent::Init(int lossPerSecond, PlayerController& controller) {

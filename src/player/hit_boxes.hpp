@@ -4,8 +4,12 @@
 
 #include "data/battle/hit_box.hpp"
 #include "data/items/equipment.hpp"
+#include "data/projectiles/projectile.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/base/time.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace Morvaine {
 
@@ -87,6 +91,46 @@ public:
 
 namespace Morvaine {
 
+/// What is inside a hit box that strikes again while it stays: each collider is struck as it comes in, then once a
+/// period while it stays, and dropped at its next period once it has left.
+class StayContacts {
+public:
+    /// True for a collider that was not inside: strike it now. One that comes back keeps its time.
+    bool Enter(Collider& other);
+    void Exit(Collider& other);
+    void Clear() { colliders.clear(); }
+    bool Empty() const { return colliders.empty(); }
+
+    /// One fixed step; `strike(collider)` for each that is due and still inside. A strike may end the hit box or empty
+    /// the list, so the walk goes over a copy and finds each entry again.
+    template <class Strike>
+    void Step(float period, Strike&& strike) {
+        const auto walk = colliders;
+        for (const StayCollider& entry : walk) {
+            const auto live = Find(entry.collider.Get());
+            if (live == colliders.end()) continue;
+            live->timer += Time::FixedDelta;
+            if (live->timer < period) continue;
+            if (!live->stay || !live->collider) {
+                colliders.erase(live);
+                continue;
+            }
+            live->timer -= period;
+            Collider& target = *live->collider;
+            strike(target);
+        }
+    }
+
+private:
+    struct StayCollider {
+        Ref<Collider> collider;
+        float timer = 0;
+        bool stay = true;
+    };
+    std::vector<StayCollider>::iterator Find(const Collider* collider);
+    std::vector<StayCollider> colliders;
+};
+
 /// Strikes what enters it, then again every period while it stays inside.
 class StayHitBox : public HitBox {
 public:
@@ -105,12 +149,59 @@ protected:
     void FixedUpdate() override;
 
 private:
-    struct StayCollider {
-        Ref<Collider> collider;
-        float timer = 0;
-        bool stay = true;
-    };
-    std::vector<StayCollider> colliders;
+    StayContacts contacts;
+};
+
+/// The gale that a bow's strong shot raises about the hero: it cuts what stays in it, and sweeps again and again, a
+/// sweep chosen at random each time the last one ends.
+class SkyCutterHitBox : public StayHitBox {
+public:
+    Ref<Animator> animator;
+    std::vector<std::string> states;
+
+    FIELDS(SkyCutterHitBox, StayHitBox, animator, states)
+
+    void OnEnabled() override;
+
+protected:
+    void Update() override;
+
+private:
+    void PlayAnother();
+};
+
+/// A thrown hatchet: it cuts what it passes through, again while a body stays in its path, and each cut counts as
+/// its impact.
+class Axe : public Projectile {
+public:
+    FIELDS(Axe, Projectile)
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnDisabled() override;
+
+protected:
+    void FixedUpdate() override;
+
+private:
+    StayContacts contacts;
+};
+
+/// The dust that the spin raises: shown only on ground that runs under its whole width.
+class SpinWhipDust : public Component {
+public:
+    float raycastLenght = 0.1f;
+    float raycastWidth = 1;
+    Ref<SpriteRenderer> spriteRenderer;
+    LayerMask groundLayer;
+
+    FIELDS(SpinWhipDust, Component, raycastLenght, raycastWidth, spriteRenderer, groundLayer)
+
+    /// Five rays down, spread over the width; true when all of them meet the ground.
+    bool CheckGround() const;
+
+protected:
+    void LateUpdate() override;
 };
 
 /// The scourge's beam: it burns what stays in it and fades after its time.

@@ -6,30 +6,8 @@
 namespace Morvaine {
 namespace {
 
-/// Something to strike, that counts what it takes.
-struct Dummy : Component, IDamageable {
-    int health = 1000;
-    std::vector<int> blows;
-
-    Ref<Transform> Pivot() const override { return transform; }
-    Ref<Transform> Center() const override { return transform; }
-    int MaxHealth() const override { return 1000; }
-    int CurrentHealth() const override { return health; }
-    void TakeDamage(Damage& damage) override {
-        health -= damage.Value;
-        blows.push_back(damage.Value);
-        const DamageInfo info(damage, this);
-        OnTakeDamage(info);
-    }
-};
-
 class HeroCombat : public PlayerTest {
 protected:
-    Ref<Dummy> AddDummy(Vector2 at) {
-        return Spawn(R"({"layer": "Enemy", "Rigidbody": {"gravityScale": 0}, "BoxCollider": {"size": [0.5, 1]}})",
-                     {.position = Vector3{at, 0}})
-            ->AddComponent<Dummy>();
-    }
     /// A blow of an enemy's, which lasts until the test ends it.
     Ref<HitBox> Strike(Vector2 at, int amount, bool strong = false, bool blockable = false) {
         const auto box = Spawn(R"({"layer": "EnemyAttack", "Rigidbody": {"bodyType": "Kinematic"},

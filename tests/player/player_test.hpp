@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/battle/damage.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "data/settings/game_settings.hpp"
 #include "engine/input/simulated_input.hpp"
@@ -8,6 +9,23 @@
 #include "support/game_test.hpp"
 
 namespace Morvaine {
+
+/// Something to strike, that counts what it takes.
+struct StrikeTarget : Component, IDamageable {
+    int health = 1000;
+    std::vector<int> blows;
+
+    Ref<Transform> Pivot() const override { return transform; }
+    Ref<Transform> Center() const override { return transform; }
+    int MaxHealth() const override { return 1000; }
+    int CurrentHealth() const override { return health; }
+    void TakeDamage(Damage& damage) override {
+        health -= damage.Value;
+        blows.push_back(damage.Value);
+        const DamageInfo info(damage, this);
+        OnTakeDamage(info);
+    }
+};
 
 /// The real hero on a long floor, with the game's settings and a pool.
 class PlayerTest : public GameTest {
@@ -30,6 +48,15 @@ protected:
         const auto root = Instantiate(Catalogue::Load<Template>("player/player"), {.position = Vector3{at, 0}});
         hero = root->GetComponentInChildren<PlayerController>(Inactive::Include);
         return hero;
+    }
+
+    /// Hangs in the air, and is `size` across.
+    Ref<StrikeTarget> AddDummy(Vector2 at, Vector2 size = {0.5f, 1}) {
+        return Spawn(fmt::format(R"({{"layer": "Enemy", "Rigidbody": {{"gravityScale": 0}},
+                                     "BoxCollider": {{"size": [{}, {}]}}}})",
+                                 size.x, size.y),
+                     {.position = Vector3{at, 0}})
+            ->AddComponent<StrikeTarget>();
     }
 
     template <class T>
