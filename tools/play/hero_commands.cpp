@@ -3,6 +3,9 @@
 #include "data/items/equipment.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "engine/content/catalogue.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "playthrough.hpp"
 
 namespace Morvaine::Play {
@@ -21,10 +24,16 @@ std::optional<SlotType> SlotOf(const ItemData& item) {
     return std::nullopt;
 }
 
-/// Hands the hero an item, and wears it as the equipment screen would: `equip items/weapons/yew_bow`.
+/// Hands the hero an item, and wears it as the equipment screen would: `equip items/weapons/yew_bow`. An orb raises
+/// its meter once.
 void Equip(Playthrough&, const Words& words) {
     if (!PlayerReference::Inventory) throw Failure("there is no hero to hand anything to");
     const Ref<ItemData> item = Catalogue::Load<ItemData>(words.Text(0));
+    // An orb is taken as a pickup gives it: it raises its meter and goes to no bag.
+    if (dynamic_cast<const OrbItemData*>(item.Get())) {
+        PlayerReference::GrantItem(item, 1);
+        return;
+    }
     auto& inventory = *PlayerReference::Inventory;
     inventory.AddItem(item, 10);
     if (const auto slot = SlotOf(*item)) {
@@ -33,8 +42,55 @@ void Equip(Playthrough&, const Words& words) {
     }
 }
 
+/// The shape of a collider in its object's own units, as a closed line.
+std::vector<Vector2> OutlineOf(const Collider& collider) {
+    std::vector<Vector2> points;
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        const Vector2 half = box->size / 2;
+        for (const Vector2 corner : {Vector2{-half.x, -half.y}, Vector2{half.x, -half.y}, Vector2{half.x, half.y},
+                                     Vector2{-half.x, half.y}, Vector2{-half.x, -half.y}}) {
+            points.push_back(collider.offset + corner);
+        }
+    } else if (const auto* circle = dynamic_cast<const CircleCollider*>(&collider)) {
+        constexpr int Sides = 24;
+        for (int i = 0; i <= Sides; ++i) {
+            const float angle = 2 * Pi * static_cast<float>(i) / Sides;
+            points.push_back(collider.offset + Vector2{std::cos(angle), std::sin(angle)} * circle->radius);
+        }
+    }
+    return points;
+}
+
+/// Draws the colliders of the named layers, each layer in its own colour, so that a picture shows where blows land:
+/// `outline PlayerAttack PlayerPiercing Shield`. The outlines ride with their objects and show while they are on;
+/// colliders that appear later get theirs when the command runs again.
+void Outline(Playthrough&, const Words& words) {
+    static constexpr Color Palette[] = {{1, 0.25f, 0.2f, 1}, {1, 0.8f, 0.1f, 1}, {0.3f, 0.6f, 1, 1},
+                                        {0.3f, 1, 0.4f, 1},  {1, 0.4f, 1, 1},    {0.3f, 1, 1, 1}};
+    for (const Ref<Collider>& collider : Scenes::FindComponents<Collider>(Inactive::Include)) {
+        SceneObject& object = *collider->sceneObject;
+        size_t index = 0;
+        while (index < words.Count() && object.GetLayer() != Layer::Named(words.Text(index))) ++index;
+        if (index == words.Count()) continue;
+        const std::string name = fmt::format("[outline {}]", static_cast<const void*>(collider.Get()));
+        bool drawn = false;
+        for (const auto& child : collider->transform->Children()) drawn = drawn || child->sceneObject->name == name;
+        const auto points = OutlineOf(*collider);
+        if (drawn || points.empty()) continue;
+        const auto line = SceneObject::Create(name, collider->transform)->AddComponent<LineRenderer>();
+        line->useWorldSpace = false;
+        line->points = points;
+        line->width = 0.02f / std::max(0.01f, std::abs(collider->transform->LossyScale().x));
+        const Color color = Palette[index % std::size(Palette)];
+        line->gradient.colorKeys = {{color, 0}, {color, 1}};
+        line->gradient.alphaKeys = {{0.9f, 0}, {0.9f, 1}};
+        line->sortingLayer = *SortingLayer::Find("Foreground");
+    }
+}
+
 }  // namespace
 
 AT_STARTUP(AddCommand("equip ITEM", Equip));
+AT_STARTUP(AddCommand("outline LAYER...", Outline));
 
 }  // namespace Morvaine::Play
