@@ -281,5 +281,24 @@ TEST_F(Persistence, TheAssetManagerKeepsWhatItLoadsUntilItIsReleased) {
     EXPECT_FALSE(AssetManager::LoadAssetSync("nowhere"));
 }
 
+TEST_F(Persistence, TheCallbackFormsDeliverOnceTheWorkIsDoneAndLogWhatFails) {
+    AddTrinkets();
+    Ref<Trinket> loaded;
+    AssetManager::LoadAsset<Trinket>("trinkets/all/bell", [&](Ref<Trinket> asset) { loaded = asset; });
+    Ref<Transform> made;
+    AssetManager::InstantiateAsset("effects/skills/red_pulse", [&](Ref<Transform> instance) { made = instance; });
+    ASSERT_TRUE(RunUntil([&] { return loaded && made; }));
+    EXPECT_EQ(loaded, TrinketAt("all/bell")) << "the callback's asset is the cached one";
+    EXPECT_TRUE(made->Name().starts_with("red_pulse")) << made->Name();
+    AssetManager::LoadAsset("trinkets/all/key");  // with nobody to tell
+
+    int calls = 0;
+    AssetManager::LoadAsset("nowhere", [&](Ref<Asset>) { ++calls; });
+    AssetManager::InstantiateAsset("nowhere/either", [&](Ref<Transform>) { ++calls; });
+    RunFor(0.2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(TakeUncaught().size(), 2u) << "each failure reaches the log";
+}
+
 }  // namespace
 }  // namespace Morvaine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/content/catalogue.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -35,6 +37,17 @@ public:
         co_return InstantiateAssetSync<T>(address);
     }
 
+    /// Start a load or an instantiation without waiting. `done` is called on the main thread with what the awaited
+    /// form gives; a load that fails is logged, and `done` is not called.
+    template <class T = Asset>
+    static void LoadAsset(std::string address, std::type_identity_t<std::function<void(Ref<T>)>> done = {}) {
+        Deliver(LoadAssetAsync<T>(std::move(address)), std::move(done));
+    }
+    template <class T = Transform>
+    static void InstantiateAsset(std::string address, std::type_identity_t<std::function<void(Ref<T>)>> done = {}) {
+        Deliver(InstantiateAssetAsync<T>(std::move(address)), std::move(done));
+    }
+
     /// Every asset with any of the labels. Throws when one cannot be loaded or is not a T.
     template <class T = Asset>
     static Found<T> LoadAssetsFromKeySync(const Labels& labels) {
@@ -58,6 +71,13 @@ public:
     static void ReleaseInstance(SceneObject* instance) { Destroy(instance); }
 
 private:
+    // The error of a work that nobody awaits reaches the log.
+    template <class T>
+    static Async<> Deliver(Async<Ref<T>> work, std::function<void(Ref<T>)> done) {
+        const Ref<T> result = co_await work;
+        if (done) done(result);
+    }
+
     static Ref<Asset> Load(const std::string& address);
     static Async<Ref<Asset>> LoadAsync(std::string address);
     static Async<> LoadAllAsync(Labels labels);
