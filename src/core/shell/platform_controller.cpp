@@ -1,10 +1,13 @@
 #include "core/shell/platform_controller.hpp"
 
 #include "engine/base/errors.hpp"
+#include "engine/content/fields.hpp"
 #include "engine/host/application.hpp"
 #include "engine/host/screen.hpp"
 
 namespace Morvaine {
+
+REGISTER(SteamManager);
 
 MobilePlatformController::MobilePlatformController() {
     constexpr int fasterThanAnyPhone = 300;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/event.hpp"
+#include "engine/scene/component.hpp"
 
 namespace Morvaine {
 
@@ -33,6 +34,12 @@ public:
 class SteamPlatformController final : public PlatformController {
 public:
     void NewAchievement(const std::string&) override {}
+};
+
+/// The store's own services, which this build does not link: it never starts.
+class SteamManager : public Component {
+public:
+    static bool Initialized() { return false; }
 };
 
 /// Everything but OnForcePause throws NotImplementedError.
