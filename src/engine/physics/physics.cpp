@@ -7,6 +7,8 @@
 namespace Morvaine::inline Engine {
 
 REGISTER(RaycastHit);
+REGISTER(Ray);
+REGISTER(ContactPoint2D);
 
 Ref<Transform> RaycastHit::HitTransform() const {
     if (!collider) return nullptr;

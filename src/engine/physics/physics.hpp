@@ -21,6 +21,33 @@ struct RaycastHit {
     Ref<Transform> HitTransform() const;
 };
 
+/// A half-line in space, as graphs keep one.
+struct Ray {
+    Vector3 origin{0, 0, 0};
+    /// Not kept at length 1.
+    Vector3 direction{0, 0, 1};
+
+    FIELDS(Ray, void, origin, direction)
+};
+
+/// One point of a contact between two solid colliders, kept after the contact call: as a graph variable, say.
+struct ContactPoint2D {
+    Vector2 point{0, 0};
+    /// From the other collider towards this one.
+    Vector2 normal{0, 0};
+    Ref<Collider> collider;       ///< The other party.
+    Ref<Collider> otherCollider;  ///< The listener's own.
+
+    ContactPoint2D() = default;
+    explicit ContactPoint2D(const Collision& collision)
+        : point(collision.point),
+          normal(collision.normal),
+          collider(&collision.collider),
+          otherCollider(&collision.ownCollider) {}
+
+    FIELDS(ContactPoint2D, void, point, normal, collider, otherCollider)
+};
+
 /// Queries see triggers as well as solids, and every collider where its transform is now.
 namespace Physics {
 
