@@ -11,6 +11,8 @@
 #include "core/shared/enums.hpp"
 #include "engine/base/curve.hpp"
 #include "engine/base/files.hpp"
+#include "engine/graph/variables.hpp"
+#include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
 
 namespace Morvaine {
@@ -279,6 +281,38 @@ TEST_F(Persistence, TheAssetManagerKeepsWhatItLoadsUntilItIsReleased) {
     ASSERT_TRUE(RunUntil([&] { return missing.IsDone(); }));
     EXPECT_THROW(missing.Result(), ContentError);
     EXPECT_FALSE(AssetManager::LoadAssetSync("nowhere"));
+}
+
+TEST_F(Persistence, RaysHitsAndContactsKeepWhereTheyWereButNotWhatTheyMet) {
+    for (const char* kind : {"Ray", "RaycastHit", "ContactPoint2D"}) EXPECT_TRUE(GraphTypes::Parse(kind)) << kind;
+    const Ref<SceneObject> wall = Spawn(R"({"BoxCollider": {"size": [1, 4]}})", {.position = Vector3(3, 0)});
+    Frames();
+    const RaycastHit hit = Physics::Raycast({0, 0.5f}, {1, 0}, 10, LayerMask::Everything());
+    ASSERT_TRUE(hit);
+    ContactPoint2D contact;
+    contact.point = {2.5f, 1};
+    contact.normal = {-1, 0};
+    contact.collider = wall->GetComponent<Collider>();
+    Saves::Save("ray", Ray{{1, 2, 3}, {0, -1, 0}});
+    Saves::Save("hit", hit);
+    Saves::Save("contact", contact);
+    Saves::SaveSlot(0);
+    EXPECT_EQ(SlotText().find("collider"), std::string::npos) << SlotText();
+    Restart();
+    Saves::LoadSlot(0);
+
+    const Ray ray = Saves::Load("ray", Ray());
+    EXPECT_EQ(ray.origin, Vector3(1, 2, 3));
+    EXPECT_EQ(ray.direction, Vector3(0, -1, 0));
+    const RaycastHit read = Saves::Load("hit", RaycastHit());
+    EXPECT_EQ(read.point, hit.point);
+    EXPECT_EQ(read.normal, Vector2(-1, 0));
+    EXPECT_EQ(read.distance, hit.distance);
+    EXPECT_FALSE(read) << "the wall was in the last run";
+    const ContactPoint2D touched = Saves::Load("contact", ContactPoint2D());
+    EXPECT_EQ(touched.point, Vector2(2.5f, 1));
+    EXPECT_EQ(touched.normal, Vector2(-1, 0));
+    EXPECT_FALSE(touched.collider);
 }
 
 TEST_F(Persistence, TheCallbackFormsDeliverOnceTheWorkIsDoneAndLogWhatFails) {

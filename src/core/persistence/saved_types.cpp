@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/base/curve.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/layers.hpp"
 
 namespace Morvaine {
@@ -21,6 +22,9 @@ REGISTER_SAVED(Rect, "Rect");
 REGISTER_SAVED(Bounds, "Bounds");
 REGISTER_SAVED(LayerMask, "LayerMask");
 REGISTER_SAVED(Keyframe, "Keyframe");
+REGISTER_SAVED(Ray, "Ray");
+REGISTER_SAVED(RaycastHit, "RaycastHit2D");
+REGISTER_SAVED(ContactPoint2D, "ContactPoint2D");
 REGISTER_SAVED(std::vector<std::string>, "List<String>");
 
 namespace {

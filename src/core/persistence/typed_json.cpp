@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/curve.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/scene/layers.hpp"
 
 namespace Morvaine::TypedJson {
@@ -48,6 +49,16 @@ void ForEachMember(Place record, const std::function<void(std::string_view name,
         visit("value", PlaceOfValue(key.value));
         visit("inTangent", PlaceOfValue(key.inTangent));
         visit("outTangent", PlaceOfValue(key.outTangent));
+    } else if (record.type == &TypeOf<RaycastHit>()) {
+        // What was hit is a scene's object, which the next run will not have: a hit keeps only where it was.
+        RaycastHit& hit = At<RaycastHit>(record);
+        visit("point", PlaceOfValue(hit.point));
+        visit("normal", PlaceOfValue(hit.normal));
+        visit("distance", PlaceOfValue(hit.distance));
+    } else if (record.type == &TypeOf<ContactPoint2D>()) {
+        ContactPoint2D& contact = At<ContactPoint2D>(record);
+        visit("point", PlaceOfValue(contact.point));
+        visit("normal", PlaceOfValue(contact.normal));
     } else {
         record.ForEachField(visit);
     }
