@@ -25,8 +25,7 @@ TEST_F(Character, AHeldButtonSpendsPointsFasterAndFasterUntilNoneAreLeft) {
     settings.levelSpeedBoost = 0.5f;
     settings.maxLevelSpeedBoost = 1.2f;
     Open(5);
-    EXPECT_EQ(TextOf("About/Name"), LocalizedString{"screens/vitality"}.ToString());  // described, not selected
-    EXPECT_FALSE(EventSystem::Selected());
+    EXPECT_FALSE(EventSystem::Selected());  // keys select nothing until they move
     Get<Selectable>("Strength")->Select();
     Frames();
     SavePicture("character");
@@ -62,6 +61,32 @@ TEST_F(Character, LettingGoHalfWaySpendsNothing) {
     EXPECT_EQ(Spent(BaseAttribute::Wisdom), 0);
     EXPECT_EQ(attributes->AttributePoints, 2);
     EXPECT_FALSE(screen->IsIncreasing());
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class TouchCharacter : public GameplayUITest {
+protected:
+    TouchCharacter() {
+        options.touch = true;
+        Restart();
+        Begin();
+    }
+};
+
+TEST_F(TouchCharacter, TheFirstAttributeIsDescribedWithoutASelectionUntilAPadTakesOver) {
+    attributes->AttributePoints = 1;
+    const auto screen = Show("ui/character");
+    ASSERT_TRUE(screen->GetComponent<CharacterScreenMobile>());
+    EXPECT_EQ(TextOf("About/Name"), LocalizedString{"screens/vitality"}.ToString());
+    EXPECT_FALSE(EventSystem::Selected());
+    Press("pad/dpad/left");
+    ASSERT_TRUE(EventSystem::Selected());
+    EXPECT_EQ(EventSystem::Selected()->name, "Vitality");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace Morvaine::UI::Gameplay {
 REGISTER(AttributeButton, &AttributeButton::OnSelect, &AttributeButton::OnPointerEnter, &AttributeButton::OnPointerExit,
          &AttributeButton::OnPointerDown, &AttributeButton::OnPointerUp, &AttributeButton::OnFillEnd);
 REGISTER(CharacterScreen, &CharacterScreen::OnSubmitPressed, &CharacterScreen::OnSubmitReleased);
+REGISTER(CharacterScreenMobile, &CharacterScreenMobile::OnSubmitPressed, &CharacterScreenMobile::OnSubmitReleased);
 
 // A button
 
@@ -96,17 +97,6 @@ void CharacterScreen::OnEnabled() {
     }
     increasingLevel = false;
     Screen::OnEnabled();
-    if (!firstSelection) return;
-    if (CurrentDevice() == DeviceController::Mobile) {
-        ShowDescription(*firstSelection);
-    } else {
-        firstSelection->button->Select();
-    }
-}
-
-void CharacterScreen::OnChangeDevice(DeviceController device) {
-    Log::Info("Device family {}", static_cast<int>(device));
-    if (device != DeviceController::Mobile && firstSelection) firstSelection->button->Select();
 }
 
 bool CharacterScreen::PlayerCanLevelUp() const {
@@ -175,6 +165,23 @@ void CharacterScreen::IncreasingLevel() {
     for (const auto& animator : {outsideMandalaAnimator, insideMandalaAnimator}) {
         if (animator) animator->speed = 0;
     }
+}
+
+// On a touch screen
+
+void CharacterScreenMobile::OnEnabled() {
+    CharacterScreen::OnEnabled();
+    if (!firstSelection) return;
+    if (CurrentDevice() == DeviceController::Mobile) {
+        ShowDescription(*firstSelection);
+    } else {
+        firstSelection->button->Select();
+    }
+}
+
+void CharacterScreenMobile::OnChangeDevice(DeviceController device) {
+    Log::Info("Device family {}", static_cast<int>(device));
+    if (device != DeviceController::Mobile && firstSelection) firstSelection->button->Select();
 }
 
 }  // namespace Morvaine::UI::Gameplay

@@ -61,8 +61,6 @@ public:
     LocalizedString vitalityTitle, vitalityDescription, strengthTitle, strengthDescription, dexterityTitle,
         dexterityDescription, wisdomTitle, wisdomDescription;
     OrderedMap<BaseAttribute, Ref<AttributeButton>> attributeButtons;
-    /// Described, without being selected, when the screen opens on a touch screen.
-    Ref<AttributeButton> firstSelection;
 
     void ShowDescription(AttributeButton& attributeButton);
     void IncreasingLevel();
@@ -77,16 +75,29 @@ public:
     FIELDS(CharacterScreen, Screen, playerStatusPanel, attributePoints, attributeName, description, outsideMandalaImage,
            insideMandalaImage, outsideMandalaAnimator, insideMandalaAnimator, vitalityTitle, vitalityDescription,
            strengthTitle, strengthDescription, dexterityTitle, dexterityDescription, wisdomTitle, wisdomDescription,
-           attributeButtons, firstSelection)
+           attributeButtons)
 
 private:
     bool PlayerCanLevelUp() const;
-    void OnChangeDevice(DeviceController device) override;
 
     Ref<AttributeButton> currentBtn;
     Color outsideMandalaColor, insideMandalaColor;
     float levelFillExtraSpeed = 0;
     bool increasingLevel = false;
+};
+
+/// The character screen on a touch screen: the first attribute is described at once, and a pad selects it.
+class CharacterScreenMobile : public CharacterScreen {
+public:
+    /// Described, without being selected, when the screen opens on a touch screen.
+    Ref<AttributeButton> firstSelection;
+
+    void OnEnabled() override;
+
+    FIELDS(CharacterScreenMobile, CharacterScreen, firstSelection)
+
+private:
+    void OnChangeDevice(DeviceController device) override;
 };
 
 }  // namespace Morvaine::UI::Gameplay
