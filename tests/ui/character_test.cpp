@@ -79,6 +79,7 @@ protected:
 };
 
 TEST_F(TouchCharacter, TheFirstAttributeIsDescribedWithoutASelectionUntilAPadTakesOver) {
+    Spawn(R"({"InputManager": {}})");  // which hears the pad take over
     attributes->AttributePoints = 1;
     const auto screen = Show("ui/character");
     ASSERT_TRUE(screen->GetComponent<CharacterScreenMobile>());

@@ -1,4 +1,5 @@
 #include "engine/canvas/event_system.hpp"
+#include "engine/canvas/pointers.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "support/pictures.hpp"
 #include "ui/gameplay/equipment/equipment_screen.hpp"
@@ -87,6 +88,53 @@ TEST_F(Equipment, InCombatItOnlySaysSo) {
     Press("escape");
     EXPECT_EQ(closed, 1);
     PlayerReference::SetPlayerInCombat(false);
+}
+
+}  // namespace
+}  // namespace Morvaine::UI::Gameplay
+
+namespace Morvaine::UI::Gameplay {
+namespace {
+
+class TouchEquipment : public GameplayUITest {
+protected:
+    TouchEquipment() {
+        options.touch = true;
+        Restart();
+        Begin();
+    }
+    void Tap(std::string_view path) {
+        const Vector2 at = Get<RectTransform>(path)->WorldRect().Center();
+        Pointers::Press(0, at);
+        Frames();
+        Pointers::Release(0, at);
+        Frames(2);
+    }
+};
+
+TEST_F(TouchEquipment, TheArrowsTurnThePagesOfSlotsAndStopAtBothEnds) {
+    Spawn(R"({"InputManager": {}})");  // which hears the pad take over
+    Show("ui/equipment");
+    const auto pages = Get<EquipmentSlotController>("SlotPages");
+    const auto view = Get<RectTransform>("SlotPages/Slots");
+    const float start = view->anchoredPosition.x;
+    const float step = pages->grid->cellSize.x + pages->grid->spacing.x;
+    EXPECT_FALSE(pages->leftArrow->IsInteractable());
+    for (int turn = 0; turn < 4; ++turn) Tap("PageArrows/NextPage");  // one more than there are
+    EXPECT_EQ(pages->Page(), 3);
+    EXPECT_FLOAT_EQ(view->anchoredPosition.x, start - 3 * step);
+    EXPECT_FALSE(pages->rightArrow->IsInteractable());
+    EXPECT_TRUE(pages->leftArrow->IsInteractable());
+    SavePicture("equipment_last_page_touch");
+    pages->ForcePage(1);  // a finger's page stays where the finger put it
+    EXPECT_EQ(pages->Page(), 3);
+    Tap("PageArrows/PrevPage");
+    EXPECT_EQ(pages->Page(), 2);
+    // A pad brings the selected slot into view.
+    Press("pad/dpad/left");
+    ASSERT_TRUE(EventSystem::Selected());
+    EXPECT_EQ(EventSystem::Selected()->name, "Weapon");
+    EXPECT_EQ(pages->Page(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ REGISTER(EquipmentSlot, &EquipmentSlot::OnSelect, &EquipmentSlot::OnSubmit, &Equ
 REGISTER(EquipmentScreen, &EquipmentScreen::Close, &EquipmentScreen::OnSwitchWeapon,
          &EquipmentScreen::OnSwitchWeaponOverEnter, &EquipmentScreen::OnSwitchWeaponOverExit,
          &EquipmentScreen::RedoNavigation, &EquipmentScreen::OnCloseScreen);
+REGISTER(EquipmentSlotController, &EquipmentSlotController::NextPage, &EquipmentSlotController::PrevPage,
+         &EquipmentSlotController::Reset, &EquipmentSlotController::ForcePage);
 
 namespace {
 
@@ -120,6 +122,8 @@ void EquipmentScreen::UpdateBuild() {
     Show(primaryBuildSelection, primary);
     Show(secondaryBuildSelection, !primary);
     UpdateEquipmentSlots();
+    // Back to the first page before the selection, which brings its own slot into view.
+    if (equipmentSlotController) equipmentSlotController->Reset();
     if (const Ref<EquipmentSlot>* slot = slots.Find(currentSlot)) SelectUnlessMobile((*slot)->button);
 }
 
@@ -296,6 +300,44 @@ void EquipmentScreen::OnSwitchWeaponOverExit() {
     if (CantSwitchWeapon()) return;
     Show(primaryBuildOver, false);
     Show(secondaryBuildOver, false);
+}
+
+// Pages of slots
+
+void EquipmentSlotController::OnCreated() {
+    initialPosition = view->anchoredPosition.x;
+    page = 0;
+    increment = grid->cellSize.x + grid->spacing.x;
+    leftArrow->interactable = false;
+    AplyPage();
+}
+
+void EquipmentSlotController::AplyPage() {
+    page = std::clamp(page, 0, std::max(pages - 1, 0));
+    view->anchoredPosition.x = initialPosition - increment * static_cast<float>(page);
+    leftArrow->interactable = page > 0;
+    rightArrow->interactable = page < pages - 1;
+}
+
+void EquipmentSlotController::NextPage() {
+    ++page;
+    AplyPage();
+}
+
+void EquipmentSlotController::PrevPage() {
+    --page;
+    AplyPage();
+}
+
+void EquipmentSlotController::Reset() {
+    page = 0;
+    AplyPage();
+}
+
+void EquipmentSlotController::ForcePage(int index) {
+    if (Screen::CurrentDevice() == DeviceController::Mobile) return;
+    page = index;
+    AplyPage();
 }
 
 }  // namespace Morvaine::UI::Gameplay

@@ -60,6 +60,32 @@ private:
     Ref<EquipmentItemData> equipmentItem;
 };
 
+/// Slides the row of slots a page at a time when they do not all fit, and keeps the selected slot in view.
+class EquipmentSlotController : public Component {
+public:
+    Ref<Button> leftArrow, rightArrow;
+    /// The row of slots that slides.
+    Ref<RectTransform> view;
+    Ref<GridLayout> grid;
+    int pages = 4;
+
+    int Page() const { return page; }
+    void AplyPage();
+    void NextPage();
+    void PrevPage();
+    void Reset();
+    /// Brings a page into view for a pad or keys; a finger turns pages with the arrows alone.
+    void ForcePage(int index);
+
+    void OnCreated() override;
+
+    FIELDS(EquipmentSlotController, Component, leftArrow, rightArrow, view, grid, pages)
+
+private:
+    int page = 0;
+    float initialPosition = 0, increment = 0;
+};
+
 /// Where the player equips the nine slots of the build in use and switches builds. In combat it only says so.
 class EquipmentScreen : public Screen, public IListController<ListEquipmentItem>, public IClosableScreen {
 public:
@@ -71,6 +97,7 @@ public:
     Ref<AutoScroll> autoScroll;
     /// The first child of the candidates: the row for no item.
     Ref<ListEquipmentItem> noneEquipment;
+    Ref<EquipmentSlotController> equipmentSlotController;
     Ref<PooledList> list;
     Ref<SceneObject> primaryBuildSelection, secondaryBuildSelection, primaryBuildOver, secondaryBuildOver;
     OrderedMap<SlotType, Ref<EquipmentSlot>> slots;
@@ -97,9 +124,9 @@ public:
     void OnDisabled() override;
 
     FIELDS(EquipmentScreen, Screen, uiSounds, combatScreen, equipmentSlots, equipmentSelector, equipmentTitle,
-           itemInfoPanel, playerStatusPanel, autoScroll, noneEquipment, list, primaryBuildSelection,
-           secondaryBuildSelection, primaryBuildOver, secondaryBuildOver, slots, switchBuildSound, onCloseScreen,
-           inputMobile)
+           itemInfoPanel, playerStatusPanel, autoScroll, noneEquipment, equipmentSlotController, list,
+           primaryBuildSelection, secondaryBuildSelection, primaryBuildOver, secondaryBuildOver, slots,
+           switchBuildSound, onCloseScreen, inputMobile)
 
 private:
     static bool PlayerInCombat();
