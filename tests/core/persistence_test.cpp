@@ -315,6 +315,50 @@ TEST_F(Persistence, RaysHitsAndContactsKeepWhereTheyWereButNotWhatTheyMet) {
     EXPECT_FALSE(touched.collider);
 }
 
+TEST_F(Persistence, ThePlainFormCarriesFlagsNumbersAndTextsAndRefusesTheRest) {
+    const EngineJsonEncryptModule plain;
+    SaveData data;
+    data["flag"] = Value::Of(true);
+    data["count"] = Value::Of(12);
+    data["wide"] = Value::Of(int64_t{2147483648});
+    data["tenth"] = Value::Of(0.1f);
+    data["area"] = Value::Of(GameArea::City);
+    data["name"] = Value::Of(std::string("Ilse"));
+    data["none"] = Value();
+    const std::string text = plain.Encrypt(data);
+    EXPECT_EQ(text.find("$type"), std::string::npos) << text;
+
+    const SaveData read = plain.Decrypt(text).value();
+    ASSERT_EQ(read.size(), data.size());
+    EXPECT_TRUE(read.At("flag").Get<bool>());
+    EXPECT_EQ(read.At("count").Get<int>(), 12);
+    EXPECT_EQ(read.At("wide").Get<int64_t>(), 2147483648);
+    EXPECT_EQ(read.At("tenth").Get<float>(), 0.1f);
+    EXPECT_EQ(read.At("area").Get<int>(), 2) << "an enumeration by its number";
+    EXPECT_EQ(read.At("name").Get<std::string>(), "Ilse");
+    EXPECT_TRUE(read.At("none").IsEmpty());
+    EXPECT_EQ(plain.Decrypt("null"), std::nullopt);
+
+    const struct {
+        const char* key;
+        Value value;
+    } refused[] = {{"point", Value::Of(Vector2Data(Vector2{1, 2}))},
+                   {"list", Value::Of(std::make_shared<std::vector<std::string>>())},
+                   {"nan", Value::Of(std::nanf(""))}};
+    for (const auto& [key, value] : refused) {
+        SaveData one;
+        one[key] = value;
+        try {
+            plain.Encrypt(one);
+            ADD_FAILURE() << key << " was written";
+        } catch (const SerializationError& error) {
+            EXPECT_NE(std::string(error.what()).find(key), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(plain.Decrypt(R"({"point": {"x": 1, "y": 2}})"), SerializationError);
+    EXPECT_THROW(plain.Decrypt("[1, 2]"), SerializationError);
+}
+
 TEST_F(Persistence, TheCallbackFormsDeliverOnceTheWorkIsDoneAndLogWhatFails) {
     AddTrinkets();
     Ref<Trinket> loaded;

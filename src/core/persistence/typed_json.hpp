@@ -28,6 +28,16 @@ public:
     std::optional<SaveData> Decrypt(const std::string& text) const override;
 };
 
+/// Plain JSON, as the engine writes its own files: one member per key, holding a flag, a number or a text. It names no
+/// types, so it refuses what it could not give back as it was (records, lists, assets, a float that is not finite)
+/// instead of writing a file that would lose them. Save files are not written in this form.
+class EngineJsonEncryptModule final : public IEncryptModule {
+public:
+    /// Throws SerializationError for a value that is not plain.
+    std::string Encrypt(const SaveData& data) const override;
+    std::optional<SaveData> Decrypt(const std::string& text) const override;
+};
+
 /// What the writer and the reader agree on.
 namespace TypedJson {
 

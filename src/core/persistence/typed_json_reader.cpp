@@ -192,9 +192,10 @@ void Read(const Json& json, Place value) {
     }
 }
 
-/// A value straight under a key. Numbers become the narrowest of their kind that holds them.
-Value ReadUntyped(const Json& json) {
-    if (json.IsNull()) return {};
+/// A flag, a number or a text, by the look of its token alone. Numbers become the narrowest of their kind that holds
+/// them. Nothing for what is none of these.
+std::optional<Value> ReadPlain(const Json& json) {
+    if (json.IsNull()) return Value();
     if (json.IsBool()) return Value::Of(json.AsBool());
     if (json.IsString()) return Value::Of(json.AsString());
     if (IsInt(json)) return Value::Of(static_cast<int>(json.AsInteger()));
@@ -203,6 +204,12 @@ Value ReadUntyped(const Json& json) {
         const auto narrow = static_cast<float>(json.AsNumber());
         return std::isfinite(narrow) ? Value::Of(narrow) : Value::Of(json.AsNumber());
     }
+    return std::nullopt;
+}
+
+/// A value straight under a key.
+Value ReadUntyped(const Json& json) {
+    if (std::optional<Value> plain = ReadPlain(json)) return std::move(*plain);
 
     const std::string* typeName = TypeNameIn(json);
     Expect(typeName, "an object that begins with its \"$type\"");
@@ -221,6 +228,19 @@ std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text)
     if (root.IsNull()) return std::nullopt;
     SaveData data;
     for (const auto& [key, written] : MembersOf(root, RootName)) data[key] = ReadUntyped(written);
+    return data;
+}
+
+std::optional<SaveData> EngineJsonEncryptModule::Decrypt(const std::string& text) const {
+    const Json root = Json::Parse(text);
+    if (root.IsNull()) return std::nullopt;
+    if (!root.IsObject()) throw SerializationError("Expected an object of values by key");
+    SaveData data;
+    for (const auto& [key, written] : root.Members()) {
+        std::optional<Value> value = ReadPlain(written);
+        if (!value) throw SerializationError(fmt::format("\"{}\" holds what plain JSON names no type for", key));
+        data[key] = std::move(*value);
+    }
     return data;
 }
 

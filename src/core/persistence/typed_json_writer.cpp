@@ -149,4 +149,20 @@ std::string TypedJsonEncryptModule::Encrypt(const SaveData& data) const {
     return root.Dump(2);
 }
 
+std::string EngineJsonEncryptModule::Encrypt(const SaveData& data) const {
+    Json root = Json::MakeObject();
+    for (const auto& [key, value] : data) {
+        const Kind kind = value.IsEmpty() ? Kind::Record : value.GetType()->kind;
+        const bool plain = kind == Kind::Bool || kind == Kind::Int || kind == Kind::Int64 || kind == Kind::Enum ||
+                           kind == Kind::String || kind == Kind::Float || kind == Kind::Double;
+        Json written = value.IsEmpty() ? Json() : Write(value.GetPlace(), 1);
+        if (!value.IsEmpty() && (!plain || ((kind == Kind::Float || kind == Kind::Double) && written.IsString()))) {
+            throw SerializationError(fmt::format("\"{}\" holds a {}, which plain JSON cannot give back", key,
+                                                 value.GetType()->name.empty() ? "value" : value.GetType()->name));
+        }
+        root.Members().emplace_back(key, std::move(written));
+    }
+    return root.Dump(2);
+}
+
 }  // namespace Morvaine
