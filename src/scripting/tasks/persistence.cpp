@@ -17,6 +17,50 @@ std::string KeyOf(const Task& task, bool withRoom) {
                     : object.name;
 }
 
+// A slot keeps lists of texts and numbers in the plain form that the rest of the game reads and that its file
+// can hold (the shop reads its stocked areas so); a graph's lists are turned into that form and back.
+
+template <class T>
+bool ToPlain(const GraphList& list, Value& saved) {
+    if (list.element != &TypeOf<T>()) return false;
+    auto plain = std::make_shared<std::vector<T>>();
+    for (const Value& item : list.items) plain->push_back(item.Get<T>());
+    saved = Value::Of(plain);
+    return true;
+}
+
+Value Saved(const Value& value) {
+    if (!value.GetType() || !GraphTypes::IsList(*value.GetType())) return value;
+    const ListRef& list = *static_cast<const ListRef*>(value.GetPlace().address);
+    Value saved;
+    if (list && (ToPlain<std::string>(*list, saved) || ToPlain<int>(*list, saved) || ToPlain<float>(*list, saved)))
+        return saved;
+    return value;
+}
+
+template <class T>
+bool FromPlain(const Value& stored, const Type& wanted, Value& loaded) {
+    const auto* plain = stored.TryGet<std::shared_ptr<std::vector<T>>>();
+    if (!plain || !GraphTypes::IsList(wanted) || GraphTypes::Element(wanted) != &TypeOf<T>()) return false;
+    auto list = std::make_shared<GraphList>();
+    list->element = &TypeOf<T>();
+    if (*plain)
+        for (const T& item : **plain) list->items.push_back(Value::Of(item));
+    loaded = Value(wanted);
+    *static_cast<ListRef*>(loaded.GetPlace().address) = list;
+    return true;
+}
+
+/// The stored value as a graph of the wanted type holds it; empty when it is of another type.
+Value Loaded(const Value& stored, const Type& wanted) {
+    if (stored.GetType() == &wanted) return stored;
+    Value loaded;
+    if (FromPlain<std::string>(stored, wanted, loaded) || FromPlain<int>(stored, wanted, loaded) ||
+        FromPlain<float>(stored, wanted, loaded))
+        return loaded;
+    return {};
+}
+
 }  // namespace
 
 /// An entry of another type than T fails and leaves `currentState` as it was.
@@ -27,11 +71,11 @@ struct LoadState : ActionTask {
         const Value* stored = PersistenceManager::FindValue(KeyOf(*this, keyWithRoom));
         if (!stored) {
             currentState.Set(defaultState.Get().GetPlace());
-        } else if (stored->GetType() != TypeArgument()) {
+        } else if (const Value loaded = Loaded(*stored, *TypeArgument()); !loaded.IsEmpty()) {
+            currentState.Set(loaded.GetPlace());
+        } else {
             throw InvalidCastError("The state stored under " + KeyOf(*this, keyWithRoom) + " is a " +
                                    GraphTypes::Name(stored->GetType()) + ", not a " + GraphTypes::Name(TypeArgument()));
-        } else {
-            currentState.Set(stored->GetPlace());
         }
         EndAction(true);
     }
@@ -42,7 +86,7 @@ struct SaveState : ActionTask {
     Param<bool> keyWithRoom = true;
     AnyParam currentState;
     void OnExecute() override {
-        PersistenceManager::SaveValue(KeyOf(*this, keyWithRoom), currentState.Get());
+        PersistenceManager::SaveValue(KeyOf(*this, keyWithRoom), Saved(currentState.Get()));
         EndAction(true);
     }
     FIELDS(SaveState, ActionTask, keyWithRoom, currentState)
