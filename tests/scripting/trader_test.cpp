@@ -1,4 +1,6 @@
+#include "core/persistence/persistence_manager.hpp"
 #include "engine/input/simulated_input.hpp"
+#include "ui/gameplay/shop/shop_screen.hpp"
 #include "ui/gameplay_ui_test.hpp"
 
 namespace Morvaine {
@@ -44,6 +46,38 @@ TEST_F(Traders, OpenTheirScreenAndHoldTheHeroMeanwhile) {
         Destroy(screen);
         Frames();
     }
+}
+
+TEST_F(Traders, TheCaveTraderStandsOpensItsScreenAndTheStockListAddsTheCaveOnce) {
+    Show("ui/manager");
+    const Ref<SceneObject> shop = Show("ui/shop");
+    shop->name = "Shop";
+    Spawn(R"({"Rigidbody": {"bodyType": "Kinematic"}, "children": {"Sensor": {"layer": "PlayerSensor",
+        "BoxCollider": {"isTrigger": true, "size": 0.2}}}})");
+    const auto rows = [&] {
+        Press("w");
+        RunFor(1);
+        EXPECT_TRUE(shop->IsActiveSelf());
+        const int count = shop->GetComponent<UI::Gameplay::ShopScreen>()->list->Count();
+        Press("escape");
+        RunFor(1);
+        EXPECT_FALSE(shop->IsActiveSelf());
+        return count;
+    };
+    Instantiate(Catalogue::Load<Template>("npcs/merchant"));
+    Frames(3);
+    const int plain = rows();
+    for (int visit = 0; visit < 2; ++visit) {
+        const auto stock = Instantiate(Catalogue::Load<Template>("npcs/shop_stock"));
+        stock->name = "Pollo";
+        Frames(2);
+        Destroy(stock);
+    }
+    // The list outlasts a save and a load of the slot.
+    PersistenceManager::SaveSlot(0);
+    PersistenceManager::LoadSlot(0);
+    EXPECT_EQ(PersistenceManager::Load<std::vector<std::string>>("Pollo", {}), std::vector<std::string>{"Cave"});
+    EXPECT_EQ(rows(), plain + static_cast<int>(GameSettings::Shop().roomItems.front().items.size()));
 }
 
 }  // namespace
