@@ -1,5 +1,6 @@
 #include "core/shared/game_event.hpp"
 #include "data/battle/hit_box.hpp"
+#include "data/enemies/cave_settings.hpp"
 #include "player/player_test.hpp"
 #include "ui/hud/player_ui.hpp"
 
@@ -62,6 +63,18 @@ TEST_F(HeroCombat, ALightHitFlinchesAndTheBlinkingRefusesTheNext) {
     RunFor(GameSettings::Player().physics.invincibilityTimeAfterInjury + 0.1);
     EXPECT_FALSE(hero->Physics().IsPlayerInvincible());
     EXPECT_FALSE(hero->Blackboard().OnInvincibleTime);
+}
+
+TEST_F(HeroCombat, TheSpidersWebHangsTheHeroUpWithoutTheBlinking) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    const Ref<HitBox> web = Strike({0.1f, 0.5f}, 1);
+    web->SetDamage(Catalogue::Load<ShaknaSettings>("settings/cave/shakna")->WebSpitDamage);
+    Frames(2);
+    EXPECT_TRUE(Is<SpiderStunPS>()) << StateName();
+    EXPECT_FALSE(hero->Physics().IsPlayerInvincible()) << "a web is no injury";
+    Destroy(web->sceneObject);
 }
 
 TEST_F(HeroCombat, AKillingBlowThrowsTheHeroDownAndTheGameIsOverAfterTheLanding) {
