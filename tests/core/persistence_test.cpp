@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/achievements/achievement_data.hpp"
 #include "core/assets/asset_manager.hpp"
 #include "core/assets/asset_serialize.hpp"
 #include "core/persistence/local_stream_module.hpp"
@@ -81,6 +82,28 @@ TEST_F(Persistence, WritesSortedTypedJsonInUtf16) {
         bytes += {c, '\0'};
     }
     EXPECT_EQ(Files::Read(SlotFile()), bytes) << SlotText();
+}
+
+TEST_F(Persistence, ACountAndTheRitualsAreWrittenMemberByMemberWithoutWhatIsWorkedOut) {
+    Saves::Save("Achievement/IntAchievementData/bells", 12);
+    Saves::Save(RitualAchievement::Key, RitualAchievement{.BloodRitualCompleted = true});
+    Saves::SaveSlot(0);
+    EXPECT_EQ(SlotText(), R"({
+  "$type": "Dictionary<String, Object>",
+  "Achievement/IntAchievementData/bells": 12,
+  "Achievement/Ritual": {
+    "$type": "Morvaine.Graphs.Rituals.RitualAchievement, Morvaine.Persistence",
+    "BloodRitualCompleted": true,
+    "WheelRitualCompleted": false,
+    "StoneRitualCompleted": false,
+    "CultistRitualCompleted": false
+  }
+})");
+    Restart();
+    Saves::LoadSlot(0);
+    EXPECT_EQ(Saves::Load("Achievement/IntAchievementData/bells", 0), 12);
+    EXPECT_THROW(Saves::Load("Achievement/IntAchievementData/bells", 0.0f), InvalidCastError);
+    EXPECT_TRUE(Saves::Load(RitualAchievement::Key, RitualAchievement()).BloodRitualCompleted);
 }
 
 TEST_F(Persistence, ValuesComeBackAsExactlyTheirType) {
@@ -369,6 +392,8 @@ TEST_F(Persistence, TheCallbackFormsDeliverOnceTheWorkIsDoneAndLogWhatFails) {
     EXPECT_EQ(loaded, TrinketAt("all/bell")) << "the callback's asset is the cached one";
     EXPECT_TRUE(made->Name().starts_with("red_pulse")) << made->Name();
     AssetManager::LoadAsset("trinkets/all/key");  // with nobody to tell
+    Spawn(R"({"PreloadAssetLabel": {"label": "Trinket"}})");
+    EXPECT_TRUE(RunUntil([] { return Catalogue::IsLoaded("trinkets/spare/bell"); })) << "a placed preload";
 
     int calls = 0;
     AssetManager::LoadAsset("nowhere", [&](Ref<Asset>) { ++calls; });
