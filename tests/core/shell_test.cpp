@@ -4,6 +4,7 @@
 #include "core/shell/game_manager.hpp"
 #include "core/shell/platform_controller.hpp"
 #include "core/utils/animator_extensions.hpp"
+#include "engine/base/errors.hpp"
 #include "support/game_test.hpp"
 #include "support/pictures.hpp"
 
@@ -39,6 +40,30 @@ TEST_F(Shell, LaunchesIntoTheIntroWhichLeavesForTheMenu) {
     EXPECT_TRUE(PixelIs(Rendering::Capture(), {640, 200}, "#05060c"));
     EXPECT_EQ(Arrival(), "MainMenu");
     EXPECT_EQ(Scenes::Count(), 2);
+}
+
+TEST_F(Shell, ThePlatformOffersVideoUntilToldOtherwiseAndTheConsoleAnswersNothing) {
+    Arrival();
+    EXPECT_TRUE(GameManager::DisplayVideo());
+    EXPECT_NO_THROW(GameManager::NewAchievement("bells"));
+    GameManager::Platform().SetDisplayVideo(false);
+    EXPECT_FALSE(GameManager::DisplayVideo());
+    GameManager::Platform().SetDisplayVideo(true);
+
+    SteamPlatformController store;
+    EXPECT_TRUE(store.DisplayVideo());
+    store.SetDisplayVideo(false);
+    EXPECT_FALSE(store.DisplayVideo());
+    EXPECT_FALSE(SteamManager::Initialized());
+
+    NintendoPlatformController console;
+    EXPECT_THROW(console.DisplayVideo(), NotImplementedError);
+    EXPECT_THROW(console.SetDisplayVideo(true), NotImplementedError);
+    EXPECT_THROW(console.NewAchievement("bells"), NotImplementedError);
+    bool paused = false;
+    console.OnForcePause.Subscribe([&](bool pause) { paused = pause; });
+    console.OnForcePause(true);
+    EXPECT_TRUE(paused) << "a pause may still be asked for";
 }
 
 TEST_F(Shell, TheLastRequestWinsEvenWhilePausedAndPooledObjectsReturn) {
