@@ -25,6 +25,7 @@ constexpr const char* Left = "a";
 constexpr const char* Jump = "space";
 constexpr const char* Strike = "k";
 constexpr const char* Down = "s";
+constexpr const char* Potion = "1";
 
 std::string NameOf(const Words& words) { return fmt::format("{}", fmt::join(words.list, " ")); }
 
@@ -50,6 +51,12 @@ Ref<SceneObject> Nearest(const std::string& name) {
         if (distance < bestDistance) best = transform->sceneObject, bestDistance = distance;
     }
     return best;
+}
+
+/// The hero has less than a third of its health left.
+bool Hurt() {
+    const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
+    return hero && hero->CurrentHP * 3 < hero->MaxHP();
 }
 
 /// Holds one way at a time, and lets go at the end.
@@ -158,19 +165,27 @@ void Fight(Playthrough& game, const Words& words) {
     const auto dead = [&] { return !enemy || enemy->IsDead() || !enemy->sceneObject->IsActiveInHierarchy(); };
     const Ref<Rigidbody> body = enemy->GetComponent<Rigidbody>();
     const bool walker = body && body->gravityScale > 0;
+    // How high above the hero a foe can be struck: with the feather, the hero jumps again in the air.
+    const bool twice = PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump();
+    const float reach = twice ? 3.4f : 2.4f;
     const double began = Time::UnscaledNow();
     int blows = 0, health = enemy->CurrentHealth();
     const auto count = [&] {
         if (enemy && enemy->CurrentHealth() < health) ++blows;
         if (enemy) health = enemy->CurrentHealth();
     };
+    double nextDrink = 90;
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
-        if (std::abs(dx) > 1.1f) {
+        if (Hurt() && left < nextDrink) {
+            // A potion when the hero is low, as a player would; a second one only once the first has worked.
+            legs.Tap(Potion);
+            nextDrink = left - 2;
+        } else if (std::abs(dx) > 1.1f) {
             legs.Go(dx > 0 ? Right : Left);
             game.Step();
-        } else if (dy > 2.4f) {
+        } else if (dy > reach) {
             legs.Go(nullptr);
             game.Step();
         } else if (dy > 1.1f && walker && std::abs(Rise()) < 0.05f) {
@@ -180,7 +195,9 @@ void Fight(Playthrough& game, const Words& words) {
         } else {
             legs.Go(nullptr);
             legs.Tap(dx > 0 ? Right : Left, 0.02);
+            // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
+            if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
             legs.Tap(Strike);
             game.Wait(0.25);
         }
