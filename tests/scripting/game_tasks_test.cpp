@@ -82,7 +82,7 @@ TEST_F(RoomTasks, ARoomIsLoadedByAddressIndexOrOffsetAtItsSpecialPoint) {
     }
 }
 
-TEST_F(RoomTasks, ALoadOffTheMapOrDuringAnotherIsIgnoredAndTheTaskStillSucceeds) {
+TEST_F(RoomTasks, ALoadOffTheMapOrDuringAnotherIsIgnoredAndAnUnknownKindIsAnError) {
     const auto owner = Run(R"({"sequence": [
         {"LoadRoom": {"roomInfoType": "SpecificRoomAddress", "address": "Room_DevEast", "referenceType": "SavePoint"}},
         {"LoadRoom": {"roomInfoType": "SpecificRoomAddress", "address": "Room_DevWest", "referenceType": "SavePoint"}},
@@ -95,6 +95,12 @@ TEST_F(RoomTasks, ALoadOffTheMapOrDuringAnotherIsIgnoredAndTheTaskStillSucceeds)
     EXPECT_FALSE(LevelManager::IsLoading());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(TakeUncaught().empty());
+
+    Run(R"({"LoadRoom": {"roomInfoType": 5}})");
+    Frames();
+    const auto uncaught = TakeUncaught();
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_NE(uncaught[0].find("no such kind of room info"), std::string::npos) << uncaught[0];
 }
 
 TEST_F(GameTasks, TheEndingIsReportedWithTheAverageTimeOfTheAreas) {

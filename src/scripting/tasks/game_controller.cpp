@@ -1,5 +1,7 @@
 // Rooms, scenes, endings and the skip button from graphs.
 
+#include <stdexcept>
+
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/slot_data.hpp"
@@ -37,6 +39,7 @@ struct LoadRoom : ActionTask {
                 (void)LevelManager::LoadRoomAsyncAtSpecialPoint(LevelManager::CurrentIndex().Moved(offset),
                                                                 referenceType);
                 break;
+            default: throw std::out_of_range("LoadRoom has no such kind of room info");
         }
         EndAction(true);
     }
