@@ -1,7 +1,9 @@
 #include "input/input_rebinder.hpp"
 
 #include <algorithm>
-#include <regex>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
@@ -16,6 +18,51 @@ REGISTER(InputRebinder, &InputRebinder::OnRebind, &InputRebinder::OnCleanInput);
 namespace {
 
 std::string FirstPath(const ActionDefinition& action) { return action.bindings.empty() ? "" : action.bindings[0].path; }
+
+struct StoredEntry {
+    std::string_view text, action;
+};
+
+/// The next place at or after `from` where `needle` stands (or, with `anyOf`, any of its characters); the text's
+/// size for none. Asked with places that never go back, it remembers its answer, so that a scan stays linear.
+class NextOf {
+public:
+    NextOf(std::string_view text, std::string_view needle, bool anyOf = false)
+        : text(text), needle(needle), anyOf(anyOf) {}
+    size_t operator()(size_t from) {
+        if (found == std::string_view::npos || found < from) {
+            found = std::min(anyOf ? text.find_first_of(needle, from) : text.find(needle, from), text.size());
+        }
+        return found;
+    }
+
+private:
+    std::string_view text, needle;
+    bool anyOf;
+    size_t found = std::string_view::npos;
+};
+
+/// The entries that ActionPattern finds, in order. Scanned by hand: the library's regular expressions recurse once
+/// for every character they pass, and a long stored text overflowed the stack at launch. As in the pattern, no part
+/// of an entry crosses a line break.
+std::vector<StoredEntry> FindStoredEntries(std::string_view text) {
+    constexpr std::string_view Opening = R"({"action":")";
+    std::vector<StoredEntry> entries;
+    NextOf lineBreak(text, "\n\r", true), nameEnd(text, "\","), brace(text, "}");
+    for (size_t start = text.find(Opening); start != std::string_view::npos;) {
+        const size_t name = start + Opening.size(), lineEnd = lineBreak(name);
+        const size_t named = nameEnd(name);
+        const size_t close = named < lineEnd ? brace(named + 2) : text.size();
+        if (close >= lineEnd) {
+            start = text.find(Opening, start + 1);
+            continue;
+        }
+        const size_t end = close + 1 + (close + 1 < text.size() && text[close + 1] == ',');
+        entries.push_back({text.substr(start, end - start), text.substr(name, named - name)});
+        start = text.find(Opening, end);
+    }
+    return entries;
+}
 
 }  // namespace
 
@@ -150,14 +197,12 @@ bool InputRebinderManager::CheckDeviceIsAvailable(const InputAction& action, int
 }
 
 std::string InputRebinderManager::RemoveInvalidActionsFromRebind(std::string rebinds) {
-    static const std::regex pattern(ActionPattern);
     const std::string original = rebinds;
-    for (auto match = std::sregex_iterator(original.begin(), original.end(), pattern); match != std::sregex_iterator();
-         ++match) {
-        const std::string action = (*match)[1];
-        if (Controls().asset->Find(action)) continue;
-        Log::Info("{} is invalid, removing!", action);
-        rebinds = ReplaceAll(std::move(rebinds), match->str(), "");
+    std::set<std::string_view> removed;
+    for (const StoredEntry& entry : FindStoredEntries(original)) {
+        if (Controls().asset->Find(entry.action) || !removed.insert(entry.text).second) continue;
+        Log::Info("{} is invalid, removing!", entry.action);
+        rebinds = ReplaceAll(std::move(rebinds), entry.text, "");
     }
     if (rebinds.size() >= 3 && rebinds[rebinds.size() - 3] == ',') rebinds.erase(rebinds.size() - 3, 1);
     return rebinds;

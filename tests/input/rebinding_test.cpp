@@ -150,6 +150,10 @@ TEST_F(Rebinding, StoredTextIsRepairedOrElseIgnored) {
     };
     const std::string jump = entry("Player/Jump", jumpId, "<Keyboard>/g");
     const std::string gone = entry("Player/Fly", "0000", "<Keyboard>/h");
+    // Long damaged texts once overflowed the stack at launch.
+    const std::string longGone = entry("Player/Swim", "0001", std::string(200000, 'h'));
+    std::string openings;
+    for (int i = 0; i < 20000; ++i) openings += R"({"action":")";
     const struct {
         std::string stored, repaired;
     } cases[] = {
@@ -158,6 +162,8 @@ TEST_F(Rebinding, StoredTextIsRepairedOrElseIgnored) {
         {"{\"bindings\":[" + jump + "," + gone + "]}", "{\"bindings\":[" + jump + "]}"},
         {"{\"bindings\":[" + gone + "," + jump + "]}", "{\"bindings\":[" + jump + "]}"},
         {"{\"bindings\":[" + gone + "]}", "{\"bindings\":[]}"},
+        {"{\"bindings\":[" + jump + "," + longGone + "]}", "{\"bindings\":[" + jump + "]}"},
+        {openings, openings},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InputRebinderManager::RemoveInvalidActionsFromRebind(c.stored), c.repaired) << c.stored;
