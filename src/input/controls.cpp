@@ -71,8 +71,10 @@ void Controls::MapState<Callbacks>::Add(Callbacks* instance) {
         if (!actions[i]) continue;
         InputAction& action = *actions[i];
         for (const auto& [event, phase] : Notifications) {
-            auto heard = [instance, method = methods[i], &action, phase](Vector2 value) {
-                (instance->*method)(InputCallbackContext{action, phase, value, action.ActiveControl()});
+            auto heard = [instance, method = methods[i], action = Ref<InputAction>(&action), phase](Vector2 value) {
+                // A listener before this one may have disposed of the copy while the press was being told.
+                if (!action) return;
+                (instance->*method)(InputCallbackContext{*action, phase, value, action->ActiveControl()});
             };
             const EventBase::Token token = owner ? (action.*event).Subscribe(owner, std::move(heard))
                                                  : (action.*event).Subscribe(std::move(heard));

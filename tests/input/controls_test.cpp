@@ -104,6 +104,26 @@ TEST_F(ControlsCallbacks, ADeadListenerIsSkippedAndADisposedCopyLeavesNoSubscrip
     controls.reset();
 }
 
+TEST_F(ControlsCallbacks, AListenerMayDisposeOfTheCopyWhileAPressIsOnItsWayToAnother) {
+    struct Disposer : Controls::ICameraActions {
+        Controls* controls = nullptr;
+        int heard = 0;
+        void OnView(const InputCallbackContext&) override {
+            ++heard;
+            controls->Dispose();
+        }
+    };
+    Controls controls;
+    controls.Camera.Enable();
+    Disposer first, second;
+    first.controls = second.controls = &controls;
+    controls.Camera.AddCallbacks(&first);
+    controls.Camera.AddCallbacks(&second);
+    Tap("c");
+    EXPECT_EQ(first.heard, 1);
+    EXPECT_EQ(second.heard, 0);
+}
+
 TEST_F(ControlsCallbacks, GroupsSchemesAndMapsAreTheTablesOwn) {
     Controls controls;
     EXPECT_EQ(&controls.Player.Jump(), &controls["Player/Jump"]);
