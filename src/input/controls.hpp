@@ -128,7 +128,8 @@ public:
         void Disable() const;
         bool enabled() const { return wrapper->IsEnabled(state->Name()); }
 
-        /// A null instance, or one already listed, is ignored.
+        /// A null instance, or one already listed, is ignored. One that is an Object stops hearing as it dies; any
+        /// other must be removed before it does.
         void AddCallbacks(Callbacks* instance) const { state->Add(instance); }
         /// Only a listed instance is unsubscribed.
         void RemoveCallbacks(Callbacks* instance) const { state->Remove(instance); }
