@@ -65,6 +65,14 @@ TEST_F(Trade, AQuantityIsBoughtOnlyWithTheGoldForIt) {
     EXPECT_FALSE(Active("Quantity"));
     EXPECT_EQ(inventory->GetQuantityOfItem(Item<ItemData>("arrows/iron_arrow")), arrows + 3);
     EXPECT_EQ(inventory->Gold(), 19);
+    EXPECT_EQ(SelectedName(), NameOf("arrows/iron_arrow"));  // back on the row bought from
+    // Escape leaves the chooser, buying nothing, and the merchant stays.
+    Press("enter");
+    ASSERT_TRUE(Active("Quantity"));
+    Press("escape");
+    EXPECT_FALSE(Active("Quantity"));
+    EXPECT_TRUE(shop->sceneObject->IsActiveSelf());
+    EXPECT_EQ(inventory->Gold(), 19);
     // Too poor now for the sale that the chooser was left on.
     inventory->RemoveGold(19);
     shop->SubmitMultipleItems(*shop->LastItem(), 3);
