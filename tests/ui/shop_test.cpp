@@ -153,6 +153,53 @@ TEST_F(Trade, TheAlchemistBrewsWhatTheMaterialsAllow) {
     EXPECT_FALSE(alchemy->sceneObject->IsActiveSelf());
 }
 
+TEST_F(Trade, AMouseAloneStepsBackFromEveryPanelAndLeavesEachTrader) {
+    const auto click = [&](const Ref<SceneObject>& object) {
+        const Vector2 at = object->GetComponent<RectTransform>()->WorldRect().Center();
+        SimulatedInput::MoveMouse(at);
+        Frames();
+        SimulatedInput::Hold("mouse/leftButton");
+        Frames();
+        SimulatedInput::Release("mouse/leftButton");
+        Frames(2);
+    };
+    const auto rowOf = [](PooledList& list, const std::string& name) {
+        for (const auto& row : list.Rows()) {
+            for (const auto& text : row->GetComponentsInChildren<Text>()) {
+                if (text->GetText() == name) return row;
+            }
+        }
+        return Ref<SceneObject>();
+    };
+    inventory->AddGold(20);
+    const auto shop = Open<ShopScreen>("ui/shop");
+    click(rowOf(*shop->list, NameOf("arrows/iron_arrow")));  // a click on a row buys, here by the count
+    ASSERT_TRUE(Active("Quantity"));
+    click(Get("Quantity/Back"));
+    EXPECT_FALSE(Active("Quantity"));
+    EXPECT_EQ(inventory->Gold(), 20);
+    click(Get("Back/Press"));
+    EXPECT_FALSE(shop->sceneObject->IsActiveSelf());
+    Destroy(shop->sceneObject);
+    Frames();
+
+    inventory->AddItem(Item<ItemData>("materials/red_cap"), 3);
+    inventory->AddItem(Item<ItemData>("materials/cave_crystal"), 1);
+    const auto alchemy = Open<AlchemyScreen>("ui/alchemy");
+    click(rowOf(*alchemy->list, NameOf("potions/mana_potion")));
+    ASSERT_TRUE(Active("Total"));
+    click(Get("Total/Back"));
+    EXPECT_FALSE(Active("Total"));
+    click(rowOf(*alchemy->list, NameOf("potions/mana_potion")));
+    click(Get("Total/Brew"));
+    ASSERT_TRUE(Active("Success"));
+    click(Get("Success"));
+    RunFor(0.2f);
+    EXPECT_FALSE(Active("Success"));
+    click(Get("Back/Press"));
+    EXPECT_FALSE(alchemy->sceneObject->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace Morvaine::UI::Gameplay
 
