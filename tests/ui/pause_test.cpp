@@ -1,6 +1,7 @@
 #include "core/shared/game_event.hpp"
 #include "core/shell/game_manager.hpp"
 #include "engine/base/time.hpp"
+#include "engine/canvas/pointers.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "support/pictures.hpp"
@@ -125,6 +126,29 @@ TEST_F(TouchPause, TheButtonOpensTheMenuAndCancelStepsBackOnce) {
     Frames(3);
     EXPECT_TRUE(menu->IsPaused());  // back to the main panel, still paused
     EXPECT_TRUE(Active("Main"));
+}
+
+TEST_F(TouchPause, EachScreenOfTheMenuHasABackPromptToTheMainPanel) {
+    menu->OnOpenCharacter();
+    Frames(2);
+    for (const char* panel : {"Character", "Equipment", "Inventory", "Archive"}) {
+        if (std::string_view(panel) == "Equipment") menu->OpenEquipment();
+        if (std::string_view(panel) == "Inventory") menu->OpenInventory();
+        if (std::string_view(panel) == "Archive") menu->OpenArchive();
+        Frames(2);
+        ASSERT_TRUE(Active(panel)) << panel;
+        const auto back = Get(std::string(panel) + "/Frame/Prompts")->transform->Find("Touch/Back");
+        ASSERT_TRUE(back && back->sceneObject->IsActiveInHierarchy()) << panel;
+        if (std::string_view(panel) == "Equipment") SavePicture("equipment_prompt_touch");
+        const Vector2 at = back->GetComponent<RectTransform>()->WorldRect().Center();
+        Pointers::Press(0, at);
+        Frames();
+        Pointers::Release(0, at);
+        Frames(3);
+        EXPECT_FALSE(Active(panel)) << panel;
+        EXPECT_TRUE(Active("Main")) << panel;
+        EXPECT_TRUE(menu->IsPaused()) << panel;
+    }
 }
 
 }  // namespace
