@@ -281,6 +281,13 @@ TEST_F(TouchTrade, AFingerBuysWithThePromptBarAndCountsInThePopup) {
     EXPECT_FALSE(Active("Quantity"));
     EXPECT_EQ(inventory->GetQuantityOfItem(arrow), arrows + 2);
     SavePicture("shop_touch");
+    // Keys on a touch screen: the press that opens the count buys nothing by itself.
+    Press("enter");
+    ASSERT_TRUE(Active("Quantity"));
+    EXPECT_EQ(inventory->GetQuantityOfItem(arrow), arrows + 2);
+    Press("enter");
+    EXPECT_FALSE(Active("Quantity"));
+    EXPECT_EQ(inventory->GetQuantityOfItem(arrow), arrows + 3);
     TapPrompt(screen, "Back");
     EXPECT_FALSE(screen->IsActiveSelf());
     EXPECT_TRUE(PlayerReference::InputActive());
