@@ -88,9 +88,22 @@ void Outline(Playthrough&, const Words& words) {
     }
 }
 
+/// Hangs a rope ring where the hero can reach it, DX ahead (the way that it faces) and DY above its feet:
+/// `ring 1.6 2.9`.
+void Ring(Playthrough& game, const Words& words) {
+    const Ref<SceneObject> hero = Scenes::FindObject("Player");
+    if (!hero) throw Failure("there is no hero to hang a ring for");
+    const Vector2 feet = hero->transform->Position();
+    const float ahead = words.Number(0) * (hero->transform->Right().x < 0 ? -1.f : 1.f);
+    Instantiate(Catalogue::Load<Template>("world/objects/rope_ring"),
+                {.position = Vector3{feet + Vector2{ahead, words.Number(1)}, 0}});
+    game.Step();
+}
+
 }  // namespace
 
 AT_STARTUP(AddCommand("equip ITEM", Equip));
+AT_STARTUP(AddCommand("ring DX DY", Ring));
 AT_STARTUP(AddCommand("outline LAYER...", Outline));
 
 }  // namespace Morvaine::Play
