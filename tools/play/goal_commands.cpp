@@ -10,9 +10,12 @@
 #include "enemies/enemy.hpp"
 #include "engine/base/time.hpp"
 #include "engine/input/simulated_input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene.hpp"
 #include "playthrough.hpp"
+#include "world/level/level_manager.hpp"
 #include "world/level/room.hpp"
 #include "world/scene_objects/pickups.hpp"
 
@@ -51,6 +54,21 @@ Ref<SceneObject> Nearest(const std::string& name) {
         if (distance < bestDistance) best = transform->sceneObject, bestDistance = distance;
     }
     return best;
+}
+
+/// No ground within a step's drop just ahead of the hero: a gap, a pit or a pool.
+bool GapAhead(float side) {
+    // From above, so that a step up is ground and not a gap.
+    const Vector2 feet(Hero().Position());
+    const RaycastHit ground =
+        Physics::Raycast(feet + Vector2(side * 0.6f, 1.5f), {0, -1}, 2.6f, LayerMask::Named({"Ground", "Platform"}));
+    return !ground || ground.point.y < feet.y - 0.8f;
+}
+
+/// Fails the goal once the hero has fallen: the journey goes on from a resting stone, not from here.
+void CheckAlive(const std::string& goal) {
+    const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
+    if (hero && hero->CurrentHP <= 0) throw Failure(fmt::format("the hero fell on the way to {}", goal));
 }
 
 /// The hero has less than a third of its health left.
@@ -110,6 +128,12 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             return true;
         }
         legs.Go(below ? nullptr : dx > 0 ? Right : Left);
+        const bool standing = std::abs(Rise()) < 0.05f;
+        if (!below && dy > -0.6f && standing && GapAhead(dx > 0 ? 1.f : -1.f)) {
+            // Over a gap to what lies beyond it, as high as the hero can.
+            legs.Leap(PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump());
+            continue;
+        }
         stuckFor = !below && std::abs(hero.x - lastX) < 0.01f ? stuckFor + static_cast<float>(game.frameSeconds) : 0;
         lastX = hero.x;
         if (stuckFor > 0.2f) {
@@ -127,8 +151,12 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
 /// reach OBJECT: the hero runs and jumps to the object, and through it when it is a door.
 void Reach(Playthrough& game, const Words& words) {
     const std::string name = NameOf(words);
+    for (double wait = 10; wait > 0 && Level::LevelManager::IsLoading(); wait -= game.frameSeconds) game.Step();
     const Ref<SceneObject> goal = Nearest(name);
-    if (!goal) throw Failure(fmt::format("there is no {} to reach", name));
+    if (!goal) {
+        throw Failure(
+            fmt::format("there is no {} to reach in \"{}\"", name, Level::LevelManager::CurrentRoomInfo.Address));
+    }
     Legs legs(game);
     const Ref<Transform> at = goal->transform;
     // A door in a roof or a floor spans its whole slot: the way through it is above or below its spawn point, which
@@ -162,6 +190,7 @@ void Fight(Playthrough& game, const Words& words) {
     const Ref<Enemy> enemy = placed->GetComponentInChildren<Enemy>(Inactive::Include);
     if (!enemy) throw Failure(fmt::format("{} is no enemy", name));
     Legs legs(game);
+    const std::string room = Level::LevelManager::CurrentRoomInfo.Address;
     const auto dead = [&] { return !enemy || enemy->IsDead() || !enemy->sceneObject->IsActiveInHierarchy(); };
     const Ref<Rigidbody> body = enemy->GetComponent<Rigidbody>();
     const bool walker = body && body->gravityScale > 0;
@@ -178,13 +207,21 @@ void Fight(Playthrough& game, const Words& words) {
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
+        CheckAlive(name);
+        if (Level::LevelManager::CurrentRoomInfo.Address != room) {
+            throw Failure(fmt::format("the hero left \"{}\" while fighting {}", room, name));
+        }
         if (Hurt() && left < nextDrink) {
             // A potion when the hero is low, as a player would; a second one only once the first has worked.
             legs.Tap(Potion);
             nextDrink = left - 2;
         } else if (std::abs(dx) > 1.1f) {
             legs.Go(dx > 0 ? Right : Left);
-            game.Step();
+            // Across a pit to a foe on its far side; down to one that waits in it.
+            if (dy > -0.6f && std::abs(Rise()) < 0.05f && GapAhead(dx > 0 ? 1.f : -1.f))
+                legs.Leap(twice);
+            else
+                game.Step();
         } else if (dy > reach) {
             legs.Go(nullptr);
             game.Step();
@@ -216,6 +253,19 @@ void Fight(Playthrough& game, const Words& words) {
 /// nearest first, and takes them. One that it cannot reach in a few seconds is left where it lies.
 void Gather(Playthrough& game, const Words& words) {
     const float radius = words.Number(0, 6);
+    // What lies by a door is left there: a step further would leave the room.
+    Bounds room{Vector2(Hero().Position()), Vector2(radius, radius)};
+    for (const Ref<Collider>& bounds : Scenes::FindComponents<Collider>()) {
+        if (bounds->sceneObject->name != "Room bounds") continue;
+        const Bounds box = bounds->GetBounds();
+        if (box.Contains(Vector2(Hero().Position()))) room = box;
+    }
+    const auto inside = [&](Vector3 at) { return at.x > room.Min().x + 1.3f && at.x < room.Max().x - 1.3f; };
+    const int purse = PlayerReference::Inventory ? PlayerReference::Inventory->Gold() : 0;
+    const auto report = [&] {
+        const int now = PlayerReference::Inventory ? PlayerReference::Inventory->Gold() : 0;
+        fmt::print("goal: gather | {} gold\n", now - purse);
+    };
     std::vector<Ref<Transform>> givenUp;
     Legs legs(game);
     double waited = 0;
@@ -227,7 +277,7 @@ void Gather(Playthrough& game, const Words& words) {
         const auto consider = [&](Component& pickup, const Ref<Collider>& reach) {
             const Ref<Transform> at = pickup.transform;
             if (!pickup.sceneObject->IsActiveInHierarchy() || std::ranges::find(givenUp, at) != givenUp.end() ||
-                at->Position().y > hero.y + 2.5f)
+                at->Position().y > hero.y + 2.5f || at->Position().y < hero.y - 0.8f || !inside(at->Position()))
                 return;
             const float distance = Distance(Vector2(at->Position()), hero);
             if (distance >= radius) return;
@@ -246,7 +296,7 @@ void Gather(Playthrough& game, const Words& words) {
             waited += game.frameSeconds;
             continue;
         }
-        if (!best) return;
+        if (!best) return report();
         const Ref<SceneObject> target = best->sceneObject;
         Approach(
             game, legs, [&] { return best ? best->Position() : Hero().Position(); }, 0.1f, 4,
@@ -261,8 +311,9 @@ void Gather(Playthrough& game, const Words& words) {
 void Tally(Playthrough&, const Words&) {
     const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
     if (!hero || !PlayerReference::Inventory) throw Failure("there is no hero");
-    fmt::print("goal: tally | {:.0f} s played | level {} ({} of {} experience) | {} gold\n", Time::UnscaledNow(),
-               hero->Level, hero->CurrentXP, hero->NextLevelXP, PlayerReference::Inventory->Gold());
+    fmt::print("goal: tally | {:.0f} s played | level {} ({} of {} experience) | health {} of {} | {} gold\n",
+               Time::UnscaledNow(), hero->Level, hero->CurrentXP, hero->NextLevelXP, hero->CurrentHP, hero->MaxHP(),
+               PlayerReference::Inventory->Gold());
 }
 
 /// walk LEFT|RIGHT SECONDS
