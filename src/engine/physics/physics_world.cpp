@@ -46,13 +46,23 @@ void PhysicsWorld::Add(Collider& collider) {
     proxy.ignored.clear();
     proxy.compound = collider.inCompound ? collider.GetComponentInParent<CompoundCollider>() : nullptr;
     if (proxy.compound) proxy.compound->parts.push_back(&collider);
-    collider.transform->Watch(&OnMoved, collider.transform);
+    proxy.nextOnObject = static_cast<ColliderProxy*>(collider.transform->WatchedBy(&OnMoved));
+    collider.transform->Watch(&OnMoved, &proxy);
     MarkStale(proxy);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     if (!collider.proxy) return;
     ColliderProxy& proxy = *std::exchange(collider.proxy, nullptr);
+    Transform& transform = *collider.transform;
+    if (auto* first = static_cast<ColliderProxy*>(transform.WatchedBy(&OnMoved)); first == &proxy) {
+        transform.Watch(proxy.nextOnObject ? &OnMoved : nullptr, proxy.nextOnObject);
+    } else {
+        for (ColliderProxy* other = first; other; other = other->nextOnObject) {
+            if (other->nextOnObject == &proxy) other->nextOnObject = proxy.nextOnObject;
+        }
+    }
+    proxy.nextOnObject = nullptr;
     if (proxy.compound) {
         std::erase_if(proxy.compound->parts, [&](const Ref<Collider>& part) { return !part || part == &collider; });
         MarkStale(proxy);
@@ -79,13 +89,18 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     bodies.Return(proxy);
 }
 
-void PhysicsWorld::OnMoved(void* transform) {
-    for (Component* component : static_cast<Transform*>(transform)->sceneObject->Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component)) collider->ShapeChanged();
+void PhysicsWorld::OnMoved(void* firstCollider) {
+    for (auto* proxy = static_cast<ColliderProxy*>(firstCollider); proxy; proxy = proxy->nextOnObject) {
+        world->MarkMoved(*proxy);
     }
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
+    if (!proxy.compound) proxy.shapeStale = true;
+    MarkMoved(proxy);
+}
+
+void PhysicsWorld::MarkMoved(ColliderProxy& proxy) {
     if (proxy.compound) return proxy.compound->ShapeChanged();
     proxy.fixturesStale = true;
     if (!std::exchange(proxy.figureStale, true)) stale.push_back(&proxy);
@@ -112,6 +127,14 @@ void PhysicsWorld::RefreshFigures() {
 }
 
 void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
+    // Drawing moves bodies between their steps and back: the figure of the step still holds.
+    const Affine& matrix = proxy.owner->transform->Matrix();
+    const bool reshaped = std::exchange(proxy.shapeStale, false);
+    if (!reshaped && proxy.leaf >= 0 && matrix == proxy.tracedMatrix &&
+        proxy.owner->sceneObject->GetLayer() == proxy.leafLayer)
+        return;
+    proxy.tracedMatrix = matrix;
+
     Figure& figure = proxy.figure;
     figure.Clear();
     proxy.owner->Trace(figure, {});

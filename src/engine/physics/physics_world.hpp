@@ -23,6 +23,8 @@ public:
     void Remove(Rigidbody& body);
     /// Notes that the collider has moved or changed; the work waits for the next query or step.
     void MarkStale(ColliderProxy& proxy);
+    /// Notes that only the collider's transform has moved.
+    void MarkMoved(ColliderProxy& proxy);
     void Ignore(Collider& first, Collider& second, bool ignore);
 
     /// The colliders that may reach into a box, oldest first. Valid until the next call.

@@ -68,9 +68,15 @@ struct ColliderProxy {
     /// The serial numbers of the colliders that it passes through.
     std::vector<std::uint32_t> ignored;
 
+    /// The next collider on the same object, each of which the object's moves concern.
+    ColliderProxy* nextOnObject = nullptr;
+
     /// For triggers and queries: the shape in the world, and its leaf in the tree of its layer.
     Figure figure;
     bool figureStale = false;
+    /// Set when more than the transform changed; a move back to where the figure was traced then costs nothing.
+    bool shapeStale = false;
+    Affine tracedMatrix;
     int leaf = -1;
     int leafLayer = 0;
 

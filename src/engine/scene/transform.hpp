@@ -50,6 +50,8 @@ public:
     /// `moved(context)` is called when the world pose goes out of date, once until it is next read. There is one
     /// watcher, the physics; it must only take note.
     void Watch(void (*moved)(void*), void* context);
+    /// The context given to Watch with `moved`, or null while something else or nothing watches.
+    void* WatchedBy(void (*moved)(void*)) const { return watcher == moved ? watcherContext : nullptr; }
 
     /// Null for a root.
     Ref<Transform> Parent() const { return parent; }

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_fixture.hpp"
 
+#include <ranges>
+
 namespace Morvaine {
 namespace {
 
@@ -77,6 +79,32 @@ TEST_F(Queries, ACompoundShrinksWhenAPartIsDisabled) {
         chest->SetEnabled(standing);
         EXPECT_FLOAT_EQ(walker->GetBounds().Max().y, standing ? 1 : 0.5f);
         EXPECT_EQ(Physics::OverlapPoint({0, 0.8f}, All), standing ? walker.Get() : nullptr);
+    }
+}
+
+TEST_F(Queries, EveryColliderOfAnObjectFollowsItsMovesWhicheverIsDisabled) {
+    // Three shapes on one object; each in turn is switched off while the object moves away and back, the one added
+    // last first.
+    const Ref<BoxCollider> box = Box("Crate", {0, 0});
+    const Ref<CircleCollider> circle = box->sceneObject->AddComponent<CircleCollider>();
+    circle->offset = {3, 0};
+    const Ref<BoxCollider> lid = box->sceneObject->AddComponent<BoxCollider>();
+    lid->offset = {0, 3};
+    const std::pair<Ref<Collider>, Vector2> parts[] = {{box, {0, 0}}, {circle, {3, 0}}, {lid, {0, 3}}};
+    for (const auto& [off, offOffset] : std::views::reverse(parts)) {
+        SCOPED_TRACE(off->Describe());
+        off->SetEnabled(false);
+        for (const Vector2 at : {Vector2{20, 0}, Vector2{0, 0}, Vector2{20, 0}}) {
+            const Vector2 left = at.x == 0 ? Vector2{20, 0} : Vector2{0, 0};
+            box->transform->SetPosition(at);
+            for (const auto& [part, offset] : parts) {
+                EXPECT_EQ(Physics::OverlapPoint(at + offset, All), part == off ? nullptr : part.Get());
+                EXPECT_FALSE(Physics::OverlapPoint(left + offset, All));
+            }
+        }
+        off->SetEnabled(true);
+        box->transform->SetPosition({0, 0});
+        EXPECT_EQ(Physics::OverlapPoint(offOffset, All), off.Get());
     }
 }
 
