@@ -2,6 +2,7 @@
 // how long the launch took. Each prints one line that begins with "bench:".
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -51,6 +52,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// What this thread has spent of a processor: unlike the time taken, it leaves out the moments when other work on
+/// the machine had the processor.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// What the whole process has spent of the processors, every thread together: on a machine shared with other work,
+/// a steadier figure of the drawing's cost than the time that it took.
+double ProcessorMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
 double Percentile(std::vector<double> values, double share) {
@@ -72,34 +89,45 @@ void Measure(Playthrough& game, const Words& words) {
     const bool draw = words.Count() > 2 && words.Text(2) == "draw";
     const int frames = std::max(1, RoundToInt(words.Number(1) / game.frameSeconds));
     // Room for every frame's figures first, so that keeping them is not counted as the game's allocations.
-    std::vector<double> times, drawTimes;
+    std::vector<double> times, work, drawTimes, drawWork;
     times.reserve(static_cast<size_t>(frames));
+    work.reserve(static_cast<size_t>(frames));
     drawTimes.reserve(static_cast<size_t>(frames));
+    drawWork.reserve(static_cast<size_t>(frames));
     [[maybe_unused]] long long allocated = 0;
     long long drawCalls = 0;
     double shading = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const long long before = allocations.load();
         const auto start = Clock::now();
+        const double startWork = ThreadMilliseconds();
         game.Step();
+        work.push_back(ThreadMilliseconds() - startWork);
         times.push_back(Milliseconds(Clock::now() - start));
         allocated += allocations.load() - before;
         if (draw) {
+            const double work = ProcessorMilliseconds();
             Rendering::Draw();
+            drawWork.push_back(ProcessorMilliseconds() - work);
             drawTimes.push_back(Rendering::Counters().seconds * 1000);
             drawCalls += Rendering::Counters().drawCalls;
             shading += Rendering::Counters().shading;
         }
     }
-    fmt::print("bench: {} | frames {} | median {:.3f} ms | p99 {:.3f} ms | longest {:.3f} ms", name, frames,
-               Percentile(times, 0.5), Percentile(times, 0.99), *std::ranges::max_element(times));
+    fmt::print(
+        "bench: {} | frames {} | median {:.3f} ms | p99 {:.3f} ms | longest {:.3f} ms | processor median {:.3f} ms, "
+        "p99 {:.3f} ms",
+        name, frames, Percentile(times, 0.5), Percentile(times, 0.99), *std::ranges::max_element(times),
+        Percentile(work, 0.5), Percentile(work, 0.99));
 #ifndef MORVAINE_SANITIZED_ALLOCATIONS
     fmt::print(" | allocations a frame {:.1f}", static_cast<double>(allocated) / frames);
 #endif
     if (draw)
-        fmt::print(" | drawing median {:.2f} ms ({:.0f} a second) | draw calls {:.1f} | shading {:.2f}x",
-                   Percentile(drawTimes, 0.5), 1000 / std::max(Percentile(drawTimes, 0.5), 1e-6),
-                   static_cast<double>(drawCalls) / frames, shading / frames);
+        fmt::print(
+            " | drawing median {:.2f} ms ({:.0f} a second), {:.1f} ms of processors | draw calls {:.1f} | "
+            "shading {:.2f}x",
+            Percentile(drawTimes, 0.5), 1000 / std::max(Percentile(drawTimes, 0.5), 1e-6), Percentile(drawWork, 0.5),
+            static_cast<double>(drawCalls) / frames, shading / frames);
     fmt::print("\n");
     std::fflush(stdout);
 }
