@@ -14,7 +14,7 @@ enum class ForceMode { Force, Impulse };
 ///
 /// A body below another in the hierarchy goes wherever that one goes, and its velocity counts on top of that.
 /// The fields may be written at any time, and hold from the next step.
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     RigidbodyType bodyType = RigidbodyType::Dynamic;
     float mass = 1;
