@@ -189,7 +189,7 @@ void Painter::Paint(const DrawList& list) {
                 break;
             case DrawList::Batch::Kind::EndWhole:
                 DrawInto(picture);
-                Cover(Scratch, nullptr, batch.shade);
+                Cover(Scratch, nullptr, batch.shade, batch.clip);
                 break;
         }
     }
@@ -200,7 +200,7 @@ void Painter::Filter(const Material& material, bool intoWindow) {
     const Surface source = picture;
     DrawInto(picture = intoWindow ? WindowSurface : source == Front ? Back : Front);
     glDisable(GL_BLEND);
-    Cover(source, &material, Pixel::From(Color::White));
+    Cover(source, &material, Pixel::From(Color::White), std::nullopt);
 }
 
 void Painter::CopyToWindow(Rect area) {
@@ -253,7 +253,7 @@ void Painter::UseMaterial(const Material* material) {
     for (const auto& [name, value] : material->floats) glUniform1f(at(name.c_str()), value);
 }
 
-void Painter::Cover(Surface source, const Material* material, Pixel shade) {
+void Painter::Cover(Surface source, const Material* material, Pixel shade, const std::optional<Rect>& clip) {
     const auto width = static_cast<float>(size.x), height = static_cast<float>(size.y);
     const ScreenVertex corners[] = {{{0, 0}, {0, 0}, shade},
                                     {{width, 0}, {1, 0}, shade},
@@ -267,18 +267,23 @@ void Painter::Cover(Surface source, const Material* material, Pixel shade) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(listArray);
     ++drawCalls;
-    shadedPixels += width * height;
+    if (countShading) {
+        const Rect bounds = Visible(clip);
+        shadedPixels += static_cast<double>(bounds.width) * bounds.height;
+    }
+}
+
+Rect Painter::Visible(const std::optional<Rect>& clip) const {
+    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    if (!clip) return screen;
+    const float left = std::max(0.0f, clip->x), bottom = std::max(0.0f, clip->y);
+    const float right = std::min(screen.width, clip->Max().x), top = std::min(screen.height, clip->Max().y);
+    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
 }
 
 void Painter::CountShading(const DrawList& list, const DrawList::Batch& batch) {
-    Rect bounds{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
-    if (batch.clip) {
-        const float left = std::max(0.0f, batch.clip->x), bottom = std::max(0.0f, batch.clip->y);
-        const float right = std::min(bounds.width, batch.clip->Max().x);
-        const float top = std::min(bounds.height, batch.clip->Max().y);
-        if (right <= left || top <= bottom) return;
-        bounds = {left, bottom, right - left, top - bottom};
-    }
+    const Rect bounds = Visible(batch.clip);
+    if (bounds.width <= 0 || bounds.height <= 0) return;
     for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
         shadedPixels += AreaInside(list.vertices[list.indices[i]].position, list.vertices[list.indices[i + 1]].position,
                                    list.vertices[list.indices[i + 2]].position, bounds);

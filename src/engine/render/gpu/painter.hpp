@@ -40,7 +40,10 @@ private:
     void DrawInto(Surface surface);
     void UseMaterial(const Material* material);
     unsigned ProgramOf(const Material* material);
-    void Cover(Surface source, const Material* material, Pixel shade);
+    /// Draws the whole of a surface over the picture; only `clip` shows.
+    void Cover(Surface source, const Material* material, Pixel shade, const std::optional<Rect>& clip);
+    /// The part of the screen that a clip leaves.
+    Rect Visible(const std::optional<Rect>& clip) const;
     void CountShading(const DrawList& list, const DrawList::Batch& batch);
 
     std::unique_ptr<GpuTexture> surfaces[3];
