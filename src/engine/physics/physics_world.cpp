@@ -138,7 +138,8 @@ void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
     Figure& figure = proxy.figure;
     figure.Clear();
     proxy.owner->Trace(figure, {});
-    proxy.body = proxy.owner->AttachedBody();
+    // Moving changes no one's body: that waits for a new parent, a new body or the death of the old one.
+    if (reshaped || !proxy.body) proxy.body = proxy.owner->AttachedBody();
 
     const int layer = proxy.owner->sceneObject->GetLayer();
     const b2AABB box{ToBox2D(figure.Min()), ToBox2D(figure.Max())};
