@@ -180,6 +180,14 @@ TEST_F(ShockWaves, ALimitedWaveEndsAfterItsCountOfShocks) {
     RunFor(1);
     EXPECT_FALSE(wave->sceneObject->IsActiveSelf());
     EXPECT_EQ(Shocks().size(), 3u);
+
+    // Its last shock dropped in the step that it meets a wall: it goes back to the pool once.
+    Spawn(R"({"name": "Wall", "layer": "Ground", "position": [20, 0], "BoxCollider": {"size": [1, 4]}})");
+    Run(R"({"LimitedShockWave": {"moveSpeed": 2, "spawnFrequency": 0.02, "maxWaves": 1,
+        "damage": {"Value": [4, 4]}, "prefab": "props/limited_shock"}})",
+        R"({"name": "Agent", "position": [20, 0]})");
+    Frames(3);
+    EXPECT_EQ(Logged("return object twice"), 0);
 }
 
 }  // namespace

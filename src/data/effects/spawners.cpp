@@ -70,7 +70,8 @@ void LimitedWaveSpawner::Active(float speed, float period, const DamageData& dam
 
 void LimitedWaveSpawner::FixedUpdate() {
     WaveSpawner::FixedUpdate();
-    if (currentWave >= wavesAmount) ObjectPool::ReturnToPool(this);
+    // A wall may have sent it back already in this step.
+    if (currentWave >= wavesAmount && sceneObject->IsActiveSelf()) ObjectPool::ReturnToPool(this);
 }
 
 void LimitedWaveSpawner::Spawn() {
