@@ -81,6 +81,10 @@ TEST_F(HeroEffects, GodModeShowsItsLabelOnlyWhereThePlatformAllowsIt) {
     EXPECT_TRUE(hero->Status().GodMode);
     EXPECT_TRUE(label->IsActiveSelf());
     EXPECT_FALSE(label->GetComponentInChildren<Text>()->GetText().empty());
+    // It reads the right way round whichever way the hero faces.
+    Tap("a", 5);
+    ASSERT_FALSE(hero->Physics().LookRight());
+    EXPECT_GT(label->transform->Right().x, 0.99f);
     Tap("o");
     EXPECT_FALSE(label->IsActiveSelf());
     platform.godMode = allowed;
