@@ -142,6 +142,11 @@ std::string_view Controls::MapOf(const InputAction& action) {
     return name.substr(0, name.find('/'));
 }
 
+InputAction& Controls::operator[](std::string_view nameOrId) const {
+    if (!asset) throw NullReferenceError(fmt::format("The controls are disposed, so they have no \"{}\"", nameOrId));
+    return (*asset)[nameOrId];
+}
+
 InputAction* Controls::FindAction(std::string_view nameOrId, bool throwIfNotFound) const {
     if (throwIfNotFound) return &(*this)[nameOrId];
     return asset ? asset->Find(nameOrId) : nullptr;

@@ -200,8 +200,8 @@ public:
     const UIActions UI;
     const DebugActions Debug;
 
-    /// By "Map/Action" or by id. Throws ContentError when absent.
-    InputAction& operator[](std::string_view nameOrId) const { return (*asset)[nameOrId]; }
+    /// By "Map/Action" or by id. Throws ContentError when absent, NullReferenceError once disposed.
+    InputAction& operator[](std::string_view nameOrId) const;
     /// By "Map/Action" or by id; null when absent, unless asked to throw.
     InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;
     /// Whether the action is one of this copy's.
@@ -213,8 +213,13 @@ public:
     auto begin() const { return asset->Actions().begin(); }
     auto end() const { return asset->Actions().end(); }
 
-    void Enable() { asset->SetEnabled(true); }
-    void Disable() { asset->SetEnabled(false); }
+    /// Nothing once disposed.
+    void Enable() {
+        if (asset) asset->SetEnabled(true);
+    }
+    void Disable() {
+        if (asset) asset->SetEnabled(false);
+    }
     /// Whether the actions of one map are listening.
     bool IsEnabled(std::string_view map) const;
     /// Destroys the copy's actions: nothing of them is heard afterwards. It may be called while one of them is raising.

@@ -100,6 +100,9 @@ TEST_F(ControlsCallbacks, ADeadListenerIsSkippedAndADisposedCopyLeavesNoSubscrip
 
     controls->Dispose();
     EXPECT_THROW(controls->Camera.View(), NullReferenceError);
+    EXPECT_THROW((*controls)["Camera/View"], NullReferenceError);
+    controls->Enable();
+    EXPECT_FALSE(controls->Camera.enabled());
     controls->Camera.RemoveCallbacks(&survivor);
     controls.reset();
 }
