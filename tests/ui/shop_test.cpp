@@ -1,3 +1,4 @@
+#include "core/pool/object_pool.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/event_system.hpp"
 #include "engine/canvas/pointers.hpp"
@@ -5,6 +6,7 @@
 #include "player/player_test.hpp"
 #include "support/pictures.hpp"
 #include "ui/gameplay/crafting/crafting_screens.hpp"
+#include "ui/gameplay/items/item_info_panel.hpp"
 #include "ui/gameplay/shop/shop_screen.hpp"
 #include "ui/gameplay_ui_test.hpp"
 #include "ui/popups/popup.hpp"
@@ -129,6 +131,23 @@ TEST_F(Trade, TheBlacksmithRefinesForMaterialsAndLetsAnEmptyForgeBeLeft) {
     EXPECT_FALSE(Active("Success"));
     Press("escape");
     EXPECT_FALSE(forge->sceneObject->IsActiveSelf());
+}
+
+TEST_F(Trade, TheItemPanelSendsBackOnlyTheRowsStillShownAfterAChangeOfRoom) {
+    Show("ui/manager");
+    inventory->AddItem(Item("weapons/pilgrim_sword"));
+    inventory->AddItem(Item<ItemData>("materials/iron_ore"), 2);
+    const auto forge = Open<BlacksmithScreen>("ui/blacksmith");
+    while (SelectedName() != NameOf("weapons/pilgrim_sword")) Press("downArrow");
+    ObjectPool::ReturnAllToPool();  // as a change of room does, rows and all
+    const auto alchemy = Open<AlchemyScreen>("ui/alchemy");
+    const auto brewing = alchemy->sceneObject->GetComponentsInChildren<ListIngredientItem>();
+    forge->sceneObject->SetActive(false);
+    forge->sceneObject->SetActive(true);
+    RunFor(1);
+    while (SelectedName() != NameOf("weapons/pilgrim_sword")) Press("downArrow");
+    EXPECT_EQ(Logged("Object Pool: Trying to return object twice"), 0);
+    for (const auto& row : brewing) EXPECT_TRUE(row->sceneObject->IsActiveInHierarchy()) << "the alchemist lost a row";
 }
 
 TEST_F(Trade, TheAlchemistBrewsWhatTheMaterialsAllow) {

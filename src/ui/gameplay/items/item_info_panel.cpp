@@ -35,6 +35,11 @@ float CommandAngle(SpecialCommand command) {
     throw NotImplementedError("A special move's command must be a direction");
 }
 
+/// A pooled piece that this panel placed is still shown there, and so still its own to send back.
+bool StillIn(const Transform& piece, const Ref<Transform>& container) {
+    return piece.sceneObject->IsActiveSelf() && piece.Parent().Get() == container.Get();
+}
+
 }  // namespace
 
 // A material row
@@ -119,16 +124,18 @@ void ItemInfoPanel::OnDisabled() { uiInputs->SetActive(false); }
 
 void ItemInfoPanel::OnDestroyed() { uiInputs->Dispose(); }
 
+// A change of room sends every pooled object home, and the crafting lists share the ingredient rows: a row that has
+// left its container since it was shown may already be back in the pool, or another list's by now.
 void ItemInfoPanel::ClearIngredients() {
     for (const auto& row : currentIngredients) {
-        if (row) ObjectPool::ReturnToPool(row);
+        if (row && StillIn(*row->transform, craftContainer)) ObjectPool::ReturnToPool(row);
     }
     currentIngredients.clear();
 }
 
 void ItemInfoPanel::ClearCombo() {
     for (const auto& arrow : comboList) {
-        if (arrow) ObjectPool::ReturnToPool(arrow);
+        if (arrow && StillIn(*arrow, comboContainer)) ObjectPool::ReturnToPool(arrow);
     }
     comboList.clear();
 }
