@@ -88,5 +88,21 @@ TEST_F(CutsceneTasks, WaitSkipHearsOnlyPressesMadeWhileItWaits) {
     EXPECT_TRUE(Read(owner, "done"));
 }
 
+TEST_F(CutsceneTasks, ACutsceneWithATrackThatCannotBeBuiltStillEndsAndGivesThePlayerBack) {
+    const auto owner = Run(R"({"sequence": [{"PlayCutscene": {"director": "$scene"}},
+        {"SetBool": {"variable": "$done"}}]})");
+    director->sequence = &dynamic_cast<Sequence&>(BuildAsset(R"({"type": "Sequence", "duration": 1, "tracks": [
+        {"type": "Morvaine.Timeline.Dialogue.DialogueTrack", "name": "Lines", "clips": [{"start": 0, "duration": 1,
+            "asset": {"type": "ActivationClip"}}]}]})"));
+    Frames(2);
+    EXPECT_FALSE(PlayerReference::InputActive());
+    RunFor(1.2);
+    EXPECT_TRUE(Read(owner, "done"));
+    EXPECT_TRUE(PlayerReference::InputActive());
+    const auto uncaught = TakeUncaught();
+    ASSERT_EQ(uncaught.size(), 1u);
+    EXPECT_NE(uncaught[0].find("dialogue clips only"), std::string::npos) << uncaught[0];
+}
+
 }  // namespace
 }  // namespace Morvaine

@@ -77,9 +77,10 @@ void Director::Build() {
             return sa != sb ? sa < sb : a < b;
         });
         run.clips.resize(track->clips.size());
+        // A clip or track that cannot be built is reported and left out; the rest plays, and stops as it should.
         for (size_t i = 0; i < track->clips.size(); ++i)
-            run.clips[i].behaviour = track->clips[i].asset->CreateBehaviour(*this);
-        run.mixer = track->CreateMixer(*this);
+            Guarded(this, [&] { run.clips[i].behaviour = track->clips[i].asset->CreateBehaviour(*this); });
+        Guarded(this, [&] { run.mixer = track->CreateMixer(*this); });
     }
     for (TrackRun& run : runs) {
         if (run.mixer) Guarded(this, [&] { run.mixer->OnGraphStart(*this); });
