@@ -122,6 +122,25 @@ TEST_F(HeroMovement, WalkingOffALedgeLeavesAMomentToJump) {
     EXPECT_GT(hero->Physics().Velocity().y, 0);
 }
 
+// Standing, the feet rest a hair above the ledge: that must not count as having risen clear of it.
+TEST_F(HeroMovement, DownAndJumpDropThroughALedgeThatHoldsAgainBehind) {
+    AddFloor(-3);
+    Spawn(
+        R"({"layer": "Platform", "PolygonCollider": {"oneWay": true, "points": [[-2, 0], [2, 0], [2, -0.25], [-2, -0.25]]}})");
+    SpawnHero({0, 0.02f});
+    RunFor(0.5);
+    ASSERT_NEAR(Feet().y, 0, 0.05f) << "it stands on the ledge";
+    Hold("s");
+    Frames(5);
+    Tap("space");
+    Release("s");
+    RunFor(1);
+    EXPECT_NEAR(Feet().y, -3, 0.05f) << "it dropped to the floor";
+    hero->BodyTransform().SetPosition({0, 1});
+    RunFor(1);
+    EXPECT_NEAR(Feet().y, 0, 0.05f) << "the ledge holds again";
+}
+
 TEST_F(HeroMovement, CrouchingStopsTheHeroAndDownAloneMakesNoRun) {
     AddFloor();
     SpawnHero({0, 0.02f});
