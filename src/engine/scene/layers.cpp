@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/errors.hpp"
+#include "engine/base/statics.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/content/reader.hpp"
 
@@ -20,7 +21,14 @@ struct LayerNames : Record {
 };
 REGISTER(LayerNames);
 
-const std::vector<std::string>& Names() { return Catalogue::Load<LayerNames>("engine/layers")->names; }
+/// Looked up once: layers are named in many steps of every frame.
+Ref<LayerNames> layers;
+RESET_ON_SHUTDOWN(layers);
+
+const std::vector<std::string>& Names() {
+    if (!layers) layers = Catalogue::Load<LayerNames>("engine/layers");
+    return layers->names;
+}
 
 }  // namespace
 
