@@ -179,6 +179,7 @@ void StayHitBox::OnDisabled() {
 }
 
 void StayHitBox::FixedUpdate() {
+    if (contacts.Empty()) return;
     contacts.Step(StayDamageFrequency(), [this](Collider& target) { ApplyDamage(target); });
 }
 
@@ -208,6 +209,7 @@ void Axe::OnDisabled() {
 }
 
 void Axe::FixedUpdate() {
+    if (contacts.Empty()) return;
     contacts.Step(GameSettings::General().stayDamageFrequency, [this](Collider& target) { ApplyDamage(target); });
 }
 
