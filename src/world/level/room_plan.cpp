@@ -45,7 +45,8 @@ private:
     int CountSlots(std::string_view member, float slotSize) const {
         const float count = map[member].As<float>() / slotSize;
         if (count < 1 || count > MostSlotsAcross || count != std::floor(count)) {
-            map[member].Expected(fmt::format("a whole number of slots of {} tiles", slotSize));
+            map[member].Expected(
+                fmt::format("a whole number of slots of {} tiles, from 1 to {} slots", slotSize, MostSlotsAcross));
         }
         return static_cast<int>(count);
     }
