@@ -16,11 +16,13 @@ LayerMask Ground() { return LayerMask::Named({"Ground", "Platform"}); }
 
 float Facing(const Transform& body) { return body.Right().x >= 0 ? 1.f : -1.f; }
 
-/// A half turn about y faces left.
+/// A half turn about y faces left. A body that walks the ceiling stays upside down: turned upright there, its
+/// collider would rise into the roof and slip out through the top.
 void FaceTowards(Transform& body, float x) {
     const float side = x - body.Position().x;
     if (std::abs(side) < 0.01f) return;
-    body.SetRotation(Quaternion::Euler(0, side > 0 ? 0.f : 180.f, 0));
+    const float over = body.Up().y < 0 ? 180.f : 0.f;
+    body.SetRotation(Quaternion::Euler(over, side > 0 ? 0.f : 180.f, 0));
 }
 
 /// The body's feet, from its collider.
