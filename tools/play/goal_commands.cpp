@@ -208,7 +208,7 @@ void Fight(Playthrough& game, const Words& words) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
         CheckAlive(name);
-        if (Level::LevelManager::CurrentRoomInfo.Address != room) {
+        if (Level::LevelManager::IsLoading() || Level::LevelManager::CurrentRoomInfo.Address != room) {
             throw Failure(fmt::format("the hero left \"{}\" while fighting {}", room, name));
         }
         if (Hurt() && left < nextDrink) {
@@ -239,6 +239,10 @@ void Fight(Playthrough& game, const Words& words) {
             game.Wait(0.25);
         }
         count();
+    }
+    // Leaving the room switches its enemies off, which would otherwise read as a win.
+    if (Level::LevelManager::IsLoading() || Level::LevelManager::CurrentRoomInfo.Address != room) {
+        throw Failure(fmt::format("the hero left \"{}\" while fighting {}", room, name));
     }
     if (!dead()) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position();
