@@ -20,6 +20,7 @@
 #include "engine/render/rendering.hpp"
 #include "engine/scene/scene.hpp"
 #include "playthrough.hpp"
+#include "ui/gameplay/dialogue/dialogue_manager.hpp"
 #include "ui/screens/screen.hpp"
 #include "world/level/level_manager.hpp"
 #include "world/level/room.hpp"
@@ -35,11 +36,16 @@ constexpr std::array PadControls = {"pad/buttonSouth", "pad/buttonEast",   "pad/
                                     "pad/dpad/left",   "pad/dpad/right",   "pad/dpad/up",    "pad/dpad/down",
                                     "pad/leftTrigger", "pad/rightTrigger", "pad/start"};
 
+/// A dialogue holds the hero while it waits for a confirm, which random presses may take a while to give.
+bool Talking() {
+    return UI::DialogueManager::Instance && UI::DialogueManager::Instance->sceneObject->IsActiveInHierarchy();
+}
+
 /// What keeps the player from playing, or nothing.
 std::string Stuck() {
     const bool frozen = !PlayerReference::InputActive() || Time::Scale() == 0;
-    const bool explained =
-        MenuRoot::Frontmost() || !Scenes::FindComponents<UI::Screen>().empty() || Level::LevelManager::IsLoading();
+    const bool explained = MenuRoot::Frontmost() || !Scenes::FindComponents<UI::Screen>().empty() ||
+                           Level::LevelManager::IsLoading() || Talking();
     if (frozen && !explained && Scenes::Active() && Scenes::Active()->name == "Gameplay") {
         std::string shown;
         for (const Ref<Canvas>& canvas : Scenes::FindComponents<Canvas>()) shown += " " + canvas->sceneObject->name;
@@ -64,7 +70,8 @@ std::string Outside() {
 }
 
 /// soak SECONDS SEED [touch]: presses keys, pad controls and, with "touch", fingers at random, and fails when the
-/// player has been stuck for ten seconds or the hero has been outside the room for two.
+/// player has been stuck for ten seconds, a dialogue has held the hero for three minutes or the hero has been outside
+/// the room for two.
 void Soak(Playthrough& game, const Words& words) {
     const double seconds = words.Number(0);
     RandomStream random(static_cast<uint64_t>(words.Number(1)) * 7919 + 1);
@@ -75,7 +82,7 @@ void Soak(Playthrough& game, const Words& words) {
         recent.push_back(fmt::format("{:.1f} {}", at, what));
         if (recent.size() > 48) recent.pop_front();
     };
-    double stuckFor = 0, outsideFor = 0;
+    double stuckFor = 0, outsideFor = 0, talkingFor = 0;
     for (double played = 0; played < seconds;) {
         const float pick = random.Value();
         if (pick < 0.55f) {
@@ -109,13 +116,18 @@ void Soak(Playthrough& game, const Words& words) {
 
         const std::string stuck = Stuck(), outside = Outside();
         stuckFor = stuck.empty() ? 0 : stuckFor + step;
+        talkingFor = Talking() ? talkingFor + step : 0;
         outsideFor = outside.empty() ? 0 : outsideFor + step;
-        if ((stuckFor >= 10 || outsideFor >= 2) && !game.pictureFolder.empty()) {
+        if ((stuckFor >= 10 || outsideFor >= 2 || talkingFor >= 180) && !game.pictureFolder.empty()) {
             std::filesystem::create_directories(game.pictureFolder);
             Rendering::Capture().SavePng(game.pictureFolder + "/stuck.png");
         }
         const std::string lately =
             fmt::format("; lately:\n  {}", Join(std::vector(recent.begin(), recent.end()), "\n  "));
+        if (talkingFor >= 180)
+            throw Failure(
+                fmt::format("after {:.0f} s of play a dialogue has held the hero through three minutes of presses{}",
+                            played, lately));
         if (stuckFor >= 10)
             throw Failure(fmt::format("after {:.0f} s of play the player is stuck: {}{}", played, stuck, lately));
         if (outsideFor >= 2) throw Failure(fmt::format("after {:.0f} s of play {}{}", played, outside, lately));
