@@ -284,6 +284,7 @@ void PauseMenuMobile::OnChanceFocus(bool focusOnGame) {
 }
 
 void PauseMenuMobile::ForceClose() {
+    ShowMapBar(false);
     for (const Ref<SceneObject>& screen :
          {equipmentScreen, characterScreen, inventoryScreen, archiveScreen, mapScreen}) {
         Show(screen, false);
@@ -345,7 +346,17 @@ void PauseMenuMobile::OpenEquipment() { OpenPanel(PauseMenuPanels::Equipment, eq
 void PauseMenuMobile::OpenCharacter() { OpenPanel(PauseMenuPanels::Character, characterScreen); }
 void PauseMenuMobile::OpenInventory() { OpenPanel(PauseMenuPanels::Inventory, inventoryScreen); }
 void PauseMenuMobile::OpenArchive() { OpenPanel(PauseMenuPanels::Archive, archiveScreen); }
-void PauseMenuMobile::OpenMap() { OpenPanel(PauseMenuPanels::Map, mapScreen); }
+void PauseMenuMobile::OpenMap() {
+    OpenPanel(PauseMenuPanels::Map, mapScreen);
+    ShowMapBar(true);
+}
+
+// The map belongs to the world's side of the scene, so its way back by finger lies over it, in the menu's own canvas.
+void PauseMenuMobile::ShowMapBar(bool visible) const {
+    if (InputInfoMobile* bar = Bar(PauseMenuPanels::Map)) {
+        if (const Ref<Transform> holder = bar->transform->Parent()) Show(holder->sceneObject, visible);
+    }
+}
 
 void PauseMenuMobile::OpenArchiveScreen() {
     PauseMenu::OpenArchiveScreen();

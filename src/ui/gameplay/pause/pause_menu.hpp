@@ -114,6 +114,7 @@ private:
     void OnChanceFocus(bool focusOnGame) override;
     void OnCloseSettings() override;
     void OpenMap() override;
+    void ShowMapBar(bool visible) const;
     void OpenPauseMenu() override;
     void OpenArchiveScreen() override;
     void OnChangeDevice(DeviceController device);
