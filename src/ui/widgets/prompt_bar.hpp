@@ -18,6 +18,17 @@ public:
     void SetOnCancel(std::function<void()> callback) { onCancel.Subscribe(std::move(callback)); }
     void SetOnExtraButton(std::function<void()> callback) { onExtraButton.Subscribe(std::move(callback)); }
     void SetOnSwapButton(std::function<void()> callback) { onSwapButton.Subscribe(std::move(callback)); }
+    /// Points back and confirm at two steps of a screen, for as long as that screen lives.
+    template <class Owner, class CancelOwner, class ConfirmOwner>
+    void SetOnCancelAndConfirm(Owner* owner, void (CancelOwner::*cancel)(), void (ConfirmOwner::*confirm)()) {
+        const Ref<Owner> self = owner;
+        SetOnCancel([self, cancel] {
+            if (self) (self.Get()->*cancel)();
+        });
+        SetOnConfirm([self, confirm] {
+            if (self) (self.Get()->*confirm)();
+        });
+    }
     void OnConfirm() { onConfirm.Invoke(); }
     void OnCancel() { onCancel.Invoke(); }
     void OnExtraButton() { onExtraButton.Invoke(); }

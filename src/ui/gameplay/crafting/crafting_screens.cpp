@@ -430,15 +430,9 @@ void BlacksmithScreen_mobile::OnDestroyed() {
 void BlacksmithScreen_mobile::OnEnabled() {
     BlacksmithScreen::OnEnabled();
     uiInputsMobile->SetActive(true);
-    if (inputsInfoMobile) {
-        const Ref<BlacksmithScreen_mobile> self = this;
-        inputsInfoMobile->SetOnCancel([self] {
-            if (self) self->OnPhoneCancel();
-        });
-        inputsInfoMobile->SetOnConfirm([self] {
-            if (self) self->OnPhoneSubmit();
-        });
-    }
+    if (inputsInfoMobile)
+        inputsInfoMobile->SetOnCancelAndConfirm(this, &BlacksmithScreen_mobile::OnPhoneCancel,
+                                                &BlacksmithScreen_mobile::OnPhoneSubmit);
     list->LinkNavigation();
 }
 
@@ -483,15 +477,9 @@ void AlchemyScreen_mobile::OnDestroyed() {
 void AlchemyScreen_mobile::OnEnabled() {
     AlchemyScreen::OnEnabled();
     uiInputsMobile->SetActive(true);
-    if (inputsInfoMobile) {
-        const Ref<AlchemyScreen_mobile> self = this;
-        inputsInfoMobile->SetOnCancel([self] {
-            if (self) self->OnPhoneCancel();
-        });
-        inputsInfoMobile->SetOnConfirm([self] {
-            if (self) self->OnPhoneSubmit();
-        });
-    }
+    if (inputsInfoMobile)
+        inputsInfoMobile->SetOnCancelAndConfirm(this, &AlchemyScreen_mobile::OnPhoneCancel,
+                                                &AlchemyScreen_mobile::OnPhoneSubmit);
     lastIndex = 0;
     list->LinkNavigation();
     OnChangeDevice(CurrentDevice());

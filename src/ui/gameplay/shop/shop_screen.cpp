@@ -344,15 +344,9 @@ void ShopScreen_mobile::OnEnabled() {
     lastItem = nullptr;
     uiInputsMobile->SetActive(true);
     ShowPromptBar(true);
-    if (inputsInfoMobile) {
-        const Ref<ShopScreen_mobile> self = this;
-        inputsInfoMobile->SetOnCancel([self] {
-            if (self) self->CancelListItem();
-        });
-        inputsInfoMobile->SetOnConfirm([self] {
-            if (self) self->OnPhoneSubmit();
-        });
-    }
+    if (inputsInfoMobile)
+        inputsInfoMobile->SetOnCancelAndConfirm(this, &ShopScreen_mobile::CancelListItem,
+                                                &ShopScreen_mobile::OnPhoneSubmit);
     lastIndex = 0;
     RedoNavigation();
     OnChangeDevice(CurrentDevice());
