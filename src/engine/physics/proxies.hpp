@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.hpp"
 
 #include <algorithm>
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace Morvaine::inline Engine {
@@ -93,28 +93,36 @@ struct ColliderProxy {
     }
 };
 
-/// Hands out proxies that never move, and takes them back with their memory for the next owner.
+/// Hands out proxies that never move, and takes them back with their memory for the next owner. They lie side by
+/// side in blocks, so that a walk over all of them in a step reads memory in order.
 template <class Proxy>
 class ProxyPool {
 public:
     Proxy& Take() {
-        if (spare.empty()) return all.emplace_back();
-        Proxy& proxy = *spare.back();
-        spare.pop_back();
-        return proxy;
+        if (!spare.empty()) {
+            Proxy& proxy = *spare.back();
+            spare.pop_back();
+            return proxy;
+        }
+        if (used % BlockSize == 0) blocks.push_back(std::make_unique<Proxy[]>(BlockSize));
+        return blocks.back()[used++ % BlockSize];
     }
     void Return(Proxy& proxy) {
         proxy.owner = nullptr;
         spare.push_back(&proxy);
     }
     void ForEach(auto visit) {
-        for (Proxy& proxy : all) {
+        for (size_t i = 0; i < used; ++i) {
+            Proxy& proxy = blocks[i / BlockSize][i % BlockSize];
             if (proxy.owner) visit(proxy);
         }
     }
 
 private:
-    std::deque<Proxy> all;
+    static constexpr size_t BlockSize = 64;
+
+    std::vector<std::unique_ptr<Proxy[]>> blocks;
+    size_t used = 0;
     std::vector<Proxy*> spare;
 };
 

@@ -209,5 +209,29 @@ TEST_F(Bodies, ACrowdEndsInTheSameStateEveryRun) {
     EXPECT_EQ(run(), first);
 }
 
+TEST_F(Bodies, ACrowdThinnedAndRefilledKeepsEveryCrateSolidAndFound) {
+    // More crates than the world keeps side by side in one block; every third leaves and new ones take the places.
+    Floor();
+    std::vector<Ref<SceneObject>> crates;
+    const auto drop = [&](int slot) {
+        crates.push_back(Spawn(R"({"Rigidbody": {"freezeRotation": true}, "BoxCollider": {"size": [0.5, 0.5]}})",
+                               {.position = Vector3(static_cast<float>(slot % 60) * 0.6f - 18, 1.0f + slot / 60)}));
+    };
+    for (int slot = 0; slot < 180; ++slot) drop(slot);
+    RunFor(0.5);
+    for (size_t i = 0; i < crates.size(); i += 3) Destroy(crates[i]);
+    std::erase_if(crates, [](const Ref<SceneObject>& crate) { return !crate; });
+    for (int slot = 180; slot < 300; ++slot) drop(slot);
+    RunFor(3);
+
+    for (const Ref<SceneObject>& crate : crates) {
+        SCOPED_TRACE(crate->transform->Position().x);
+        const Vector2 at = crate->transform->Position().XY();
+        EXPECT_GT(at.y, 0.2f) << "fell through the floor";
+        EXPECT_LT(at.y, 5) << "never moved";
+        EXPECT_EQ(Physics::OverlapPoint(at, All), crate->GetComponent<BoxCollider>().Get());
+    }
+}
+
 }  // namespace
 }  // namespace Morvaine
