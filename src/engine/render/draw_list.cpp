@@ -141,6 +141,87 @@ Vector2 DrawList::MapTexture(Vector2 uv) const {
     return map ? uv * Vector2{map->x, map->y} + Vector2{map->z, map->w} : uv;
 }
 
+void DrawList::JoinBatches() {
+    // Looking further back costs more than the draw calls it could save.
+    constexpr size_t Lookback = 24;
+    const auto boundsOf = [this](const Batch& batch) {
+        if (batch.kind != Batch::Kind::Triangles) return batch.clip.value_or(Rect{});
+        Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
+        for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+            const Vector2 point = vertices[indices[i]].position;
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        return Rect::FromCorners(low, high);
+    };
+    const auto joins = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.material == b.material && a.clip == b.clip;
+    };
+
+    groups.clear();
+    groupOf.assign(batches.size(), 0);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        if (batch.kind == Batch::Kind::Triangles && batch.indexCount == 0) {
+            groupOf[i] = SIZE_MAX;
+            continue;
+        }
+        const Rect bounds = boundsOf(batch);
+        std::optional<size_t> target;
+        if (batch.kind == Batch::Kind::Triangles) {
+            // Walk back over what does not overlap; a whole is passed as one, and never entered.
+            for (size_t g = groups.size(), looked = 0; g-- > 0 && looked++ < Lookback;) {
+                const Batch& other = batches[groups[g].batch];
+                if (other.kind == Batch::Kind::Triangles && joins(other, batch)) {
+                    target = g;
+                    break;
+                }
+                if (other.kind == Batch::Kind::BeginWhole || groups[g].bounds.Overlaps(bounds)) break;
+                if (other.kind == Batch::Kind::EndWhole) g = groups[g].opening;
+            }
+        }
+        if (!target) {
+            target = groups.size();
+            groups.push_back({.batch = i, .bounds = bounds});
+        } else {
+            Group& group = groups[*target];
+            group.bounds = Rect::FromCorners(
+                {std::min(group.bounds.x, bounds.x), std::min(group.bounds.y, bounds.y)},
+                {std::max(group.bounds.Max().x, bounds.Max().x), std::max(group.bounds.Max().y, bounds.Max().y)});
+        }
+        if (batch.kind == Batch::Kind::EndWhole) {
+            for (size_t g = groups.size() - 1; g-- > 0;) {
+                if (batches[groups[g].batch].kind != Batch::Kind::BeginWhole) continue;
+                groups.back().opening = g;
+                break;
+            }
+        }
+        groupOf[i] = *target;
+        groups[*target].indexCount += batch.indexCount;
+    }
+
+    joinedBatches.clear();
+    size_t next = 0;
+    for (Group& group : groups) {
+        Batch joined = batches[group.batch];
+        joined.firstIndex = next;
+        joined.indexCount = 0;
+        next += group.indexCount;
+        joinedBatches.push_back(joined);
+    }
+    joinedIndices.resize(indices.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (groupOf[i] == SIZE_MAX) continue;
+        Batch& joined = joinedBatches[groupOf[i]];
+        std::copy_n(indices.begin() + static_cast<std::ptrdiff_t>(batches[i].firstIndex), batches[i].indexCount,
+                    joinedIndices.begin() + static_cast<std::ptrdiff_t>(joined.firstIndex + joined.indexCount));
+        joined.indexCount += batches[i].indexCount;
+    }
+    joinedIndices.resize(next);
+    std::swap(indices, joinedIndices);
+    std::swap(batches, joinedBatches);
+}
+
 void DrawList::Clear() {
     vertices.clear();
     indices.clear();

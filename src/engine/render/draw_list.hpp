@@ -76,6 +76,9 @@ public:
     };
 
     void Clear();
+    /// Moves triangles back into an earlier batch of the same texture, material and clip wherever nothing drawn in
+    /// between overlaps them, which leaves the picture as it was with fewer draw calls.
+    void JoinBatches();
     /// Starts a pass whose coordinates `view` turns into pixels.
     void SetView(const Affine& view);
 
@@ -96,6 +99,18 @@ private:
     Affine view;
     size_t wholeBatch = 0, wholeVertex = 0;
     int wholeDepth = 0;
+
+    // Kept between pictures by JoinBatches, so that it allocates nothing once warm.
+    struct Group {
+        size_t batch;
+        Rect bounds;
+        size_t opening = 0;  // of a whole's end: the group of its beginning
+        size_t indexCount = 0;
+    };
+    std::vector<Group> groups;
+    std::vector<size_t> groupOf;
+    std::vector<uint32_t> joinedIndices;
+    std::vector<Batch> joinedBatches;
 };
 
 }  // namespace Morvaine::inline Engine

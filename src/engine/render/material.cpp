@@ -15,6 +15,7 @@ void Set(OrderedMap<std::string, T>& values, std::string_view property, T value)
 std::shared_ptr<Asset> LoadShader(const ContentFile& file, const std::string&) {
     auto shader = std::make_shared<Shader>();
     shader->source = file.Bytes();
+    shader->readsPicture = shader->source.find("_MainTex") != std::string::npos;
     return shader;
 }
 

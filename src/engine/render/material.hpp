@@ -9,6 +9,9 @@ namespace Morvaine::inline Engine {
 class Shader : public Asset {
 public:
     std::string source;
+    /// False when the source never names `_MainTex`: as a full-screen pass it is then laid over the picture, blended,
+    /// instead of replacing it, which spares a copy of every pixel.
+    bool readsPicture = true;
 };
 
 /// Named values for a shader.

@@ -20,6 +20,7 @@ struct State {
     /// Unset until the first change.
     std::optional<Ref<PostProcessSettings>> postProcess;
     Ref<Material> fullScreenPass;
+    Rect fullScreenArea;
     std::unique_ptr<Material> grading;
     std::unique_ptr<Painter> painter;
     DrawList list;
@@ -73,12 +74,16 @@ Painter& PaintPicture(bool intoWindow, bool countShading = false) {
     const Camera* camera = Camera::Main();
     const Material* grading = GradingMaterial();
     const Material* lastPass = state.fullScreenPass;
+    const bool lastFilters = lastPass && (!lastPass->shader || lastPass->shader->readsPicture);
     ListWorld(camera);
-    painter.Begin(camera ? camera->backgroundColor : Color::Black, intoWindow && !grading && !lastPass);
+    painter.Begin(camera ? camera->backgroundColor : Color::Black, intoWindow && !grading && !lastFilters);
+    state.list.JoinBatches();
     painter.Paint(state.list);
-    if (grading) painter.Filter(*grading, intoWindow && !lastPass);
-    if (lastPass) painter.Filter(*lastPass, intoWindow);
+    if (grading) painter.Filter(*grading, intoWindow && !lastFilters);
+    if (lastFilters) painter.Filter(*lastPass, intoWindow);
+    if (lastPass && !lastFilters) painter.Overlay(*lastPass, state.fullScreenArea);
     ListOverlay();
+    state.list.JoinBatches();
     painter.Paint(state.list);
 
     state.counters.drawCalls = painter.drawCalls;
@@ -115,7 +120,10 @@ Ref<PostProcessSettings> Rendering::PostProcess() {
 
 void Rendering::SetPostProcess(Ref<PostProcessSettings> settings) { state.postProcess = settings; }
 
-void Rendering::SetFullScreenPass(Ref<Material> material) { state.fullScreenPass = material; }
+void Rendering::SetFullScreenPass(Ref<Material> material, Rect area) {
+    state.fullScreenPass = material;
+    state.fullScreenArea = area;
+}
 
 Event<DrawList&>& Rendering::OnOverlay() {
     static Event<DrawList&> event;

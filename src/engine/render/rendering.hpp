@@ -52,8 +52,9 @@ namespace Rendering {
 /// At first those of the render settings. Null for none.
 Ref<PostProcessSettings> PostProcess();
 void SetPostProcess(Ref<PostProcessSettings> settings);
-/// The graded picture is drawn through this material, as its `_MainTex`. Null for none.
-void SetFullScreenPass(Ref<Material> material);
+/// The graded picture is drawn through this material, as its `_MainTex`. Null for none. A shader that does not read
+/// the picture is laid over it instead, only within `area` (from (0, 0) at the bottom left to (1, 1)).
+void SetFullScreenPass(Ref<Material> material, Rect area = {0, 0, 1, 1});
 /// Raised for each picture, to draw over it in screen pixels with y up. Subscriptions outlast the application.
 Event<DrawList&>& OnOverlay();
 

@@ -140,7 +140,7 @@ void PostProcessingChanger::OnDisabled() {
     if (onDisableSetOriginal) RestorePostProcess();
 }
 
-void SimpleDesaturateFeature::OnEnabled() { Rendering::SetFullScreenPass(material); }
+void SimpleDesaturateFeature::OnEnabled() { Rendering::SetFullScreenPass(material, area); }
 
 void SimpleDesaturateFeature::OnDisabled() { Rendering::SetFullScreenPass(nullptr); }
 

@@ -106,8 +106,11 @@ public:
 class SimpleDesaturateFeature : public Component {
 public:
     Ref<Material> material;
+    /// For a material that only lays something over the picture: the part of the screen that it can change, from
+    /// (0, 0) at the bottom left to (1, 1). Nothing outside it is drawn.
+    Rect area{0, 0, 1, 1};
 
-    FIELDS(SimpleDesaturateFeature, Component, material)
+    FIELDS(SimpleDesaturateFeature, Component, material, area)
 
     void OnEnabled() override;
     void OnDisabled() override;

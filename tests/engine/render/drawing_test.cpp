@@ -210,6 +210,35 @@ TEST_F(Drawing, TheOverlayIsClippedAndComesAfterGradingAndTheFullScreenPass) {
     EXPECT_TRUE(PixelIs(Rendering::Capture(), {48, 52}, "#0000ff"));
     EXPECT_TRUE(PixelIs(Rendering::Capture(), {200, 0}, "#ffff00"));
     EXPECT_TRUE(PixelIs(Rendering::Capture(), {200, 700}, "#4c4c4c"));
+
+    // A pass that does not read the picture is laid over it, and only over its area.
+    Rendering::SetFullScreenPass(&mist, {0, 0, 0.5f, 1});
+    EXPECT_TRUE(PixelIs(Rendering::Capture(), {200, 0}, "#ffff00"));
+    EXPECT_TRUE(PixelIs(Rendering::Capture(), {900, 0}, "#4c4c4c"));
+    EXPECT_TRUE(PixelIs(Rendering::Capture(), {48, 52}, "#0000ff"));
+}
+
+TEST_F(Drawing, DrawCallsJoinOverWhatTheyDoNotOverlapAndKeepTheirOrderWhereTheyDo) {
+    Texture red(1, 1), blue(1, 1);
+    red.Fill(0, 0, 1, 1, {1, 0, 0});
+    blue.Fill(0, 0, 1, 1, {0, 0, 1});
+    std::vector<std::pair<const Texture*, Rect>> quads;
+    Rendering::OnOverlay().Subscribe(this, [&](DrawList& list) {
+        for (const auto& [texture, area] : quads) list.AddQuad(texture, area);
+    });
+
+    for (int i = 0; i < 6; ++i) quads.push_back({i % 2 ? &blue : &red, {i * 100.0f, 0, 50, 50}});
+    Bitmap picture = Rendering::Capture();
+    EXPECT_EQ(Rendering::Counters().drawCalls, 2);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(PixelIs(picture, {i * 100.0f + 25, 25}, i % 2 ? "#0000ff" : "#ff0000"));
+
+    // Red, blue over it, red over that: three calls, each on top of the one before.
+    quads = {{&red, {0, 0, 100, 100}}, {&blue, {50, 0, 100, 100}}, {&red, {100, 0, 100, 100}}};
+    picture = Rendering::Capture();
+    EXPECT_EQ(Rendering::Counters().drawCalls, 3);
+    EXPECT_TRUE(PixelIs(picture, {25, 50}, "#ff0000"));
+    EXPECT_TRUE(PixelIs(picture, {75, 50}, "#0000ff"));
+    EXPECT_TRUE(PixelIs(picture, {125, 50}, "#ff0000"));
 }
 
 TEST_F(Drawing, PicturesFollowTheResolutionAndComeBackFromPng) {

@@ -253,24 +253,39 @@ void Painter::UseMaterial(const Material* material) {
     for (const auto& [name, value] : material->floats) glUniform1f(at(name.c_str()), value);
 }
 
+void Painter::Overlay(const Material& material, Rect area) {
+    glEnable(GL_BLEND);
+    Clip({});
+    const auto within = [](Vector2 corner) { return Vector2{Clamp01(corner.x), Clamp01(corner.y)}; };
+    const Rect inside = Rect::FromCorners(within(area.Min()), within(area.Max()));
+    if (inside.width <= 0 || inside.height <= 0) return;
+    DrawScreenArea(&material, Pixel::From(Color::White), inside);
+    if (countShading) shadedPixels += static_cast<double>(inside.width * size.x) * (inside.height * size.y);
+}
+
 void Painter::Cover(Surface source, const Material* material, Pixel shade, const std::optional<Rect>& clip) {
-    const auto width = static_cast<float>(size.x), height = static_cast<float>(size.y);
-    const ScreenVertex corners[] = {{{0, 0}, {0, 0}, shade},
-                                    {{width, 0}, {1, 0}, shade},
-                                    {{0, height}, {0, 1}, shade},
-                                    {{width, height}, {1, 1}, shade}};
-    UseMaterial(material);
     TextureOf(source).Bind();
+    DrawScreenArea(material, shade, {0, 0, 1, 1});
+    if (countShading) {
+        const Rect bounds = Visible(clip);
+        shadedPixels += static_cast<double>(bounds.width) * bounds.height;
+    }
+}
+
+void Painter::DrawScreenArea(const Material* material, Pixel shade, Rect area) {
+    const Vector2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Vector2 low = area.Min(), high = area.Max();
+    const ScreenVertex corners[] = {{low * screen, low, shade},
+                                    {Vector2{high.x, low.y} * screen, {high.x, low.y}, shade},
+                                    {Vector2{low.x, high.y} * screen, {low.x, high.y}, shade},
+                                    {high * screen, high, shade}};
+    UseMaterial(material);
     glBindVertexArray(coverArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(listArray);
     ++drawCalls;
-    if (countShading) {
-        const Rect bounds = Visible(clip);
-        shadedPixels += static_cast<double>(bounds.width) * bounds.height;
-    }
 }
 
 Rect Painter::Visible(const std::optional<Rect>& clip) const {

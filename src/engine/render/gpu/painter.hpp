@@ -22,6 +22,8 @@ public:
     void Paint(const DrawList& list);
     /// Replaces the picture with itself as seen through the material.
     void Filter(const Material& material, bool intoWindow);
+    /// Lays the material over the part of the picture in `area`, from (0, 0) to (1, 1), which is also its `uv`.
+    void Overlay(const Material& material, Rect area);
     void CopyToWindow(Rect area);
     Bitmap Read();
     /// Waits until the device has drawn everything asked of it.
@@ -42,6 +44,8 @@ private:
     unsigned ProgramOf(const Material* material);
     /// Draws the whole of a surface over the picture; only `clip` shows.
     void Cover(Surface source, const Material* material, Pixel shade, const std::optional<Rect>& clip);
+    /// Draws `area` of the screen, from 0 to 1, with the same `uv`.
+    void DrawScreenArea(const Material* material, Pixel shade, Rect area);
     /// The part of the screen that a clip leaves.
     Rect Visible(const std::optional<Rect>& clip) const;
     void CountShading(const DrawList& list, const DrawList::Batch& batch);
