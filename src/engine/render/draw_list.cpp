@@ -126,6 +126,8 @@ void DrawList::EndWhole(float alpha) {
     for (size_t i = wholeVertex; i < vertices.size(); ++i)
         covered = Enclose(covered, Enclose({&vertices[i].position, 1}, 1));
     batches[wholeBatch].clip = covered;
+    batches[wholeBatch].firstVertex = wholeVertex;
+    batches[wholeBatch].vertexCount = vertices.size() - wholeVertex;
     Pixel shade = Pixel::From(Color::White * alpha);
     if (IsLight(state.material)) shade.a = 0;
     batches.push_back({.kind = Batch::Kind::EndWhole, .clip = covered, .shade = shade});
@@ -141,11 +143,96 @@ Vector2 DrawList::MapTexture(Vector2 uv) const {
     return map ? uv * Vector2{map->x, map->y} + Vector2{map->z, map->w} : uv;
 }
 
+void DrawList::PackWholes() {
+    const auto screen = Vector2Int{Screen::Width(), Screen::Height()};
+    // The offscreen pass being filled, row by row from the bottom left.
+    struct Pass {
+        size_t beginning = 0;  // in joinedBatches
+        int x = 0, y = 0, rowHeight = 0;
+        Rect used;
+    } pass;
+    const auto place = [&](Vector2Int size) -> std::optional<Vector2Int> {
+        if (size.x > screen.x) return std::nullopt;
+        if (pass.x + size.x > screen.x) pass = {pass.beginning, 0, pass.y + pass.rowHeight, 0, pass.used};
+        if (pass.y + size.y > screen.y) return std::nullopt;
+        const Vector2Int corner{pass.x, pass.y};
+        pass.x += size.x + 1;
+        pass.rowHeight = std::max(pass.rowHeight, size.y + 1);
+        return corner;
+    };
+
+    joinedBatches.clear();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (batches[i].kind != Batch::Kind::BeginWhole) {
+            joinedBatches.push_back(batches[i]);
+            continue;
+        }
+        size_t end = i + 1;
+        while (batches[end].kind != Batch::Kind::EndWhole) ++end;
+        const Batch& opening = batches[i];
+        const Rect covered = *batches[end].clip;
+        const Vector2Int low{FloorToInt(covered.x), FloorToInt(covered.y)};
+        const Vector2Int size = Vector2Int{CeilToInt(covered.Max().x), CeilToInt(covered.Max().y)} - low;
+        // A clip inside a whole holds in screen pixels, so such a whole keeps its place in a pass of its own.
+        const bool movable = std::none_of(
+            batches.begin() + static_cast<std::ptrdiff_t>(i), batches.begin() + static_cast<std::ptrdiff_t>(end),
+            [](const Batch& batch) { return batch.clip && batch.kind == Batch::Kind::Triangles; });
+        const bool goesOn = movable && !joinedBatches.empty() && joinedBatches.back().kind == Batch::Kind::EndWhole &&
+                            joinedBatches[pass.beginning].firstVertex != SIZE_MAX;
+        std::optional<Vector2Int> corner = goesOn ? place(size) : std::nullopt;
+        const bool fresh = !corner;
+        Batch closing = batches[end];
+        if (!fresh) {
+            closing = joinedBatches.back();
+            joinedBatches.pop_back();
+        } else {
+            pass = {.beginning = joinedBatches.size()};
+            joinedBatches.push_back(opening);
+            corner = movable ? place(size) : std::nullopt;
+            // Too large to move, it stays where it is; nothing else joins its pass.
+            if (!corner) joinedBatches.back().firstVertex = SIZE_MAX;
+            closing.firstIndex = indices.size();
+            closing.indexCount = 0;
+        }
+
+        const Vector2Int offset = corner ? *corner - low : Vector2Int{0, 0};
+        const Vector2 shift{static_cast<float>(offset.x), static_cast<float>(offset.y)};
+        for (size_t v = opening.firstVertex; v < opening.firstVertex + opening.vertexCount; ++v)
+            vertices[v].position += shift;
+        const Rect onScreen = corner ? Rect{static_cast<float>(low.x), static_cast<float>(low.y),
+                                            static_cast<float>(size.x), static_cast<float>(size.y)}
+                                     : Rect::FromCorners({std::max(covered.x, 0.0f), std::max(covered.y, 0.0f)},
+                                                         {std::min(covered.Max().x, static_cast<float>(screen.x)),
+                                                          std::min(covered.Max().y, static_cast<float>(screen.y))});
+        const Rect inPass{onScreen.x + shift.x, onScreen.y + shift.y, onScreen.width, onScreen.height};
+        pass.used = fresh ? inPass
+                          : Rect::FromCorners({std::min(pass.used.x, inPass.x), std::min(pass.used.y, inPass.y)},
+                                              {std::max(pass.used.Max().x, inPass.Max().x),
+                                               std::max(pass.used.Max().y, inPass.Max().y)});
+        joinedBatches[pass.beginning].clip = pass.used;
+        for (size_t k = i + 1; k < end; ++k) joinedBatches.push_back(batches[k]);
+
+        const auto first = static_cast<uint32_t>(vertices.size());
+        const Vector2 full{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+        for (const Vector2 corner01 : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            const Vector2 at = onScreen.Min() + onScreen.Size() * corner01;
+            vertices.push_back({at, (inPass.Min() + inPass.Size() * corner01) / full, batches[end].shade});
+        }
+        for (const uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+        closing.indexCount += 6;
+        closing.clip.reset();
+        joinedBatches.push_back(closing);
+        i = end;
+    }
+    std::swap(batches, joinedBatches);
+}
+
 void DrawList::JoinBatches() {
+    PackWholes();
     // Looking further back costs more than the draw calls it could save.
     constexpr size_t Lookback = 24;
     const auto boundsOf = [this](const Batch& batch) {
-        if (batch.kind != Batch::Kind::Triangles) return batch.clip.value_or(Rect{});
+        if (batch.kind == Batch::Kind::BeginWhole) return batch.clip.value_or(Rect{});
         Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
         for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
             const Vector2 point = vertices[indices[i]].position;

@@ -71,13 +71,16 @@ public:
         const GpuTexture* texture = nullptr;
         const Material* material = nullptr;  // only where it needs more than the plain shader
         std::optional<Rect> clip;            // in pixels; for a whole, what it covers
+        /// The end of a whole: the quads that lay the offscreen picture over the screen, in its shade.
         size_t firstIndex = 0, indexCount = 0;
-        Pixel shade;  // of a whole
+        Pixel shade;                              // of a whole
+        size_t firstVertex = 0, vertexCount = 0;  // of a whole, at its beginning
     };
 
     void Clear();
-    /// Moves triangles back into an earlier batch of the same texture, material and clip wherever nothing drawn in
-    /// between overlaps them, which leaves the picture as it was with fewer draw calls.
+    /// Readies the list for the painter with fewer draw calls and the same picture: wholes that follow one another
+    /// share one offscreen pass, each in its own part of it, and triangles move back into an earlier batch of the same
+    /// texture, material and clip wherever nothing drawn in between overlaps them.
     void JoinBatches();
     /// Starts a pass whose coordinates `view` turns into pixels.
     void SetView(const Affine& view);
@@ -95,6 +98,7 @@ private:
     void PushPiece(Rect area, Rect share, const SpriteRaster& raster, Pixel color);
     void PushTriangles(Rect uvArea, std::span<const Vertex> corners, std::span<const int> triangles);
     void AddBordered(const Sprite& sprite, Rect area, Color color, float scale, bool tiled);
+    void PackWholes();
 
     Affine view;
     size_t wholeBatch = 0, wholeVertex = 0;

@@ -134,6 +134,22 @@ TEST_F(Drawing, PiecesFadeAsOnePictureAndLeaveAnAfterImage) {
     EXPECT_TRUE(Shows({-0.75f, 0}, "#00ff00"));
 }
 
+TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePicture) {
+    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
+    for (const float x : {0.0f, 0.25f, 3.0f}) {
+        const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
+        rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
+        rig->color.a = 0.5f;
+        rig->transform->SetPosition({x, 0});
+    }
+    // The second over the first, each faded as a picture of its own.
+    EXPECT_TRUE(Shows({-0.1f, 0}, "#bf0000"));
+    EXPECT_TRUE(Shows({0.1f, 0}, "#804000"));
+    EXPECT_TRUE(Shows({0.3f, 0}, "#00bf00"));
+    EXPECT_TRUE(Shows({3.25f, 0}, "#008000"));
+    EXPECT_EQ(Rendering::Counters().drawCalls, 2);
+}
+
 TEST_F(Drawing, FiveThousandMovingSpritesTakeOneDrawCall) {
     std::vector<Ref<SpriteRenderer>> crowd = {Show("", "art/shapes/disc"),
                                               Show(R"("material": "materials/additive")", "art/shapes/spark")};

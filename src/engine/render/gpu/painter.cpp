@@ -177,11 +177,7 @@ void Painter::Paint(const DrawList& list) {
                 if (batch.indexCount == 0) break;
                 UseMaterial(batch.material);
                 batch.texture->Bind();
-                glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                               reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
-                ++drawCalls;
-                triangles += static_cast<int>(batch.indexCount / 3);
-                if (countShading) CountShading(list, batch);
+                DrawTriangles(list, batch);
                 break;
             case DrawList::Batch::Kind::BeginWhole:
                 DrawInto(Scratch);
@@ -189,18 +185,30 @@ void Painter::Paint(const DrawList& list) {
                 break;
             case DrawList::Batch::Kind::EndWhole:
                 DrawInto(picture);
-                Cover(Scratch, nullptr, batch.shade, batch.clip);
+                UseMaterial(nullptr);
+                TextureOf(Scratch).Bind();
+                DrawTriangles(list, batch);
                 break;
         }
     }
     Clip({});
 }
 
+void Painter::DrawTriangles(const DrawList& list, const DrawList::Batch& batch) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
+    ++drawCalls;
+    triangles += static_cast<int>(batch.indexCount / 3);
+    if (countShading) CountShading(list, batch);
+}
+
 void Painter::Filter(const Material& material, bool intoWindow) {
     const Surface source = picture;
     DrawInto(picture = intoWindow ? WindowSurface : source == Front ? Back : Front);
     glDisable(GL_BLEND);
-    Cover(source, &material, Pixel::From(Color::White), std::nullopt);
+    TextureOf(source).Bind();
+    DrawScreenArea(&material, {0, 0, 1, 1});
+    if (countShading) shadedPixels += static_cast<double>(size.x) * size.y;
 }
 
 void Painter::CopyToWindow(Rect area) {
@@ -259,20 +267,12 @@ void Painter::Overlay(const Material& material, Rect area) {
     const auto within = [](Vector2 corner) { return Vector2{Clamp01(corner.x), Clamp01(corner.y)}; };
     const Rect inside = Rect::FromCorners(within(area.Min()), within(area.Max()));
     if (inside.width <= 0 || inside.height <= 0) return;
-    DrawScreenArea(&material, Pixel::From(Color::White), inside);
+    DrawScreenArea(&material, inside);
     if (countShading) shadedPixels += static_cast<double>(inside.width * size.x) * (inside.height * size.y);
 }
 
-void Painter::Cover(Surface source, const Material* material, Pixel shade, const std::optional<Rect>& clip) {
-    TextureOf(source).Bind();
-    DrawScreenArea(material, shade, {0, 0, 1, 1});
-    if (countShading) {
-        const Rect bounds = Visible(clip);
-        shadedPixels += static_cast<double>(bounds.width) * bounds.height;
-    }
-}
-
-void Painter::DrawScreenArea(const Material* material, Pixel shade, Rect area) {
+void Painter::DrawScreenArea(const Material* material, Rect area) {
+    const Pixel shade = Pixel::From(Color::White);
     const Vector2 screen{static_cast<float>(size.x), static_cast<float>(size.y)};
     const Vector2 low = area.Min(), high = area.Max();
     const ScreenVertex corners[] = {{low * screen, low, shade},

@@ -42,10 +42,9 @@ private:
     void DrawInto(Surface surface);
     void UseMaterial(const Material* material);
     unsigned ProgramOf(const Material* material);
-    /// Draws the whole of a surface over the picture; only `clip` shows.
-    void Cover(Surface source, const Material* material, Pixel shade, const std::optional<Rect>& clip);
     /// Draws `area` of the screen, from 0 to 1, with the same `uv`.
-    void DrawScreenArea(const Material* material, Pixel shade, Rect area);
+    void DrawScreenArea(const Material* material, Rect area);
+    void DrawTriangles(const DrawList& list, const DrawList::Batch& batch);
     /// The part of the screen that a clip leaves.
     Rect Visible(const std::optional<Rect>& clip) const;
     void CountShading(const DrawList& list, const DrawList::Batch& batch);
