@@ -168,7 +168,13 @@ void DrawList::PackWholes() {
             continue;
         }
         size_t end = i + 1;
-        while (batches[end].kind != Batch::Kind::EndWhole) ++end;
+        while (end < batches.size() && batches[end].kind != Batch::Kind::EndWhole) ++end;
+        if (end == batches.size()) {
+            // A renderer that failed before closing its whole: the rest is drawn as it is.
+            joinedBatches.insert(joinedBatches.end(), batches.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                 batches.end());
+            break;
+        }
         const Batch& opening = batches[i];
         const Rect covered = *batches[end].clip;
         const Vector2Int low{FloorToInt(covered.x), FloorToInt(covered.y)};
@@ -319,6 +325,11 @@ void DrawList::Clear() {
 void DrawList::SetView(const Affine& newView) {
     view = newView;
     state = {};
+    if (wholeDepth > 0) {
+        // Left open by a renderer that failed: what it drew is shown unfaded.
+        batches.erase(batches.begin() + static_cast<std::ptrdiff_t>(wholeBatch));
+        wholeDepth = 0;
+    }
 }
 
 const SpriteRaster& DrawList::RasterFor(const Sprite* sprite, Vector2 size, bool repeat) const {

@@ -150,6 +150,23 @@ TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePi
     EXPECT_EQ(Rendering::Counters().drawCalls, 2);
 }
 
+struct BrokenRig : SpriteRenderer {
+    void Draw(DrawList& list) const override {
+        list.BeginWhole();
+        list.AddSprite(*sprite, Color{1, 0, 0});
+        throw std::runtime_error("A broken rig");
+    }
+};
+
+TEST_F(Drawing, ARendererThatFailsInsideAFadedPictureLeavesTheRestToShow) {
+    const auto broken = SceneObject::Create("Rig")->AddComponent<BrokenRig>();
+    broken->sprite = Catalogue::Load<Sprite>("art/shapes/square");
+    Show(R"("sortingOrder": 1)")->transform->SetPosition({2, 0});
+    EXPECT_TRUE(Shows({2, 0}, "#ffffff"));
+    EXPECT_TRUE(Shows({0, 0}, "#ff0000"));
+    EXPECT_FALSE(TakeUncaught().empty());
+}
+
 TEST_F(Drawing, FiveThousandMovingSpritesTakeOneDrawCall) {
     std::vector<Ref<SpriteRenderer>> crowd = {Show("", "art/shapes/disc"),
                                               Show(R"("material": "materials/additive")", "art/shapes/spark")};
