@@ -98,6 +98,16 @@ Component* Detail::FindComponentOn(SceneObject* object, bool (*accept)(Component
     return nullptr;
 }
 
+bool Detail::AgentSearch::StillHolds(SceneObject* now) const {
+    return now && now == object && now->IsAlive() && now->Id() == id && now->ComponentsVersion() == componentsVersion;
+}
+
+void Detail::AgentSearch::Remember(SceneObject* now) {
+    object = now;
+    id = now ? now->Id() : ObjectId{};
+    componentsVersion = now ? now->ComponentsVersion() : 0;
+}
+
 SceneObject* Task::AgentObject() const {
     if (agentVariable) {
         Object* object = GraphTypes::ObjectOf(agentVariable->Get());

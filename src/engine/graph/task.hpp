@@ -222,25 +222,58 @@ private:
     bool enabled = false;
 };
 
+namespace Detail {
+/// Which object a task last searched for its agent, and how its components stood: a condition is checked in every
+/// step, and its agent stays the same until the object or its components change.
+struct AgentSearch {
+    SceneObject* object = nullptr;
+    ObjectId id;
+    std::uint32_t componentsVersion = 0;
+
+    bool StillHolds(SceneObject* now) const;
+    void Remember(SceneObject* now);
+};
+}  // namespace Detail
+
 /// An action whose agent is a component of this kind: `agent` is set while it runs.
 template <class T>
 class ActionOn : public ActionTask {
 public:
-    bool FindAgent() override { return (agent = FindOnAgent<T>()) != nullptr; }
+    bool FindAgent() override {
+        SceneObject* object = AgentObject();
+        if (!search.StillHolds(object)) {
+            agent = FindOnAgent<T>();
+            search.Remember(object);
+        }
+        return agent != nullptr;
+    }
     FIELDS(ActionOn, ActionTask)
 
 protected:
     T* agent = nullptr;
+
+private:
+    Detail::AgentSearch search;
 };
 
 template <class T>
 class ConditionOn : public ConditionTask {
 public:
-    bool FindAgent() override { return (agent = FindOnAgent<T>()) != nullptr; }
+    bool FindAgent() override {
+        SceneObject* object = AgentObject();
+        if (!search.StillHolds(object)) {
+            agent = FindOnAgent<T>();
+            search.Remember(object);
+        }
+        return agent != nullptr;
+    }
     FIELDS(ConditionOn, ConditionTask)
 
 protected:
     T* agent = nullptr;
+
+private:
+    Detail::AgentSearch search;
 };
 
 namespace Detail {

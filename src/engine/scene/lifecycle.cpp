@@ -208,6 +208,7 @@ void Lifecycle::Destroy(Component& component) {
     Farewell(component);
     if (!component.IsAlive()) return;  // its callback has destroyed the whole object
     std::erase(component.sceneObject->components, &component);
+    ++component.sceneObject->componentsVersion;
     component.Expire();
     graveyard.emplace_back(&component);
 }

@@ -83,6 +83,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->sceneObject = this;
     component->transform = transform;
     components.push_back(component.release());
+    ++componentsVersion;
 }
 
 void SceneObject::Wake(Component& component) { Lifecycle::Refresh(component); }

@@ -30,6 +30,8 @@ public:
     Scene* GetScene() const;
     /// In order, the transform first.
     const std::vector<Component*>& Components() const { return components; }
+    /// Changes whenever a component is added or destroyed, so that what a search found can be kept till then.
+    std::uint32_t ComponentsVersion() const { return componentsVersion; }
 
     /// On an active object the component is created and enabled inside the call, after `prepare` has set its fields.
     template <class T, class Prepare>
@@ -65,6 +67,7 @@ private:
     Scene* scene = nullptr;  // of a root
     Transform ownTransform;
     std::vector<Component*> components;  // owned, but for the transform
+    std::uint32_t componentsVersion = 0;
 };
 
 /// A tree of objects that is never run: it can be read and copied.

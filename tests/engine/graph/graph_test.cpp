@@ -38,8 +38,27 @@ struct Flag : ConditionTask {
     FIELDS(Flag, ConditionTask, value)
 };
 
+/// Something for a condition to find on its agent.
+struct Lantern : Component {
+    std::string label;
+    FIELDS(Lantern, Component, label)
+};
+REGISTER(Lantern);
+
+std::vector<std::string> lanternsSeen;
+
+/// Notes the label of the lamp on its agent, each time it is checked, and answers no.
+struct Lit : ConditionOn<Lantern> {
+    bool OnCheck() override {
+        lanternsSeen.push_back(agent->label);
+        return false;
+    }
+    FIELDS(Lit, ConditionOn<Lantern>)
+};
+
 REGISTER_TASK(Probe);
 REGISTER_TASK(Flag);
+REGISTER_TASK(Lit);
 
 }  // namespace Morvaine::Graphs::Probes
 
@@ -47,6 +66,8 @@ namespace Morvaine {
 namespace {
 
 using Graphs::Probes::calls;
+using Graphs::Probes::Lantern;
+using Graphs::Probes::lanternsSeen;
 
 class Graphs : public GameTest {
 protected:
@@ -161,6 +182,40 @@ TEST_F(Graphs, ConditionsStayEnabledBetweenTicksUntilTheGraphStops) {
     EXPECT_EQ(Calls(), "enable P.start P.update P.update P.update");
     owner->SetEnabled(false);
     EXPECT_EQ(Calls(), "P.stop disable");
+}
+
+TEST_F(Graphs, AConditionAlwaysAsksTheAgentComponentThatIsThereNow) {
+    // Checked in every step, a condition keeps what it found on its agent: whatever replaces that must be seen.
+    const auto owner = Run(R"("variables": {"Transform holder": null},
+        "states": {"Watch": {"do": {"Probe": {"updates": -1}}, "to": [
+            {"if": {"Lit": {}}, "go": "Watch"}, {"if": {"Lit": {}, "agent": "$holder"}, "go": "Watch"}]}})",
+                           R"({"name": "Agent", "Lantern": {"label": "first"}})");
+    const Ref<SceneObject> holder = Spawn(R"({"name": "Holder", "Lantern": {"label": "held"}})");
+    const Ref<SceneObject> other = Spawn(R"({"name": "Other", "Lantern": {"label": "other"}})");
+    const auto light = [&](const char* label) {
+        agent->AddComponent<Lantern>([&](auto& lamp) { lamp.label = label; });
+    };
+    const auto putOut = [&] { Destroy(agent->GetComponent<Lantern>().Get()); };
+    const std::pair<std::function<void()>, std::vector<std::string>> steps[] = {
+        {[] {}, {"first"}},
+        {[&] { owner->SetVariable("holder", Ref<Transform>(holder->transform)); }, {"first", "held"}},
+        {[&] {
+             putOut();
+             light("second");
+         },
+         {"second", "held"}},
+        {putOut, {"held"}},
+        {[&] { light("third"); }, {"third", "held"}},
+        {[&] { owner->SetVariable("holder", Ref<Transform>(other->transform)); }, {"third", "other"}},
+        {[&] { Destroy(other); }, {"third"}},
+    };
+    Frames();
+    for (const auto& [change, expected] : steps) {
+        change();
+        lanternsSeen.clear();
+        Frames();
+        EXPECT_EQ(lanternsSeen, expected);
+    }
 }
 
 TEST_F(Graphs, AThrowingTaskIsLoggedFailsAndPlayGoesOn) {
