@@ -12,7 +12,27 @@ namespace Morvaine::Graphs::AI::Moves {
 
 namespace {
 
-LayerMask Ground() { return LayerMask::Named({"Ground", "Platform"}); }
+/// What a walker stands on and bumps into, found once for its body: walkers ask in every step.
+class Feet {
+public:
+    const Collider* Of(const Rigidbody& body) {
+        if (!collider || bodyId != body.Id()) {
+            collider = body.GetComponent<Collider>();
+            bodyId = body.Id();
+            ground = LayerMask::Named({"Ground", "Platform"});
+            walls = LayerMask::Named({"Ground"});
+        }
+        return collider.Get();
+    }
+    /// Valid after Of.
+    LayerMask Ground() const { return ground; }
+    LayerMask Walls() const { return walls; }
+
+private:
+    Ref<Collider> collider;
+    ObjectId bodyId;
+    LayerMask ground, walls;
+};
 
 float Facing(const Transform& body) { return body.Right().x >= 0 ? 1.f : -1.f; }
 
@@ -26,8 +46,8 @@ void FaceTowards(Transform& body, float x) {
 }
 
 /// The body's feet, from its collider.
-Bounds Extent(const Rigidbody& body) {
-    const auto collider = body.GetComponent<Collider>();
+Bounds Extent(const Rigidbody& body, Feet& feet) {
+    const Collider* collider = feet.Of(body);
     return collider ? collider->GetBounds() : Bounds{Vector2(body.transform->Position()), {0.2f, 0.2f}};
 }
 
@@ -38,21 +58,19 @@ float Down(const Rigidbody& body) { return body.transform->Up().y >= 0 ? -1.f : 
 float Sole(const Bounds& box, float down) { return down < 0 ? box.Min().y : box.Max().y; }
 
 /// Whether the next steps that way stay on the ground and clear of walls.
-bool CanStep(const Rigidbody& body, float side) {
-    const Bounds box = Extent(body);
+bool CanStep(const Rigidbody& body, float side, Feet& feet) {
+    const Bounds box = Extent(body, feet);
     const float down = Down(body);
     const Vector2 front{box.center.x + side * (box.extents.x + 0.05f), Sole(box, down) - down * 0.1f};
-    if (Physics::Raycast(Vector2{box.center.x, front.y}, {side, 0}, box.extents.x + 0.15f,
-                         LayerMask::Named({"Ground"})))
-        return false;
-    return static_cast<bool>(Physics::Raycast(front, {0, down}, 0.4f, Ground()));
+    if (Physics::Raycast(Vector2{box.center.x, front.y}, {side, 0}, box.extents.x + 0.15f, feet.Walls())) return false;
+    return static_cast<bool>(Physics::Raycast(front, {0, down}, 0.4f, feet.Ground()));
 }
 
-bool OnGround(const Rigidbody& body) {
-    const Bounds box = Extent(body);
+bool OnGround(const Rigidbody& body, Feet& feet) {
+    const Bounds box = Extent(body, feet);
     const float down = Down(body);
     return static_cast<bool>(
-        Physics::Raycast({box.center.x, Sole(box, down) - down * 0.05f}, {0, down}, 0.12f, Ground()));
+        Physics::Raycast({box.center.x, Sole(box, down) - down * 0.05f}, {0, down}, 0.12f, feet.Ground()));
 }
 
 }  // namespace
@@ -76,6 +94,7 @@ struct Patrol : ActionOn<Rigidbody> {
     Param<Vector2> speedRange;
     Param<float> duration = 3;
     float pace = 0;
+    Feet feet;
 
     void OnExecute() override {
         const Vector2 range = speedRange;
@@ -83,7 +102,7 @@ struct Patrol : ActionOn<Rigidbody> {
     }
     void OnUpdate() override {
         float side = Facing(*agent->transform);
-        if (!CanStep(*agent, side)) {
+        if (!CanStep(*agent, side, feet)) {
             side = -side;
             FaceTowards(*agent->transform, agent->transform->Position().x + side);
         }
@@ -102,6 +121,7 @@ struct WalkToward : ActionOn<Rigidbody> {
     Param<float> speed = 2, stopDistance = 1;
     Param<Vector2> speedRange;
     float pace = 0;
+    Feet feet;
 
     void OnExecute() override {
         const Vector2 range = speedRange;
@@ -113,7 +133,7 @@ struct WalkToward : ActionOn<Rigidbody> {
         FaceTowards(*agent->transform, goal);
         if (std::abs(goal - x) <= stopDistance) return EndAction(true);
         const float side = goal > x ? 1.f : -1.f;
-        if (!CanStep(*agent, side)) return EndAction(false);
+        if (!CanStep(*agent, side, feet)) return EndAction(false);
         agent->velocity = {side * pace, agent->velocity.y};
     }
     void OnStop() override { agent->velocity = {0, agent->velocity.y}; }
@@ -143,13 +163,15 @@ struct FlyToward : ActionOn<Rigidbody> {
 struct Leap : ActionOn<Rigidbody> {
     Param<Vector3> target;
     Param<float> speedX = 3, speedY = 4;
+    Feet feet;
 
     void OnExecute() override {
         FaceTowards(*agent->transform, target.Get().x);
         agent->velocity = {Facing(*agent->transform) * speedX.Get(), -Down(*agent) * speedY.Get()};
     }
     void OnUpdate() override {
-        if (ElapsedTime() > 0.15f && agent->velocity.y * Down(*agent) >= -0.01f && OnGround(*agent)) EndAction(true);
+        if (ElapsedTime() > 0.15f && agent->velocity.y * Down(*agent) >= -0.01f && OnGround(*agent, feet))
+            EndAction(true);
     }
     void OnStop() override { agent->velocity = {0, agent->velocity.y}; }
 
@@ -232,7 +254,9 @@ struct NearInX : ConditionOn<Transform> {
 
 /// Whether the agent stands on something.
 struct IsGrounded : ConditionOn<Rigidbody> {
-    bool OnCheck() override { return OnGround(*agent); }
+    Feet feet;
+
+    bool OnCheck() override { return OnGround(*agent, feet); }
 
     FIELDS(IsGrounded, ConditionOn<Rigidbody>)
 };
