@@ -13,26 +13,25 @@ std::uint64_t KeyOf(std::uint32_t first, std::uint32_t second) {
 
 }  // namespace
 
-std::uint64_t ContactLedger::Contact::Key() const { return KeyOf(parties[0].serial, parties[1].serial); }
-
 void ContactLedger::Note(const Party& first, const Party& second, bool trigger, Vector2 point, Vector2 normal) {
+    const std::uint64_t key = KeyOf(first.serial, second.serial);
     if (first.serial < second.serial)
-        noted.push_back({{first, second}, trigger, point, normal});
+        noted.push_back({{first, second}, key, trigger, point, normal});
     else
-        noted.push_back({{second, first}, trigger, point, -normal});
+        noted.push_back({{second, first}, key, trigger, point, -normal});
 }
 
 void ContactLedger::Merge() {
-    std::ranges::sort(noted, {}, &Contact::Key);
-    const auto repeats = std::ranges::unique(noted, {}, &Contact::Key);
+    std::ranges::sort(noted, {}, &Contact::key);
+    const auto repeats = std::ranges::unique(noted, {}, &Contact::key);
     noted.erase(repeats.begin(), repeats.end());
 
     merged.clear();
     auto fresh = noted.begin();
     for (Contact& known : contacts) {
         if (!known.touching) continue;
-        for (; fresh != noted.end() && fresh->Key() < known.Key(); ++fresh) merged.push_back(*fresh);
-        known.touching = fresh != noted.end() && fresh->Key() == known.Key() && fresh->trigger == known.trigger;
+        for (; fresh != noted.end() && fresh->key < known.key; ++fresh) merged.push_back(*fresh);
+        known.touching = fresh != noted.end() && fresh->key == known.key && fresh->trigger == known.trigger;
         if (known.touching) {
             fresh->inside = known.inside;
             known = *fresh++;
@@ -65,7 +64,7 @@ void ContactLedger::Withdraw(std::uint32_t serial) {
 }
 
 bool ContactLedger::AreTouching(std::uint32_t first, std::uint32_t second) const {
-    const auto same = std::ranges::equal_range(contacts, KeyOf(first, second), {}, &Contact::Key);
+    const auto same = std::ranges::equal_range(contacts, KeyOf(first, second), {}, &Contact::key);
     return std::ranges::any_of(same, &Contact::touching);
 }
 

@@ -31,14 +31,14 @@ private:
     enum class Phase { Enter, Stay, Exit };
     struct Contact {
         std::array<Party, 2> parties;
+        /// Both serial numbers, the lower first: the order of the lists.
+        std::uint64_t key;
         bool trigger;
         Vector2 point;
         Vector2 normal;
         bool touching = true;
         /// Whether each party has been told of the entry and not yet of the exit.
         std::array<bool, 2> inside{};
-
-        std::uint64_t Key() const;
     };
 
     void Merge();

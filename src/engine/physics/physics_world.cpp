@@ -183,7 +183,7 @@ std::span<ColliderProxy* const> PhysicsWorld::Near(Vector2 min, Vector2 max, Lay
 void PhysicsWorld::RefreshSolid(ColliderProxy& proxy) {
     if (!std::exchange(proxy.fixturesStale, false) || proxy.compound) return;
     BodyProxy* body = proxy.body ? proxy.body->proxy : nullptr;
-    if (proxy.owner->isTrigger || proxy.leaf < 0) return solver.RemoveFixtures(proxy);
+    if (proxy.setup.isTrigger || proxy.leaf < 0) return solver.RemoveFixtures(proxy);
     solver.FitFixtures(proxy, body);
     // Its body may come back, and nothing else would tell the collider.
     proxy.fixturesStale = proxy.body && !body;
@@ -199,7 +199,7 @@ void PhysicsWorld::WakeAround(const ColliderProxy& proxy) {
 void PhysicsWorld::NoteOverlaps(const ColliderProxy& trigger) {
     const Figure& figure = trigger.figure;
     for (const ColliderProxy* other : Near(figure.Min(), figure.Max(), settings.LayersMetBy(trigger.leafLayer))) {
-        const bool notedByOther = other->owner->isTrigger && other->serial <= trigger.serial;
+        const bool notedByOther = other->setup.isTrigger && other->serial <= trigger.serial;
         const bool sameThing = other->owner->transform == trigger.owner->transform ||
                                (trigger.body && trigger.body.Get() == other->body.Get());
         if (!notedByOther && !sameThing && !trigger.Ignores(*other) && figure.Overlaps(other->figure)) {
@@ -225,7 +225,7 @@ void PhysicsWorld::Step() {
     RefreshFigures();
     solver.NoteContacts(ledger);
     colliders.ForEach([&](const ColliderProxy& proxy) {
-        if (proxy.owner->isTrigger && proxy.leaf >= 0) NoteOverlaps(proxy);
+        if (proxy.setup.isTrigger && proxy.leaf >= 0) NoteOverlaps(proxy);
     });
     ledger.Report();
 }

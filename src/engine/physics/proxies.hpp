@@ -13,7 +13,7 @@
 
 namespace Morvaine::inline Engine {
 
-struct BodyProxy {
+struct alignas(64) BodyProxy {
     Rigidbody* owner = nullptr;
     b2Body* solid = nullptr;
     /// Holds a frozen axis.
@@ -49,7 +49,7 @@ struct BodyProxy {
     std::optional<Pose> drawn;
 };
 
-struct ColliderProxy {
+struct alignas(64) ColliderProxy {
     /// The fields whose change calls for a new figure.
     struct Setup {
         Vector3 dimensions;
@@ -59,30 +59,31 @@ struct ColliderProxy {
         bool operator==(const Setup&) const = default;
     };
 
+    // What the walks over every collider in a step read comes first, in one line of the cache.
     Collider* owner = nullptr;
     std::uint32_t serial = 0;
     Setup setup{};
+    int leaf = -1;
+    int leafLayer = 0;
+    bool figureStale = false;
+    /// Set when more than the transform changed; a move back to where the figure was traced then costs nothing.
+    bool shapeStale = false;
+    bool fixturesStale = false;
+    /// The next collider on the same object, each of which the object's moves concern.
+    ColliderProxy* nextOnObject = nullptr;
+
     /// Set for a part of a compound, which has no figure or fixtures of its own.
     Ref<CompoundCollider> compound;
     Ref<Rigidbody> body;
     /// The serial numbers of the colliders that it passes through.
     std::vector<std::uint32_t> ignored;
 
-    /// The next collider on the same object, each of which the object's moves concern.
-    ColliderProxy* nextOnObject = nullptr;
-
-    /// For triggers and queries: the shape in the world, and its leaf in the tree of its layer.
+    /// For triggers and queries: the shape in the world, and its leaf (above) in the tree of its layer.
     Figure figure;
-    bool figureStale = false;
-    /// Set when more than the transform changed; a move back to where the figure was traced then costs nothing.
-    bool shapeStale = false;
     Affine tracedMatrix;
-    int leaf = -1;
-    int leafLayer = 0;
 
     /// For the solver: the shape as its body sees it. Scenery has a static body of its own.
     Figure localFigure;
-    bool fixturesStale = false;
     int fixtureLayer = 0;
     b2Body* scenery = nullptr;
     std::vector<b2Fixture*> fixtures;
