@@ -92,16 +92,18 @@ private:
     void Recompute() const;
     void Invalidate();
 
+    // A move of a crowd's bodies walks down through every transform below them: what that walk reads comes first,
+    // in one line of the cache.
+    mutable bool outdated = true;
+    mutable uint32_t version = 0;
+    void (*watcher)(void*) = nullptr;
+    void* watcherContext = nullptr;
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
-    Transform* parent = nullptr;
-    std::vector<Transform*> children;
     mutable Pose world;
-    mutable uint32_t version = 0;
-    mutable bool outdated = true;
-    void (*watcher)(void*) = nullptr;
-    void* watcherContext = nullptr;
 };
 
 }  // namespace Morvaine::inline Engine
