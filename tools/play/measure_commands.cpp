@@ -82,6 +82,8 @@ long long ResidentKiB() {
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+constexpr int ShadingCountedEvery = 8;
+
 /// measure NAME SECONDS [draw]: plays on, timing each frame. With "draw" each frame is also painted at the screen's
 /// size, as a window would show it.
 void Measure(Playthrough& game, const Words& words) {
@@ -97,6 +99,7 @@ void Measure(Playthrough& game, const Words& words) {
     [[maybe_unused]] long long allocated = 0;
     long long drawCalls = 0;
     double shading = 0;
+    int counted = 0;
     for (int frame = 0; frame < frames; ++frame) {
         const long long before = allocations.load();
         const auto start = Clock::now();
@@ -111,7 +114,12 @@ void Measure(Playthrough& game, const Words& words) {
             drawWork.push_back(ProcessorMilliseconds() - work);
             drawTimes.push_back(Rendering::Counters().seconds * 1000);
             drawCalls += Rendering::Counters().drawCalls;
-            shading += Rendering::Counters().shading;
+            // The same picture again, counted, and left out of the times.
+            if (frame % ShadingCountedEvery == 0) {
+                Rendering::Draw(true);
+                shading += Rendering::Counters().shading;
+                ++counted;
+            }
         }
     }
     fmt::print(
@@ -127,7 +135,7 @@ void Measure(Playthrough& game, const Words& words) {
             " | drawing median {:.2f} ms ({:.0f} a second), {:.1f} ms of processors | draw calls {:.1f} | "
             "shading {:.2f}x",
             Percentile(drawTimes, 0.5), 1000 / std::max(Percentile(drawTimes, 0.5), 1e-6), Percentile(drawWork, 0.5),
-            static_cast<double>(drawCalls) / frames, shading / frames);
+            static_cast<double>(drawCalls) / frames, shading / std::max(counted, 1));
     fmt::print("\n");
     std::fflush(stdout);
 }

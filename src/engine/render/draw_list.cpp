@@ -48,7 +48,7 @@ struct Slicing {
 void DrawList::AddSprite(const Sprite* sprite, Rect area, Color color) {
     const SpriteRaster& raster = RasterFor(sprite, area.Size());
     const Pixel shade = Shade(color);
-    Use(*raster.texture);
+    Use(*raster.texture, sprite && HidesBehind(raster, {&shade, 1}));
     for (const Rect& patch : raster.patches) PushQuad(Within(area, patch), Within(raster.uv, patch), shade);
 }
 
@@ -108,7 +108,12 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
 void DrawList::AddTriangles(const Sprite* sprite, Vector2 size, std::span<const Vertex> corners,
                             std::span<const int> triangles, bool repeat) {
     const SpriteRaster& raster = RasterFor(sprite, size, repeat);
-    Use(*raster.texture);
+    bool opaque = sprite != nullptr;
+    for (const Vertex& corner : corners) {
+        const Pixel shade = Shade(corner.color);
+        opaque = opaque && HidesBehind(raster, {&shade, 1});
+    }
+    Use(*raster.texture, opaque);
     PushTriangles(sprite ? raster.uv : Rect::FromCorners(raster.uv.Center(), raster.uv.Center()), corners, triangles);
 }
 
@@ -248,7 +253,7 @@ void DrawList::JoinBatches() {
         return Rect::FromCorners(low, high);
     };
     const auto joins = [](const Batch& a, const Batch& b) {
-        return a.texture == b.texture && a.material == b.material && a.clip == b.clip;
+        return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.opaque == b.opaque;
     };
 
     groups.clear();
@@ -340,13 +345,21 @@ const SpriteRaster& DrawList::RasterFor(const Sprite* sprite, Vector2 size, bool
     return Atlas::Find(*sprite, sharpness, state.material, repeat);
 }
 
-void DrawList::Use(const GpuTexture& texture) {
+bool DrawList::HidesBehind(const SpriteRaster& raster, std::span<const Pixel> shades) const {
+    // Within a whole nothing is final until the whole is faded.
+    if (!raster.opaque || wholeDepth > 0 || !Painter::IsPlain(state.material)) return false;
+    return std::ranges::all_of(shades, [](Pixel shade) { return shade.a == 255; });
+}
+
+void DrawList::Use(const GpuTexture& texture, bool opaque) {
     Batch batch{.texture = &texture,
                 .material = Painter::IsPlain(state.material) ? nullptr : state.material,
-                .firstIndex = indices.size()};
+                .firstIndex = indices.size(),
+                .opaque = opaque};
     if (state.clip) batch.clip = Enclose(view, *state.clip);
     const Batch* last = batches.empty() ? nullptr : &batches.back();
-    if (!last || last->texture != batch.texture || last->material != batch.material || last->clip != batch.clip)
+    if (!last || last->texture != batch.texture || last->material != batch.material || last->clip != batch.clip ||
+        last->opaque != batch.opaque)
         batches.push_back(batch);
 }
 

@@ -75,6 +75,8 @@ public:
         size_t firstIndex = 0, indexCount = 0;
         Pixel shade;                              // of a whole
         size_t firstVertex = 0, vertexCount = 0;  // of a whole, at its beginning
+        /// Hides whatever lies behind it wherever it is drawn.
+        bool opaque = false;
     };
 
     void Clear();
@@ -91,7 +93,9 @@ public:
 
 private:
     const SpriteRaster& RasterFor(const Sprite* sprite, Vector2 size, bool repeat = false) const;
-    void Use(const GpuTexture& texture);
+    void Use(const GpuTexture& texture, bool opaque = false);
+    /// Whether a raster drawn in these shades now hides what lies behind it.
+    bool HidesBehind(const SpriteRaster& raster, std::span<const Pixel> shades) const;
     Pixel Shade(Color color) const;
     void PushQuad(Rect area, Rect uv, Pixel color);
     /// A piece of a sprite, its `share` from 0 to 1 across it, stretched over `area`.

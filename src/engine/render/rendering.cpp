@@ -78,7 +78,7 @@ Painter& PaintPicture(bool intoWindow, bool countShading = false) {
     ListWorld(camera);
     painter.Begin(camera ? camera->backgroundColor : Color::Black, intoWindow && !grading && !lastFilters);
     state.list.JoinBatches();
-    painter.Paint(state.list);
+    painter.Paint(state.list, true);
     if (grading) painter.Filter(*grading, intoWindow && !lastFilters);
     if (lastFilters) painter.Filter(*lastPass, intoWindow);
     if (lastPass && !lastFilters) painter.Overlay(*lastPass, state.fullScreenArea);
@@ -132,9 +132,9 @@ Event<DrawList&>& Rendering::OnOverlay() {
 
 Bitmap Rendering::Capture() { return PaintPicture(false).Read(); }
 
-void Rendering::Draw() {
+void Rendering::Draw(bool countShading) {
     const auto start = std::chrono::steady_clock::now();
-    PaintPicture(false, true).Finish();
+    PaintPicture(false, countShading).Finish();
     state.counters.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

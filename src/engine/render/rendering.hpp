@@ -40,7 +40,7 @@ struct RenderSettings : Record {
 struct RenderCounters {
     int drawCalls = 0, triangles = 0, renderers = 0;
     size_t textureBytes = 0;
-    /// How many times each pixel was shaded on average; counted only by Draw.
+    /// How many times each pixel was shaded on average; counted only when Draw is asked to.
     double shading = 0;
     /// Real seconds spent making it, without the wait for the display.
     double seconds = 0;
@@ -61,7 +61,8 @@ Event<DrawList&>& OnOverlay();
 /// Draws the scene as it stands and reads it back. Throws GraphicsError without a usable graphics device.
 Bitmap Capture();
 /// Draws the scene as Capture does, and waits for the device, without reading the picture back: for measuring.
-void Draw();
+/// Counting the shading takes a time of its own.
+void Draw(bool countShading = false);
 const RenderCounters& Counters();
 
 /// The frame's drawing step: tells renderers whether they are seen and, in a window, shows the picture.

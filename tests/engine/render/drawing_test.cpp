@@ -96,6 +96,28 @@ TEST_F(Drawing, PlacesTintsAndBlendsSprites) {
     }
 }
 
+TEST_F(Drawing, WhatOpaqueSpritesHideIsNotShadedAndWhatIsInFrontStillBlends) {
+    Show(R"("color": "#ff0000")")->transform->SetLocalScale({4, 4, 1});
+    const auto ground = Spawn(
+                            R"({"TerrainRenderer": {"sortingOrder": 1, "points": [[-2, -2], [2, -2], [2, 2], [-2, 2]],
+                "style": {"type": "TerrainStyle", "fill": "art/shapes/square", "fillColor": "#0000ff"}}})")
+                            ->GetComponent<TerrainRenderer>();
+    Show(R"("color": "#ffffff80", "sortingOrder": 2)")->transform->SetPosition({1, 0});
+    EXPECT_TRUE(Shows({-1, 0}, "#0000ff"));
+    EXPECT_TRUE(Shows({1, 0}, "#8080ff"));
+
+    // Squares of 4 by 4 in a view of 10 by 5.6: the red one behind the ground is neither counted nor shaded.
+    Rendering::Draw(true);
+    const double square = 16 / (10 * 5.625), spot = 1 / (10 * 5.625);
+    EXPECT_NEAR(Rendering::Counters().shading, square + spot, 0.01);
+
+    // Once the ground lets the red show through, both are.
+    ground->color.a = 0.5f;
+    EXPECT_TRUE(Shows({-1, 0}, "#800080"));
+    Rendering::Draw(true);
+    EXPECT_NEAR(Rendering::Counters().shading, 2 * square + spot, 0.01);
+}
+
 TEST_F(Drawing, ATiledBackdropDrawsOnlyItsFilledPartsOnThePicture) {
     AddContent("band.svg", R"svg(<svg viewBox="0 0 4000 200" data-units="100">
   <g id="band" data-box="0 0 4000 200" data-pivot="0 200"><rect y="100" width="4000" height="100" fill="#00ff00"/></g>

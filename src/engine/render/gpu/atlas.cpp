@@ -115,13 +115,18 @@ Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
     const Vector2 size = sprite.Size() * std::ldexp(cache.usualPixelsPerUnit * sprite.detail, key.level);
     const Bitmap bitmap =
         sprite.Rasterise({Clamp(RoundToInt(size.x), 2, LargestSide), Clamp(RoundToInt(size.y), 2, LargestSide)}, swaps);
-    if (!key.repeat && std::max(bitmap.width, bitmap.height) <= LargestPacked)
-        return {.raster = Pack(bitmap), .packed = true};
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    if (!key.repeat && std::max(bitmap.width, bitmap.height) <= LargestPacked) {
+        Entry entry{.raster = Pack(bitmap), .packed = true};
+        entry.raster.opaque = opaque;
+        return entry;
+    }
 
     SpriteRaster raster{
         std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat})};
     raster.texture->Write({0, 0}, bitmap, 0, bitmap.height);
     if (!key.repeat) raster.patches = FindPatches(bitmap);
+    raster.opaque = opaque;
     return {raster};
 }
 

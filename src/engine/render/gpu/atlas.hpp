@@ -12,6 +12,8 @@ struct SpriteRaster {
     Rect uv{0, 0, 1, 1};
     /// The parts of the sprite that are not clear, from 0 to 1 across it.
     std::vector<Rect> patches{{0, 0, 1, 1}};
+    /// True when no pixel of it lets anything behind show through.
+    bool opaque = false;
 };
 
 /// Rasterises sprites as they are first drawn. Small ones share pages; large and repeating ones have a texture each.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/time.hpp"
@@ -16,12 +18,13 @@ layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 coordinate;
 layout(location = 2) in vec4 color;
 uniform vec2 _ScreenSize;
+uniform float _Depth;
 out vec2 uv;
 out vec4 tint;
 void main() {
     uv = coordinate;
     tint = color;
-    gl_Position = vec4(position / _ScreenSize * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(position / _ScreenSize * 2.0 - 1.0, _Depth, 1.0);
 })";
 
 constexpr const char* FragmentPrelude = R"(#version 300 es
@@ -126,6 +129,17 @@ double AreaInside(Vector2 a, Vector2 b, Vector2 c, Rect bounds) {
     return std::abs(twice) / 2;
 }
 
+/// Cells of the screen this many pixels wide, for telling what opaque triangles hide.
+constexpr int CellSize = 4;
+
+bool Inside(Vector2 point, Vector2 a, Vector2 b, Vector2 c) {
+    const auto side = [](Vector2 from, Vector2 to, Vector2 p) {
+        return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
+    };
+    const float ab = side(a, b, point), bc = side(b, c, point), ca = side(c, a, point);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
 void Wipe(Color color) {
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -147,6 +161,7 @@ Painter::~Painter() {
     glDeleteVertexArrays(1, &listArray);
     glDeleteVertexArrays(1, &coverArray);
     glDeleteBuffers(3, buffers);
+    glDeleteRenderbuffers(1, &depthBuffer);
 }
 
 bool Painter::IsPlain(const Material* material) {
@@ -158,48 +173,142 @@ bool Painter::IsPlain(const Material* material) {
 void Painter::Begin(Color background, bool inWindow) {
     drawCalls = triangles = 0;
     shadedPixels = 0;
-    DrawInto(picture = inWindow ? WindowSurface : Front);
+    picture = inWindow ? WindowSurface : Front;
+    HasDepth(picture);
+    DrawInto(picture);
     glViewport(0, 0, size.x, size.y);
     Clip({});
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
     Wipe(background.WithAlpha(1));
 }
 
-void Painter::Paint(const DrawList& list) {
+void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
     glEnable(GL_BLEND);
     glBindVertexArray(listArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices).size_bytes(), list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(list.indices).size_bytes(), list.indices.data(), GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.batches) {
+
+    // Each batch has a depth of its own, nearer than those before it. Opaque ones are drawn first, nearest first, so
+    // that nothing they hide is ever shaded; the rest follow in order, tested against them.
+    const bool layered = hideBehindOpaque && HasDepth(picture) &&
+                         std::ranges::any_of(list.batches, [](const auto& batch) { return batch.opaque; });
+    const auto depthOf = [&](size_t index) {
+        return layered ? 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(list.batches.size() + 1) : 0;
+    };
+    if (countShading) MarkHidden(list, layered);
+    if (layered) {
+        glEnable(GL_DEPTH_TEST);
+        // Equal depths pass, so that the triangles of one batch still cover one another in order.
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_BLEND);
+        for (size_t i = list.batches.size(); i-- > 0;) {
+            const DrawList::Batch& batch = list.batches[i];
+            if (batch.kind != DrawList::Batch::Kind::Triangles || !batch.opaque || batch.indexCount == 0) continue;
+            Clip(batch.clip);
+            UseMaterial(batch.material, depthOf(i));
+            batch.texture->Bind();
+            DrawTriangles(list, batch, i);
+        }
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+    }
+    bool inWhole = false;
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawList::Batch& batch = list.batches[i];
         Clip(batch.clip);
         switch (batch.kind) {
             case DrawList::Batch::Kind::Triangles:
-                if (batch.indexCount == 0) break;
-                UseMaterial(batch.material);
+                if (batch.indexCount == 0 || (layered && batch.opaque)) break;
+                UseMaterial(batch.material, depthOf(i));
                 batch.texture->Bind();
-                DrawTriangles(list, batch);
+                DrawTriangles(list, batch, inWhole ? Unlayered : i);
                 break;
             case DrawList::Batch::Kind::BeginWhole:
+                inWhole = true;
+                if (layered) glDisable(GL_DEPTH_TEST);
                 DrawInto(Scratch);
                 Wipe(Color::Clear);
                 break;
             case DrawList::Batch::Kind::EndWhole:
+                inWhole = false;
                 DrawInto(picture);
-                UseMaterial(nullptr);
+                if (layered) glEnable(GL_DEPTH_TEST);
+                UseMaterial(nullptr, depthOf(i));
                 TextureOf(Scratch).Bind();
-                DrawTriangles(list, batch);
+                DrawTriangles(list, batch, i);
                 break;
         }
     }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     Clip({});
 }
 
-void Painter::DrawTriangles(const DrawList& list, const DrawList::Batch& batch) {
+bool Painter::HasDepth(Surface surface) {
+    if (surface == Scratch) return false;
+    if (surface == WindowSurface) {
+        if (!windowDepth) {
+            GLint bits = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+                                                  &bits);
+            windowDepth = bits > 0;
+        }
+        return *windowDepth;
+    }
+    if (!depthBuffer) {
+        glGenRenderbuffers(1, &depthBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    }
+    if (!(depthAttached & (1u << surface))) {
+        glBindFramebuffer(GL_FRAMEBUFFER, TextureOf(surface).Framebuffer());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+        depthAttached |= 1u << surface;
+    }
+    return true;
+}
+
+void Painter::MarkHidden(const DrawList& list, bool layered) {
+    const Vector2Int cells{(size.x + CellSize - 1) / CellSize, (size.y + CellSize - 1) / CellSize};
+    hiddenBy.assign(static_cast<size_t>(cells.x) * cells.y, -1);
+    if (!layered) return;
+    // A cell counts as hidden only when one opaque triangle covers all of it.
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+        const DrawList::Batch& batch = list.batches[i];
+        if (batch.kind != DrawList::Batch::Kind::Triangles || !batch.opaque) continue;
+        for (size_t t = batch.firstIndex; t + 2 < batch.firstIndex + batch.indexCount; t += 3) {
+            const Vector2 a = list.vertices[list.indices[t]].position, b = list.vertices[list.indices[t + 1]].position,
+                          c = list.vertices[list.indices[t + 2]].position;
+            const int left = std::max(FloorToInt(std::min({a.x, b.x, c.x}) / CellSize), 0);
+            const int right = std::min(CeilToInt(std::max({a.x, b.x, c.x}) / CellSize), cells.x);
+            const int bottom = std::max(FloorToInt(std::min({a.y, b.y, c.y}) / CellSize), 0);
+            const int top = std::min(CeilToInt(std::max({a.y, b.y, c.y}) / CellSize), cells.y);
+            for (int y = bottom; y < top; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const auto corner = [&](int dx, int dy) {
+                        return Inside(
+                            {static_cast<float>((x + dx) * CellSize), static_cast<float>((y + dy) * CellSize)}, a, b,
+                            c);
+                    };
+                    if (corner(0, 0) && corner(1, 0) && corner(0, 1) && corner(1, 1))
+                        hiddenBy[static_cast<size_t>(y) * cells.x + x] =
+                            std::max(hiddenBy[y * cells.x + x], static_cast<int>(i));
+                }
+            }
+        }
+    }
+}
+
+void Painter::DrawTriangles(const DrawList& list, const DrawList::Batch& batch, size_t index) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint32_t)));
     ++drawCalls;
     triangles += static_cast<int>(batch.indexCount / 3);
-    if (countShading) CountShading(list, batch);
+    if (countShading) CountShading(list, batch, index);
 }
 
 void Painter::Filter(const Material& material, bool intoWindow) {
@@ -246,11 +355,12 @@ unsigned Painter::ProgramOf(const Material* material) {
     return program;
 }
 
-void Painter::UseMaterial(const Material* material) {
+void Painter::UseMaterial(const Material* material, float depth) {
     const GLuint program = ProgramOf(material);
     const auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
     glUseProgram(program);
     glUniform2f(at("_ScreenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform1f(at("_Depth"), depth);
     if (!material) return;
     glUniform1f(at("_Time"), static_cast<float>(Time::Now()));
     for (const char* name : {"_Add_Color", "_Flash_Color"}) glUniform4f(at(name), 0, 0, 0, 0);
@@ -296,12 +406,28 @@ Rect Painter::Visible(const std::optional<Rect>& clip) const {
     return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
 }
 
-void Painter::CountShading(const DrawList& list, const DrawList::Batch& batch) {
+void Painter::CountShading(const DrawList& list, const DrawList::Batch& batch, size_t index) {
     const Rect bounds = Visible(batch.clip);
     if (bounds.width <= 0 || bounds.height <= 0) return;
+    const int across = (size.x + CellSize - 1) / CellSize;
     for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
-        shadedPixels += AreaInside(list.vertices[list.indices[i]].position, list.vertices[list.indices[i + 1]].position,
-                                   list.vertices[list.indices[i + 2]].position, bounds);
+        const Vector2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
+                      c = list.vertices[list.indices[i + 2]].position;
+        shadedPixels += AreaInside(a, b, c, bounds);
+        if (index == Unlayered || hiddenBy.empty()) continue;
+        // Less what nearer opaque triangles hide from it.
+        const int left = std::max(FloorToInt(std::min({a.x, b.x, c.x}) / CellSize), 0);
+        const int right = std::min(CeilToInt(std::max({a.x, b.x, c.x}) / CellSize), across);
+        const int bottom = std::max(FloorToInt(std::min({a.y, b.y, c.y}) / CellSize), 0);
+        const int top =
+            std::min(CeilToInt(std::max({a.y, b.y, c.y}) / CellSize), static_cast<int>(hiddenBy.size()) / across);
+        for (int y = bottom; y < top; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (hiddenBy[static_cast<size_t>(y) * across + x] <= static_cast<int>(index)) continue;
+                const Rect cell{static_cast<float>(x * CellSize), static_cast<float>(y * CellSize), CellSize, CellSize};
+                shadedPixels -= AreaInside(a, b, c, cell);
+            }
+        }
     }
 }
 

@@ -19,7 +19,8 @@ public:
 
     /// Starts a picture. It goes straight to the window only when nothing will read it.
     void Begin(Color background, bool inWindow);
-    void Paint(const DrawList& list);
+    /// With `hideBehindOpaque`, what the list's opaque batches hide is never shaded.
+    void Paint(const DrawList& list, bool hideBehindOpaque = false);
     /// Replaces the picture with itself as seen through the material.
     void Filter(const Material& material, bool intoWindow);
     /// Lays the material over the part of the picture in `area`, from (0, 0) to (1, 1), which is also its `uv`.
@@ -40,19 +41,27 @@ private:
 
     GpuTexture& TextureOf(Surface surface);
     void DrawInto(Surface surface);
-    void UseMaterial(const Material* material);
+    void UseMaterial(const Material* material, float depth = 0);
     unsigned ProgramOf(const Material* material);
     /// Draws `area` of the screen, from 0 to 1, with the same `uv`.
     void DrawScreenArea(const Material* material, Rect area);
-    void DrawTriangles(const DrawList& list, const DrawList::Batch& batch);
+    static constexpr size_t Unlayered = SIZE_MAX;
+    /// `index` is the batch's place in the list, for its depth; Unlayered when it is drawn offscreen.
+    void DrawTriangles(const DrawList& list, const DrawList::Batch& batch, size_t index = Unlayered);
+    bool HasDepth(Surface surface);
+    /// For counting shading: which opaque batch, if any, hides each cell of the screen.
+    void MarkHidden(const DrawList& list, bool layered);
     /// The part of the screen that a clip leaves.
     Rect Visible(const std::optional<Rect>& clip) const;
-    void CountShading(const DrawList& list, const DrawList::Batch& batch);
+    void CountShading(const DrawList& list, const DrawList::Batch& batch, size_t index);
 
     std::unique_ptr<GpuTexture> surfaces[3];
     Surface picture = Front;
     std::map<uint64_t, unsigned> programs;
     unsigned listArray = 0, coverArray = 0, buffers[3] = {};
+    unsigned depthBuffer = 0, depthAttached = 0;
+    std::optional<bool> windowDepth;
+    std::vector<int> hiddenBy;
 };
 
 }  // namespace Morvaine::inline Engine
