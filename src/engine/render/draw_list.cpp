@@ -149,24 +149,42 @@ Vector2 DrawList::MapTexture(Vector2 uv) const {
 }
 
 void DrawList::PackWholes() {
-    const auto screen = Vector2Int{Screen::Width(), Screen::Height()};
-    // The offscreen pass being filled, row by row from the bottom left.
-    struct Pass {
-        size_t beginning = 0;  // in joinedBatches
-        int x = 0, y = 0, rowHeight = 0;
-        Rect used;
-    } pass;
+    const Vector2Int screen{Screen::Width(), Screen::Height()};
+    const Vector2 full{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    // The offscreen picture that every whole that can move is drawn into first, row by row from the bottom left.
+    int x = 0, y = 0, rowHeight = 0;
+    std::optional<Rect> used;
     const auto place = [&](Vector2Int size) -> std::optional<Vector2Int> {
         if (size.x > screen.x) return std::nullopt;
-        if (pass.x + size.x > screen.x) pass = {pass.beginning, 0, pass.y + pass.rowHeight, 0, pass.used};
-        if (pass.y + size.y > screen.y) return std::nullopt;
-        const Vector2Int corner{pass.x, pass.y};
-        pass.x += size.x + 1;
-        pass.rowHeight = std::max(pass.rowHeight, size.y + 1);
+        if (x + size.x > screen.x) {
+            x = 0;
+            y += std::exchange(rowHeight, 0);
+        }
+        if (y + size.y > screen.y) return std::nullopt;
+        const Vector2Int corner{x, y};
+        x += size.x + 1;
+        rowHeight = std::max(rowHeight, size.y + 1);
         return corner;
+    };
+    const auto enclose = [](const std::optional<Rect>& a, const Rect& b) {
+        return a ? Rect::FromCorners({std::min(a->x, b.x), std::min(a->y, b.y)},
+                                     {std::max(a->Max().x, b.Max().x), std::max(a->Max().y, b.Max().y)})
+                 : b;
+    };
+    const auto cover = [&](Batch& closing, Rect onScreen, Rect inPass, Pixel shade) {
+        const auto first = static_cast<uint32_t>(vertices.size());
+        for (const Vector2 corner : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+            vertices.push_back(
+                {onScreen.Min() + onScreen.Size() * corner, (inPass.Min() + inPass.Size() * corner) / full, shade});
+        }
+        for (const uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
+        closing.firstIndex = indices.size() - 6;
+        closing.indexCount = 6;
+        closing.clip.reset();
     };
 
     joinedBatches.clear();
+    preludeBatches.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
         if (batches[i].kind != Batch::Kind::BeginWhole) {
             joinedBatches.push_back(batches[i]);
@@ -180,62 +198,44 @@ void DrawList::PackWholes() {
                                  batches.end());
             break;
         }
-        const Batch& opening = batches[i];
+        const auto contents = std::span(batches).subspan(i + 1, end - i - 1);
         const Rect covered = *batches[end].clip;
         const Vector2Int low{FloorToInt(covered.x), FloorToInt(covered.y)};
         const Vector2Int size = Vector2Int{CeilToInt(covered.Max().x), CeilToInt(covered.Max().y)} - low;
-        // A clip inside a whole holds in screen pixels, so such a whole keeps its place in a pass of its own.
-        const bool movable = std::none_of(
-            batches.begin() + static_cast<std::ptrdiff_t>(i), batches.begin() + static_cast<std::ptrdiff_t>(end),
-            [](const Batch& batch) { return batch.clip && batch.kind == Batch::Kind::Triangles; });
-        const bool goesOn = movable && !joinedBatches.empty() && joinedBatches.back().kind == Batch::Kind::EndWhole &&
-                            joinedBatches[pass.beginning].firstVertex != SIZE_MAX;
-        std::optional<Vector2Int> corner = goesOn ? place(size) : std::nullopt;
-        const bool fresh = !corner;
+        // A clip inside a whole holds in screen pixels, so such a whole is drawn where it is.
+        const bool movable = std::ranges::none_of(contents, [](const Batch& batch) { return batch.clip.has_value(); });
         Batch closing = batches[end];
-        if (!fresh) {
-            closing = joinedBatches.back();
-            joinedBatches.pop_back();
+        if (const std::optional<Vector2Int> corner = movable ? place(size) : std::nullopt) {
+            const Vector2 shift{static_cast<float>(corner->x - low.x), static_cast<float>(corner->y - low.y)};
+            const Batch& opening = batches[i];
+            for (size_t v = opening.firstVertex; v < opening.firstVertex + opening.vertexCount; ++v)
+                vertices[v].position += shift;
+            const Rect onScreen{static_cast<float>(low.x), static_cast<float>(low.y), static_cast<float>(size.x),
+                                static_cast<float>(size.y)};
+            const Rect inPass{onScreen.x + shift.x, onScreen.y + shift.y, onScreen.width, onScreen.height};
+            used = enclose(used, inPass);
+            preludeBatches.insert(preludeBatches.end(), contents.begin(), contents.end());
+            cover(closing, onScreen, inPass, closing.shade);
         } else {
-            pass = {.beginning = joinedBatches.size()};
-            joinedBatches.push_back(opening);
-            corner = movable ? place(size) : std::nullopt;
-            // Too large to move, it stays where it is; nothing else joins its pass.
-            if (!corner) joinedBatches.back().firstVertex = SIZE_MAX;
-            closing.firstIndex = indices.size();
-            closing.indexCount = 0;
+            const Rect onScreen =
+                Rect::FromCorners({std::max(covered.x, 0.0f), std::max(covered.y, 0.0f)},
+                                  {std::min(covered.Max().x, full.x), std::min(covered.Max().y, full.y)});
+            joinedBatches.push_back(batches[i]);
+            joinedBatches.back().clip = onScreen;
+            joinedBatches.insert(joinedBatches.end(), contents.begin(), contents.end());
+            cover(closing, onScreen, onScreen, closing.shade);
         }
-
-        const Vector2Int offset = corner ? *corner - low : Vector2Int{0, 0};
-        const Vector2 shift{static_cast<float>(offset.x), static_cast<float>(offset.y)};
-        for (size_t v = opening.firstVertex; v < opening.firstVertex + opening.vertexCount; ++v)
-            vertices[v].position += shift;
-        const Rect onScreen = corner ? Rect{static_cast<float>(low.x), static_cast<float>(low.y),
-                                            static_cast<float>(size.x), static_cast<float>(size.y)}
-                                     : Rect::FromCorners({std::max(covered.x, 0.0f), std::max(covered.y, 0.0f)},
-                                                         {std::min(covered.Max().x, static_cast<float>(screen.x)),
-                                                          std::min(covered.Max().y, static_cast<float>(screen.y))});
-        const Rect inPass{onScreen.x + shift.x, onScreen.y + shift.y, onScreen.width, onScreen.height};
-        pass.used = fresh ? inPass
-                          : Rect::FromCorners({std::min(pass.used.x, inPass.x), std::min(pass.used.y, inPass.y)},
-                                              {std::max(pass.used.Max().x, inPass.Max().x),
-                                               std::max(pass.used.Max().y, inPass.Max().y)});
-        joinedBatches[pass.beginning].clip = pass.used;
-        for (size_t k = i + 1; k < end; ++k) joinedBatches.push_back(batches[k]);
-
-        const auto first = static_cast<uint32_t>(vertices.size());
-        const Vector2 full{static_cast<float>(screen.x), static_cast<float>(screen.y)};
-        for (const Vector2 corner01 : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-            const Vector2 at = onScreen.Min() + onScreen.Size() * corner01;
-            vertices.push_back({at, (inPass.Min() + inPass.Size() * corner01) / full, batches[end].shade});
-        }
-        for (const uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
-        closing.indexCount += 6;
-        closing.clip.reset();
         joinedBatches.push_back(closing);
         i = end;
     }
-    std::swap(batches, joinedBatches);
+    if (preludeBatches.empty()) return std::swap(batches, joinedBatches);
+
+    // The moved wholes come first, before anything is drawn on the picture; their ends only lay them over it.
+    batches.clear();
+    batches.push_back({.kind = Batch::Kind::BeginWhole, .clip = used, .prelude = true});
+    batches.insert(batches.end(), preludeBatches.begin(), preludeBatches.end());
+    batches.push_back({.kind = Batch::Kind::EndWhole, .firstIndex = indices.size()});
+    batches.insert(batches.end(), joinedBatches.begin(), joinedBatches.end());
 }
 
 void DrawList::JoinBatches() {
@@ -243,7 +243,7 @@ void DrawList::JoinBatches() {
     // Looking further back costs more than the draw calls it could save.
     constexpr size_t Lookback = 24;
     const auto boundsOf = [this](const Batch& batch) {
-        if (batch.kind == Batch::Kind::BeginWhole) return batch.clip.value_or(Rect{});
+        if (batch.kind == Batch::Kind::BeginWhole || batch.indexCount == 0) return batch.clip.value_or(Rect{});
         Vector2 low{Infinity, Infinity}, high{-Infinity, -Infinity};
         for (size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
             const Vector2 point = vertices[indices[i]].position;
@@ -258,6 +258,7 @@ void DrawList::JoinBatches() {
 
     groups.clear();
     groupOf.assign(batches.size(), 0);
+    std::optional<size_t> opening;
     for (size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         if (batch.kind == Batch::Kind::Triangles && batch.indexCount == 0) {
@@ -266,34 +267,33 @@ void DrawList::JoinBatches() {
         }
         const Rect bounds = boundsOf(batch);
         std::optional<size_t> target;
-        if (batch.kind == Batch::Kind::Triangles) {
-            // Walk back over what does not overlap; a whole is passed as one, and never entered.
+        // The ends of wholes drawn ahead only lay the scratch picture over this one: they join one another.
+        const bool laysOver = batch.kind == Batch::Kind::EndWhole && !opening;
+        if (batch.kind == Batch::Kind::Triangles || laysOver) {
+            // Walk back over what does not overlap; a whole drawn where it stands is passed as one, never entered.
             for (size_t g = groups.size(), looked = 0; g-- > 0 && looked++ < Lookback;) {
                 const Batch& other = batches[groups[g].batch];
-                if (other.kind == Batch::Kind::Triangles && joins(other, batch)) {
+                const bool otherLaysOver = other.kind == Batch::Kind::EndWhole && !groups[g].opening;
+                if (laysOver ? otherLaysOver : other.kind == Batch::Kind::Triangles && joins(other, batch)) {
                     target = g;
                     break;
                 }
                 if (other.kind == Batch::Kind::BeginWhole || groups[g].bounds.Overlaps(bounds)) break;
-                if (other.kind == Batch::Kind::EndWhole) g = groups[g].opening;
+                if (other.kind == Batch::Kind::EndWhole && groups[g].opening) g = *groups[g].opening;
             }
         }
         if (!target) {
             target = groups.size();
-            groups.push_back({.batch = i, .bounds = bounds});
+            const bool closes = batch.kind == Batch::Kind::EndWhole;
+            groups.push_back({.batch = i, .bounds = bounds, .opening = closes ? opening : std::nullopt});
+            if (closes) opening.reset();
         } else {
             Group& group = groups[*target];
             group.bounds = Rect::FromCorners(
                 {std::min(group.bounds.x, bounds.x), std::min(group.bounds.y, bounds.y)},
                 {std::max(group.bounds.Max().x, bounds.Max().x), std::max(group.bounds.Max().y, bounds.Max().y)});
         }
-        if (batch.kind == Batch::Kind::EndWhole) {
-            for (size_t g = groups.size() - 1; g-- > 0;) {
-                if (batches[groups[g].batch].kind != Batch::Kind::BeginWhole) continue;
-                groups.back().opening = g;
-                break;
-            }
-        }
+        if (batch.kind == Batch::Kind::BeginWhole) opening = groups.size() - 1;
         groupOf[i] = *target;
         groups[*target].indexCount += batch.indexCount;
     }

@@ -77,12 +77,15 @@ public:
         size_t firstVertex = 0, vertexCount = 0;  // of a whole, at its beginning
         /// Hides whatever lies behind it wherever it is drawn.
         bool opaque = false;
+        /// Of a whole's beginning: the wholes that are drawn offscreen before anything else, at the list's start.
+        bool prelude = false;
     };
 
     void Clear();
-    /// Readies the list for the painter with fewer draw calls and the same picture: wholes that follow one another
-    /// share one offscreen pass, each in its own part of it, and triangles move back into an earlier batch of the same
-    /// texture, material and clip wherever nothing drawn in between overlaps them.
+    /// Readies the list for the painter with fewer draw calls and the same picture: wholes are drawn offscreen
+    /// first, each in its own part of one picture, so that the screen's picture is drawn in one go; and triangles move
+    /// back into an earlier batch of the same texture, material and clip wherever nothing drawn in between overlaps
+    /// them.
     void JoinBatches();
     /// Starts a pass whose coordinates `view` turns into pixels.
     void SetView(const Affine& view);
@@ -112,13 +115,13 @@ private:
     struct Group {
         size_t batch;
         Rect bounds;
-        size_t opening = 0;  // of a whole's end: the group of its beginning
+        std::optional<size_t> opening;  // of a whole's end, drawn where it is: the group of its beginning
         size_t indexCount = 0;
     };
     std::vector<Group> groups;
     std::vector<size_t> groupOf;
     std::vector<uint32_t> joinedIndices;
-    std::vector<Batch> joinedBatches;
+    std::vector<Batch> joinedBatches, preludeBatches;
 };
 
 }  // namespace Morvaine::inline Engine

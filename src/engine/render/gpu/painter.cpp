@@ -175,13 +175,9 @@ void Painter::Begin(Color background, bool inWindow) {
     shadedPixels = 0;
     picture = inWindow ? WindowSurface : Front;
     HasDepth(picture);
-    DrawInto(picture);
     glViewport(0, 0, size.x, size.y);
-    Clip({});
-    glDepthMask(GL_TRUE);
-    glClearDepthf(1);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    Wipe(background.WithAlpha(1));
+    // Cleared when first drawn into, so that what is drawn offscreen first needs no switch back and forth.
+    unclearedPicture = background.WithAlpha(1);
 }
 
 void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
@@ -199,6 +195,22 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
         return layered ? 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(list.batches.size() + 1) : 0;
     };
     if (countShading) MarkHidden(list, layered);
+    size_t first = 0;
+    if (!list.batches.empty() && list.batches[0].prelude) {
+        DrawInto(Scratch);
+        Clip(list.batches[0].clip);
+        Wipe(Color::Clear);
+        for (first = 1; list.batches[first].kind != DrawList::Batch::Kind::EndWhole; ++first) {
+            const DrawList::Batch& batch = list.batches[first];
+            if (batch.indexCount == 0) continue;
+            Clip(batch.clip);
+            UseMaterial(batch.material);
+            batch.texture->Bind();
+            DrawTriangles(list, batch);
+        }
+        ++first;
+    }
+    DrawInto(picture);
     if (layered) {
         glEnable(GL_DEPTH_TEST);
         // Equal depths pass, so that the triangles of one batch still cover one another in order.
@@ -216,7 +228,7 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
         glEnable(GL_BLEND);
     }
     bool inWhole = false;
-    for (size_t i = 0; i < list.batches.size(); ++i) {
+    for (size_t i = first; i < list.batches.size(); ++i) {
         const DrawList::Batch& batch = list.batches[i];
         Clip(batch.clip);
         switch (batch.kind) {
@@ -229,15 +241,15 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
             case DrawList::Batch::Kind::BeginWhole:
                 inWhole = true;
                 if (layered) glDisable(GL_DEPTH_TEST);
-                DrawInto(Scratch);
+                DrawInto(Apart);
                 Wipe(Color::Clear);
                 break;
             case DrawList::Batch::Kind::EndWhole:
-                inWhole = false;
                 DrawInto(picture);
                 if (layered) glEnable(GL_DEPTH_TEST);
                 UseMaterial(nullptr, depthOf(i));
-                TextureOf(Scratch).Bind();
+                // A whole drawn where it stands lies apart; those drawn first share the scratch picture.
+                TextureOf(std::exchange(inWhole, false) ? Apart : Scratch).Bind();
                 DrawTriangles(list, batch, i);
                 break;
         }
@@ -248,7 +260,7 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
 }
 
 bool Painter::HasDepth(Surface surface) {
-    if (surface == Scratch) return false;
+    if (surface == Scratch || surface == Apart) return false;
     if (surface == WindowSurface) {
         if (!windowDepth) {
             GLint bits = 0;
@@ -344,6 +356,12 @@ GpuTexture& Painter::TextureOf(Surface surface) {
 
 void Painter::DrawInto(Surface surface) {
     glBindFramebuffer(GL_FRAMEBUFFER, surface == WindowSurface ? 0 : TextureOf(surface).Framebuffer());
+    if (surface != picture || !unclearedPicture) return;
+    Clip({});
+    glDepthMask(GL_TRUE);
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Wipe(*std::exchange(unclearedPicture, std::nullopt));
 }
 
 unsigned Painter::ProgramOf(const Material* material) {

@@ -37,7 +37,8 @@ public:
     double shadedPixels = 0;
 
 private:
-    enum Surface { Front, Back, Scratch, WindowSurface };
+    /// Scratch holds the wholes that are drawn before the picture; Apart, one drawn where it stands on the screen.
+    enum Surface { Front, Back, Scratch, Apart, WindowSurface };
 
     GpuTexture& TextureOf(Surface surface);
     void DrawInto(Surface surface);
@@ -55,7 +56,8 @@ private:
     Rect Visible(const std::optional<Rect>& clip) const;
     void CountShading(const DrawList& list, const DrawList::Batch& batch, size_t index);
 
-    std::unique_ptr<GpuTexture> surfaces[3];
+    std::unique_ptr<GpuTexture> surfaces[4];
+    std::optional<Color> unclearedPicture;
     Surface picture = Front;
     std::map<uint64_t, unsigned> programs;
     unsigned listArray = 0, coverArray = 0, buffers[3] = {};
