@@ -22,23 +22,29 @@ void ContactLedger::Note(const Party& first, const Party& second, bool trigger, 
 }
 
 void ContactLedger::Merge() {
-    std::ranges::sort(noted, {}, &Contact::key);
-    const auto repeats = std::ranges::unique(noted, {}, &Contact::key);
-    noted.erase(repeats.begin(), repeats.end());
+    // A crowd notes thousands of contacts a step: their keys are sorted, not the contacts themselves. Of a pair
+    // noted twice, the first note counts.
+    order.clear();
+    for (std::uint32_t i = 0; i < noted.size(); ++i) order.push_back({noted[i].key, i});
+    std::ranges::sort(order);
+    const auto repeats = std::ranges::unique(order, {}, &std::pair<std::uint64_t, std::uint32_t>::first);
+    order.erase(repeats.begin(), repeats.end());
 
     merged.clear();
-    auto fresh = noted.begin();
+    auto fresh = order.begin();
     for (Contact& known : contacts) {
         if (!known.touching) continue;
-        for (; fresh != noted.end() && fresh->key < known.key; ++fresh) merged.push_back(*fresh);
-        known.touching = fresh != noted.end() && fresh->key == known.key && fresh->trigger == known.trigger;
+        for (; fresh != order.end() && fresh->first < known.key; ++fresh) merged.push_back(noted[fresh->second]);
+        Contact* same = fresh != order.end() && fresh->first == known.key ? &noted[fresh->second] : nullptr;
+        known.touching = same && same->trigger == known.trigger;
         if (known.touching) {
-            fresh->inside = known.inside;
-            known = *fresh++;
+            same->inside = known.inside;
+            known = *same;
+            ++fresh;
         }
         merged.push_back(known);
     }
-    merged.insert(merged.end(), fresh, noted.end());
+    for (; fresh != order.end(); ++fresh) merged.push_back(noted[fresh->second]);
     contacts.swap(merged);
     noted.clear();
 }
@@ -93,8 +99,16 @@ void ContactLedger::Tell(const Contact& contact, int side, Phase phase) {
                 return contact.trigger ? listener.OnTriggerExit(other) : listener.OnCollisionExit(collision);
         }
     };
-    own.collider->sceneObject->Send(std::cref(call));
-    if (own.bodyObject) own.bodyObject->Send(std::cref(call));
+    const Component::ContactCall heard = [&] {
+        switch (phase) {
+            case Phase::Enter: return contact.trigger ? Component::TriggerEnterCall : Component::CollisionEnterCall;
+            case Phase::Stay: return contact.trigger ? Component::TriggerStayCall : Component::CollisionStayCall;
+            case Phase::Exit: break;
+        }
+        return contact.trigger ? Component::TriggerExitCall : Component::CollisionExitCall;
+    }();
+    own.collider->sceneObject->SendContact(heard, std::cref(call));
+    if (own.bodyObject) own.bodyObject->SendContact(heard, std::cref(call));
 }
 
 }  // namespace Morvaine::inline Engine

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Morvaine::inline Engine {
@@ -45,8 +46,10 @@ private:
     static void End(Contact& contact);
     static void Tell(const Contact& contact, int side, Phase phase);
 
-    /// All three are kept for their memory; `contacts` is sorted by key.
+    /// All are kept for their memory; `contacts` is sorted by key.
     std::vector<Contact> contacts, noted, merged;
+    /// The keys of `noted` with their places, in order.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
 };
 
 }  // namespace Morvaine::inline Engine

@@ -108,13 +108,22 @@ public:
     /// While live: the object has a new layer.
     virtual void OnLayerChanged() {}
 
-    // Contacts reach the components on a collider's object and on its body's object, after the step.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision&) {}
-    virtual void OnCollisionStay(const Collision&) {}
-    virtual void OnCollisionExit(const Collision&) {}
+    // Contacts reach the components on a collider's object and on its body's object, after the step. Override
+    // these, but never call the base's: each tells its object that this component does not listen for that call.
+    virtual void OnTriggerEnter(Collider& /*other*/) { deafTo |= TriggerEnterCall; }
+    virtual void OnTriggerStay(Collider& /*other*/) { deafTo |= TriggerStayCall; }
+    virtual void OnTriggerExit(Collider& /*other*/) { deafTo |= TriggerExitCall; }
+    virtual void OnCollisionEnter(const Collision&) { deafTo |= CollisionEnterCall; }
+    virtual void OnCollisionStay(const Collision&) { deafTo |= CollisionStayCall; }
+    virtual void OnCollisionExit(const Collision&) { deafTo |= CollisionExitCall; }
+    enum ContactCall : uint8_t {
+        TriggerEnterCall = 1,
+        TriggerStayCall = 2,
+        TriggerExitCall = 4,
+        CollisionEnterCall = 8,
+        CollisionStayCall = 16,
+        CollisionExitCall = 32,
+    };
     /// A particle of the other object has hit a collider of this one, or the other way round.
     virtual void OnParticleCollision(SceneObject& /*other*/) {}
     virtual void OnParticleSystemStopped() {}
@@ -125,6 +134,7 @@ public:
 
 private:
     friend class Lifecycle;
+    friend class SceneObject;
     enum Pass : uint8_t { FixedPass = 1, FramePass = 2, LatePass = 4 };
 
     // Override these, but never call the base's: each takes its component off the pass's list.
@@ -135,6 +145,8 @@ private:
     bool enabled = true;
     bool created = false, started = false, live = false, dying = false;
     uint8_t wantedPasses = FixedPass | FramePass | LatePass, listedPasses = 0;
+    /// The contact calls that it has shown it does not listen for.
+    uint8_t deafTo = 0;
     std::vector<RoutineHandle> routines;
 };
 

@@ -70,6 +70,21 @@ void SceneObject::Send(const std::function<void(Component&)>& message) {
     }
 }
 
+void SceneObject::SendContact(Component::ContactCall call, const std::function<void(Component&)>& message) {
+    if (!(contactListeners & call)) return;
+    uint8_t listeners = 0;
+    for (size_t i = 1; i < components.size() && IsAlive();) {
+        Component* component = components[i];
+        if (!(component->deafTo & call)) Guarded(component, [&] { message(*component); });
+        if (i < components.size() && components[i] == component) {
+            listeners |= ~component->deafTo;
+            ++i;
+        }
+    }
+    // Only a full round shows that nobody listens; one cut short by a change of components decides nothing.
+    if (IsAlive()) contactListeners = (contactListeners & ~call) | (listeners & call);
+}
+
 void SceneObject::OnFieldWritten(const void* field) {
     if (field == &active) Lifecycle::Refresh(*this);
     if (field != &layer) return;
@@ -84,6 +99,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     component->transform = transform;
     components.push_back(component.release());
     ++componentsVersion;
+    contactListeners = 0xff;
 }
 
 void SceneObject::Wake(Component& component) { Lifecycle::Refresh(component); }

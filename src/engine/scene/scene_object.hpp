@@ -51,6 +51,9 @@ public:
 
     /// Calls back each living component in turn; an exception is logged and the rest still hear.
     void Send(const std::function<void(Component&)>& message);
+    /// Sends one of the contact calls, passing over the components that do not listen for it: every body of a
+    /// crowd touches the ground in every step, and mostly nobody listens.
+    void SendContact(Component::ContactCall call, const std::function<void(Component&)>& message);
 
     void OnFieldWritten(const void* field) override;
 
@@ -68,6 +71,8 @@ private:
     Transform ownTransform;
     std::vector<Component*> components;  // owned, but for the transform
     std::uint32_t componentsVersion = 0;
+    /// The contact calls that one of its components may listen for.
+    uint8_t contactListeners = 0xff;
 };
 
 /// A tree of objects that is never run: it can be read and copied.
