@@ -41,6 +41,7 @@ void PhysicsWorld::Add(Collider& collider) {
     ColliderProxy& proxy = colliders.Take();
     collider.proxy = &proxy;
     proxy.owner = &collider;
+    proxy.transform = collider.transform;
     proxy.serial = ++lastSerial;
     proxy.setup = SetupOf(collider);
     proxy.ignored.clear();
@@ -127,12 +128,11 @@ void PhysicsWorld::RefreshFigures() {
 }
 
 void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
-    // Drawing moves bodies between their steps and back: the figure of the step still holds.
-    const Affine& matrix = proxy.owner->transform->Matrix();
+    // Drawing moves bodies between their steps and back: the figure of the step still holds. A new layer comes
+    // with a new shape.
+    const Affine& matrix = proxy.transform->Matrix();
     const bool reshaped = std::exchange(proxy.shapeStale, false);
-    if (!reshaped && proxy.leaf >= 0 && matrix == proxy.tracedMatrix &&
-        proxy.owner->sceneObject->GetLayer() == proxy.leafLayer)
-        return;
+    if (!reshaped && proxy.leaf >= 0 && matrix == proxy.tracedMatrix) return;
     proxy.tracedMatrix = matrix;
 
     Figure& figure = proxy.figure;
@@ -183,7 +183,10 @@ std::span<ColliderProxy* const> PhysicsWorld::Near(Vector2 min, Vector2 max, Lay
 void PhysicsWorld::RefreshSolid(ColliderProxy& proxy) {
     if (!std::exchange(proxy.fixturesStale, false) || proxy.compound) return;
     BodyProxy* body = proxy.body ? proxy.body->proxy : nullptr;
-    if (proxy.setup.isTrigger || proxy.leaf < 0) return solver.RemoveFixtures(proxy);
+    if (proxy.setup.isTrigger || proxy.leaf < 0) {
+        if (proxy.solid) solver.RemoveFixtures(proxy);
+        return;
+    }
     solver.FitFixtures(proxy, body);
     // Its body may come back, and nothing else would tell the collider.
     proxy.fixturesStale = proxy.body && !body;

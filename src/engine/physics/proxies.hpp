@@ -69,8 +69,12 @@ struct alignas(64) ColliderProxy {
     /// Set when more than the transform changed; a move back to where the figure was traced then costs nothing.
     bool shapeStale = false;
     bool fixturesStale = false;
+    /// Whether the solver holds fixtures or a static body for it.
+    bool solid = false;
     /// The next collider on the same object, each of which the object's moves concern.
     ColliderProxy* nextOnObject = nullptr;
+    /// The owner's.
+    Transform* transform = nullptr;
 
     /// Set for a part of a compound, which has no figure or fixtures of its own.
     Ref<CompoundCollider> compound;

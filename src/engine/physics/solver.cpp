@@ -189,6 +189,7 @@ void Solver::FitFixtures(ColliderProxy& collider, BodyProxy* body) {
         still.position = ToBox2D(origin);
         collider.scenery = world.CreateBody(&still);
     }
+    collider.solid = true;
     CreateFixtures(collider, body ? *body->solid : *collider.scenery);
 }
 
@@ -202,6 +203,7 @@ void Solver::RemoveFixtures(ColliderProxy& collider) {
         collider.fixturesStale = true;
     }
     collider.fixtures.clear();
+    collider.solid = false;
 }
 
 void Solver::Wake(ColliderProxy& collider) {

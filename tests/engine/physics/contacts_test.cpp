@@ -109,5 +109,51 @@ TEST_F(Contacts, ARiderIsSavedInTheExitThatDestroyingItsPlatformReports) {
     EXPECT_NEAR(rider->transform->Position().y, -2, Gap);
 }
 
+/// Counts the steps of touching that it hears of.
+class StayCounter : public Component {
+public:
+    int collisions = 0, triggers = 0;
+
+    FIELDS(StayCounter, Component)
+
+    void OnCollisionStay(const Collision&) override { ++collisions; }
+    void OnTriggerStay(Collider&) override { ++triggers; }
+};
+
+TEST_F(Contacts, AListenerAddedWhereNobodyListenedHearsFromItsFirstStep) {
+    // Objects that nobody listens on are passed over: one that gains a listener must be heard again.
+    Floor();
+    const Ref<BoxCollider> crate = Box("Crate", {0, 0.5f});
+    Body(crate);
+    const Ref<BoxCollider> area = Trigger("Area", {0, 0.5f}, {3, 3});
+    Frames(30);
+    const Ref<StayCounter> onCrate = crate->sceneObject->AddComponent<StayCounter>();
+    const Ref<StayCounter> onArea = area->sceneObject->AddComponent<StayCounter>();
+    Frames(5);
+    EXPECT_EQ(onCrate->collisions, 5);
+    EXPECT_EQ(onCrate->triggers, 5);
+    EXPECT_EQ(onArea->triggers, 10) << "the crate and the floor";
+    EXPECT_EQ(onArea->collisions, 0);
+}
+
+TEST_F(Contacts, ASolidTurnedTriggerLetsThingsThroughAndTurnedBackHoldsThemAgain) {
+    const Ref<BoxCollider> floor = Floor();
+    const auto drop = [&](const char* name) {
+        const Ref<BoxCollider> crate = Box(name, {0, 0.5f});
+        Body(crate);
+        return crate;
+    };
+    const Ref<BoxCollider> first = drop("First");
+    Frames(20);
+    EXPECT_NEAR(first->transform->Position().y, 0.5f, Gap);
+    floor->isTrigger = true;
+    Frames(30);
+    EXPECT_LT(first->transform->Position().y, -1) << "fell through";
+    floor->isTrigger = false;
+    const Ref<BoxCollider> second = drop("Second");
+    Frames(20);
+    EXPECT_NEAR(second->transform->Position().y, 0.5f, Gap);
+}
+
 }  // namespace
 }  // namespace Morvaine
