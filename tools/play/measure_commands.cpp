@@ -149,9 +149,11 @@ void Memory(Playthrough&, const Words& words) {
     std::fflush(stdout);
 }
 
-/// launch: the time from the start of the program to here; as the first line, that is the first frame.
+/// launch: the time from the start of the program to here and the first picture drawn, as a window would show it;
+/// as the first line, that is the first frame.
 void Launch(Playthrough&, const Words&) {
-    fmt::print("bench: launch | {:.0f} ms to the first frame\n", Milliseconds(Clock::now() - programStart));
+    Rendering::Draw();
+    fmt::print("bench: launch | {:.0f} ms to the first frame, drawn\n", Milliseconds(Clock::now() - programStart));
     std::fflush(stdout);
 }
 
