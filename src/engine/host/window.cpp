@@ -66,13 +66,19 @@ void Window::Open(const HostOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    // The depth buffer lets opaque ground hide what lies behind it before that is shaded.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (options.screenSize ? 0 : SDL_WINDOW_RESIZABLE);
-    state.window = SDL_CreateWindow("Morvaine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
-    state.context = state.window ? SDL_GL_CreateContext(state.window) : nullptr;
+    // The depth buffer lets opaque ground hide what lies behind it before that is shaded; without one the picture is
+    // the same, only slower.
+    for (const int depthBits : {24, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBits);
+        state.window =
+            SDL_CreateWindow("Morvaine", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        state.context = state.window ? SDL_GL_CreateContext(state.window) : nullptr;
+        if (state.context) break;
+        if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
+    }
     if (!state.context) FailToDraw(SDL_GetError());
     ++device;
     Screen::SetVSync(true);
