@@ -7,6 +7,13 @@ namespace Morvaine::inline Engine {
 
 /// A named node of a scene or of a template, with its components.
 class SceneObject final : public Object, public ComponentSearch {
+    // What the steps of a crowd check on every object lies beside its identity, in its first line of the cache.
+    bool active = true, running = false, dying = false;
+    /// The contact calls that one of its components may listen for.
+    uint8_t contactListeners = 0xff;
+    Layer layer;
+    std::uint32_t componentsVersion = 0;
+
 public:
     /// An empty, active object under `parent`, or at the top of the active scene.
     static Ref<SceneObject> Create(std::string name, Transform* parent = nullptr);
@@ -65,14 +72,9 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Wake(Component& component);
 
-    bool active = true, running = false, dying = false;
-    Layer layer;
     Scene* scene = nullptr;  // of a root
     Transform ownTransform;
     std::vector<Component*> components;  // owned, but for the transform
-    std::uint32_t componentsVersion = 0;
-    /// The contact calls that one of its components may listen for.
-    uint8_t contactListeners = 0xff;
 };
 
 /// A tree of objects that is never run: it can be read and copied.
