@@ -48,8 +48,14 @@ struct Slicing {
 void DrawList::AddSprite(const Sprite* sprite, Rect area, Color color) {
     const SpriteRaster& raster = RasterFor(sprite, area.Size());
     const Pixel shade = Shade(color);
-    Use(*raster.texture, sprite && HidesBehind(raster, {&shade, 1}));
-    for (const Rect& patch : raster.patches) PushQuad(Within(area, patch), Within(raster.uv, patch), shade);
+    const size_t solid = sprite && CanHide({&shade, 1}) ? raster.opaquePatches : 0;
+    const auto patches = std::span(raster.patches);
+    if (solid > 0) {
+        Use(*raster.texture, true);
+        for (const Rect& patch : patches.first(solid)) PushQuad(Within(area, patch), Within(raster.uv, patch), shade);
+    }
+    Use(*raster.texture);
+    for (const Rect& patch : patches.subspan(solid)) PushQuad(Within(area, patch), Within(raster.uv, patch), shade);
 }
 
 void DrawList::AddSliced(const Sprite& sprite, Rect area, Color color, float scale) {
@@ -67,22 +73,28 @@ void DrawList::AddBordered(const Sprite& sprite, Rect area, Color color, float s
     const Pixel shade = Shade(color);
     const Slicing across{area.width, size.x, sprite.border.left * scale, sprite.border.right * scale, tiled};
     const Slicing up{area.height, size.y, sprite.border.bottom * scale, sprite.border.top * scale, tiled};
-    Use(*raster.texture);
-    up.ForEach([&](float y, float height, float v, float vLength) {
-        across.ForEach([&](float x, float width, float u, float uLength) {
-            PushPiece({area.x + x, area.y + y, width, height}, {u, v, uLength, vLength}, raster, shade);
+    // The solid patches of every piece first: pieces never overlap, so their order is free.
+    const size_t solid = CanHide({&shade, 1}) ? raster.opaquePatches : 0;
+    const auto patches = std::span(raster.patches);
+    for (const auto part : {patches.first(solid), patches.subspan(solid)}) {
+        if (part.empty()) continue;
+        Use(*raster.texture, part.data() == patches.data() && solid > 0);
+        up.ForEach([&](float y, float height, float v, float vLength) {
+            across.ForEach([&](float x, float width, float u, float uLength) {
+                PushPiece({area.x + x, area.y + y, width, height}, {u, v, uLength, vLength}, raster, part, shade);
+            });
         });
-    });
+    }
 }
 
 /// Only the patches of the sprite that the piece shows, and only on the picture: the clear parts of a tiled backdrop,
 /// and its tiles beyond the edges, cost nothing.
-void DrawList::PushPiece(Rect area, Rect share, const SpriteRaster& raster, Pixel color) {
+void DrawList::PushPiece(Rect area, Rect share, const SpriteRaster& raster, std::span<const Rect> patches,
+                         Pixel color) {
     const Rect picture{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     if (!Enclose(view * state.matrix, area).Overlaps(picture)) return;
-    if (raster.patches.size() == 1 && raster.patches[0] == Rect{0, 0, 1, 1})
-        return PushQuad(area, Within(raster.uv, share), color);
-    for (const Rect& patch : raster.patches) {
+    if (patches.size() == 1 && patches[0] == Rect{0, 0, 1, 1}) return PushQuad(area, Within(raster.uv, share), color);
+    for (const Rect& patch : patches) {
         const float left = std::max(patch.x, share.x), right = std::min(patch.Max().x, share.Max().x);
         const float bottom = std::max(patch.y, share.y), top = std::min(patch.Max().y, share.Max().y);
         if (left >= right || bottom >= top) continue;
@@ -108,10 +120,11 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
 void DrawList::AddTriangles(const Sprite* sprite, Vector2 size, std::span<const Vertex> corners,
                             std::span<const int> triangles, bool repeat) {
     const SpriteRaster& raster = RasterFor(sprite, size, repeat);
-    bool opaque = sprite != nullptr;
+    // Triangles may show any part of the raster, so only a raster solid throughout hides what lies behind them.
+    bool opaque = sprite && raster.opaquePatches == raster.patches.size();
     for (const Vertex& corner : corners) {
         const Pixel shade = Shade(corner.color);
-        opaque = opaque && HidesBehind(raster, {&shade, 1});
+        opaque = opaque && CanHide({&shade, 1});
     }
     Use(*raster.texture, opaque);
     PushTriangles(sprite ? raster.uv : Rect::FromCorners(raster.uv.Center(), raster.uv.Center()), corners, triangles);
@@ -345,9 +358,9 @@ const SpriteRaster& DrawList::RasterFor(const Sprite* sprite, Vector2 size, bool
     return Atlas::Find(*sprite, sharpness, state.material, repeat);
 }
 
-bool DrawList::HidesBehind(const SpriteRaster& raster, std::span<const Pixel> shades) const {
+bool DrawList::CanHide(std::span<const Pixel> shades) const {
     // Within a whole nothing is final until the whole is faded.
-    if (!raster.opaque || wholeDepth > 0 || !Painter::IsPlain(state.material)) return false;
+    if (wholeDepth > 0 || !Painter::IsPlain(state.material)) return false;
     return std::ranges::all_of(shades, [](Pixel shade) { return shade.a == 255; });
 }
 

@@ -97,12 +97,12 @@ public:
 private:
     const SpriteRaster& RasterFor(const Sprite* sprite, Vector2 size, bool repeat = false) const;
     void Use(const GpuTexture& texture, bool opaque = false);
-    /// Whether a raster drawn in these shades now hides what lies behind it.
-    bool HidesBehind(const SpriteRaster& raster, std::span<const Pixel> shades) const;
+    /// Whether the solid parts of a raster drawn in these shades now hide what lies behind them.
+    bool CanHide(std::span<const Pixel> shades) const;
     Pixel Shade(Color color) const;
     void PushQuad(Rect area, Rect uv, Pixel color);
     /// A piece of a sprite, its `share` from 0 to 1 across it, stretched over `area`.
-    void PushPiece(Rect area, Rect share, const SpriteRaster& raster, Pixel color);
+    void PushPiece(Rect area, Rect share, const SpriteRaster& raster, std::span<const Rect> patches, Pixel color);
     void PushTriangles(Rect uvArea, std::span<const Vertex> corners, std::span<const int> triangles);
     void AddBordered(const Sprite& sprite, Rect area, Color color, float scale, bool tiled);
     void PackWholes();

@@ -129,7 +129,16 @@ TEST_F(Drawing, ATiledBackdropDrawsOnlyItsFilledPartsOnThePicture) {
     EXPECT_TRUE(Shows({-0.5f, 0.5f}, "#400000"));
     Rendering::Capture();
     // A hundred tiles, of which one is seen, and the clear half of it is left out.
-    EXPECT_LT(Rendering::Counters().triangles, 50);
+    EXPECT_LT(Rendering::Counters().triangles, 60);
+
+    // Its solid inside hides most of a square behind it, which is then not shaded.
+    Rendering::Draw(true);
+    const double alone = Rendering::Counters().shading;
+    Show(R"("color": "#ff0000", "sortingOrder": -1)")->transform->SetPosition({0.5f, 0.5f});
+    EXPECT_TRUE(Shows({0.5f, 0.5f}, "#00ff00"));
+    Rendering::Draw(true);
+    const double square = 1 / (10 * 5.625);
+    EXPECT_LT(Rendering::Counters().shading - alone, square / 2);
 }
 
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {

@@ -76,29 +76,40 @@ SpriteRaster Pack(const Bitmap& bitmap) {
     return {cache.page, Share(corner.x + 1, corner.y + 1, bitmap.width, bitmap.height, PageSize, PageSize)};
 }
 
+enum class Cell { Clear, Solid, SeeThrough };
+
 /// Looks one pixel beyond the cell, as far as filtering reaches.
-bool IsCellClear(const Bitmap& bitmap, int left, int bottom) {
+Cell Classify(const Bitmap& bitmap, int left, int bottom) {
+    bool clear = true, solid = true;
     for (int y = std::max(bottom - 1, 0); y < std::min(bottom + PatchSize + 1, bitmap.height); ++y) {
         for (int x = std::max(left - 1, 0); x < std::min(left + PatchSize + 1, bitmap.width); ++x) {
-            if (bitmap.At(x, y).a > 0) return false;
+            const uint8_t alpha = bitmap.At(x, y).a;
+            clear = clear && alpha == 0;
+            solid = solid && alpha == 255;
+            if (!clear && !solid) return Cell::SeeThrough;
         }
     }
-    return true;
+    return clear ? Cell::Clear : solid ? Cell::Solid : Cell::SeeThrough;
 }
 
-/// Backdrops are mostly air, which costs as much to draw as rock.
-std::vector<Rect> FindPatches(const Bitmap& bitmap) {
-    std::vector<Rect> patches;
+/// Backdrops are mostly air, which costs as much to draw as rock; and rock hides what lies behind it. The patches
+/// run along each row, the solid ones first.
+void FindPatches(const Bitmap& bitmap, SpriteRaster& raster) {
+    std::vector<Rect> solid, seeThrough;
     for (int y = 0; y < bitmap.height; y += PatchSize) {
-        for (int x = 0; x < bitmap.width; x += PatchSize) {
+        for (int x = 0; x < bitmap.width;) {
             const int start = x;
-            while (x < bitmap.width && !IsCellClear(bitmap, x, y)) x += PatchSize;
-            if (x == start) continue;
-            patches.push_back(Share(start, y, std::min(x, bitmap.width) - start, std::min(PatchSize, bitmap.height - y),
-                                    bitmap.width, bitmap.height));
+            const Cell kind = Classify(bitmap, x, y);
+            while (x < bitmap.width && Classify(bitmap, x, y) == kind) x += PatchSize;
+            if (kind == Cell::Clear) continue;
+            (kind == Cell::Solid ? solid : seeThrough)
+                .push_back(Share(start, y, std::min(x, bitmap.width) - start, std::min(PatchSize, bitmap.height - y),
+                                 bitmap.width, bitmap.height));
         }
     }
-    return patches;
+    raster.opaquePatches = solid.size();
+    raster.patches = std::move(solid);
+    raster.patches.insert(raster.patches.end(), seeThrough.begin(), seeThrough.end());
 }
 
 template <class Function>
@@ -118,15 +129,18 @@ Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
     const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
     if (!key.repeat && std::max(bitmap.width, bitmap.height) <= LargestPacked) {
         Entry entry{.raster = Pack(bitmap), .packed = true};
-        entry.raster.opaque = opaque;
+        entry.raster.opaquePatches = opaque ? 1 : 0;
         return entry;
     }
 
     SpriteRaster raster{
         std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat})};
     raster.texture->Write({0, 0}, bitmap, 0, bitmap.height);
-    if (!key.repeat) raster.patches = FindPatches(bitmap);
-    raster.opaque = opaque;
+    if (key.repeat) {
+        raster.opaquePatches = opaque ? 1 : 0;
+    } else {
+        FindPatches(bitmap, raster);
+    }
     return {raster};
 }
 

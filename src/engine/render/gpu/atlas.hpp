@@ -10,10 +10,10 @@ class GpuTexture;
 struct SpriteRaster {
     std::shared_ptr<GpuTexture> texture;
     Rect uv{0, 0, 1, 1};
-    /// The parts of the sprite that are not clear, from 0 to 1 across it.
+    /// The parts of the sprite that are not clear, from 0 to 1 across it: first those that let nothing behind show
+    /// through.
     std::vector<Rect> patches{{0, 0, 1, 1}};
-    /// True when no pixel of it lets anything behind show through.
-    bool opaque = false;
+    size_t opaquePatches = 0;
 };
 
 /// Rasterises sprites as they are first drawn. Small ones share pages; large and repeating ones have a texture each.
