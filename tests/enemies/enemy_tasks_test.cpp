@@ -100,6 +100,33 @@ TEST_F(EnemyTasks, StartUpCopiesTheRecordDerivesTheRestAndSetsTheEnemyUp) {
     EXPECT_EQ(enemy->currentHealth, spider.MaxHealth());
 }
 
+TEST_F(EnemyTasks, APatrolTurnsAtTheLedgeByTheColliderThatItHasNow) {
+    // A walker keeps the collider that gives it its feet: a wider one that takes its place must be seen.
+    Spawn(R"({"name": "Floor", "layer": "Ground", "BoxCollider": {"size": [10, 1]}})", {.position = Vector3{0, -0.5f}});
+    const auto owner =
+        Run(R"("using": ["Morvaine.Graphs.AI.Moves"], "root": {"Patrol": {"speed": 2, "duration": 1000}})",
+            R"({"name": "Agent", "layer": "Enemy", "Rigidbody": {"freezeRotation": true},
+                "BoxCollider": {"size": [0.4, 0.4], "offset": [0, 0.2]}})");
+    const Ref<Transform> walker = owner->transform;
+    const auto farthest = [&] {
+        float most = 0;
+        for (int frame = 0; frame < 400; ++frame) {
+            Frames();
+            most = std::max(most, std::abs(walker->Position().x));
+        }
+        EXPECT_GT(walker->Position().y, -0.1f) << "walked off the floor";
+        return most;
+    };
+    EXPECT_NEAR(farthest(), 4.75f, 0.1f);
+    Destroy(walker->sceneObject->GetComponent<BoxCollider>().Get());
+    walker->sceneObject->AddComponent<BoxCollider>([](BoxCollider& box) {
+        box.size = {3, 0.4f};
+        box.offset = {0, 0.2f};
+    });
+    Frames();
+    EXPECT_NEAR(farthest(), 3.45f, 0.1f);
+}
+
 }  // namespace
 
 }  // namespace Morvaine
