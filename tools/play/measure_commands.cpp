@@ -91,11 +91,12 @@ void Measure(Playthrough& game, const Words& words) {
     const bool draw = words.Count() > 2 && words.Text(2) == "draw";
     const int frames = std::max(1, RoundToInt(words.Number(1) / game.frameSeconds));
     // Room for every frame's figures first, so that keeping them is not counted as the game's allocations.
-    std::vector<double> times, work, drawTimes, drawWork;
+    std::vector<double> times, work, drawTimes, drawWork, fixedTimes;
     times.reserve(static_cast<size_t>(frames));
     work.reserve(static_cast<size_t>(frames));
     drawTimes.reserve(static_cast<size_t>(frames));
     drawWork.reserve(static_cast<size_t>(frames));
+    fixedTimes.reserve(static_cast<size_t>(frames));
     [[maybe_unused]] long long allocated = 0;
     long long drawCalls = 0;
     double shading = 0;
@@ -107,6 +108,8 @@ void Measure(Playthrough& game, const Words& words) {
         game.Step();
         work.push_back(ThreadMilliseconds() - startWork);
         times.push_back(Milliseconds(Clock::now() - start));
+        // One fixed step's time, from the frames that ran exactly one.
+        if (Application::FixedStepCount() == 1) fixedTimes.push_back(Application::FixedStepSeconds() * 1000);
         allocated += allocations.load() - before;
         if (draw) {
             const double work = ProcessorMilliseconds();
@@ -127,6 +130,7 @@ void Measure(Playthrough& game, const Words& words) {
         "p99 {:.3f} ms",
         name, frames, Percentile(times, 0.5), Percentile(times, 0.99), *std::ranges::max_element(times),
         Percentile(work, 0.5), Percentile(work, 0.99));
+    if (!fixedTimes.empty()) fmt::print(" | fixed step median {:.3f} ms", Percentile(fixedTimes, 0.5));
 #ifndef MORVAINE_SANITIZED_ALLOCATIONS
     fmt::print(" | allocations a frame {:.1f}", static_cast<double>(allocated) / frames);
 #endif

@@ -30,6 +30,8 @@ HostOptions options;
 std::atomic<bool> quitting;  // signals set it too
 bool focused = true;
 int targetFrameRate = 60;
+double fixedSeconds = 0;
+int fixedSteps = 0;
 
 RESET_ON_SHUTDOWN(focused, targetFrameRate, Application::OnQuitting);
 
@@ -84,12 +86,16 @@ void Application::Step(double seconds) {
     const auto started = std::chrono::steady_clock::now();
     Window::TakeEvents();
     Time::BeginFrame(seconds);
+    const auto fixedStart = std::chrono::steady_clock::now();
+    fixedSteps = 0;
     while (Time::BeginFixedStep()) {
         Lifecycle::RunFixedUpdates();
         Physics::Step();
         Scheduler::Run(Wait::Phase::FixedStep);
         Time::EndFixedStep();
+        ++fixedSteps;
     }
+    fixedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - fixedStart).count();
 
     CanvasInput::BeginFrame();
     Devices::Update();
@@ -128,6 +134,8 @@ void Application::Run() {
 const HostOptions& Application::Options() { return options; }
 std::string Application::Version() { return BuildInfo::Version(); }
 void Application::Quit() { quitting = true; }
+double Application::FixedStepSeconds() { return fixedSeconds; }
+int Application::FixedStepCount() { return fixedSteps; }
 bool Application::IsQuitting() { return quitting; }
 bool Application::IsFocused() { return focused; }
 

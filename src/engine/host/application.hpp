@@ -52,6 +52,10 @@ public:
     /// Tells every live component.
     static void SetFocus(bool focused);
 
+    /// The time that the last frame spent in its fixed steps, and how many it ran: for measuring.
+    static double FixedStepSeconds();
+    static int FixedStepCount();
+
     /// Frames a second; 0 or less for no cap.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
