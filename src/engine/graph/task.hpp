@@ -232,6 +232,14 @@ struct AgentSearch {
 
     bool StillHolds(SceneObject* now) const;
     void Remember(SceneObject* now);
+    /// The agent known, while it still holds; else what `find` finds now.
+    template <class T, class Find>
+    T* Keep(T* known, SceneObject* now, Find find) {
+        if (StillHolds(now)) return known;
+        T* found = find();
+        Remember(now);
+        return found;
+    }
 };
 }  // namespace Detail
 
@@ -240,11 +248,7 @@ template <class T>
 class ActionOn : public ActionTask {
 public:
     bool FindAgent() override {
-        SceneObject* object = AgentObject();
-        if (!search.StillHolds(object)) {
-            agent = FindOnAgent<T>();
-            search.Remember(object);
-        }
+        agent = search.Keep(agent, AgentObject(), [this] { return FindOnAgent<T>(); });
         return agent != nullptr;
     }
     FIELDS(ActionOn, ActionTask)
@@ -260,11 +264,7 @@ template <class T>
 class ConditionOn : public ConditionTask {
 public:
     bool FindAgent() override {
-        SceneObject* object = AgentObject();
-        if (!search.StillHolds(object)) {
-            agent = FindOnAgent<T>();
-            search.Remember(object);
-        }
+        agent = search.Keep(agent, AgentObject(), [this] { return FindOnAgent<T>(); });
         return agent != nullptr;
     }
     FIELDS(ConditionOn, ConditionTask)

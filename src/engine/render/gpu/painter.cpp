@@ -132,6 +132,20 @@ double AreaInside(Vector2 a, Vector2 b, Vector2 c, Rect bounds) {
 /// Cells of the screen this many pixels wide, for telling what opaque triangles hide.
 constexpr int CellSize = 4;
 
+/// Visits each cell of a grid so many cells wide and high that lies under the triangle's bounds, with its corner.
+template <class Visit>
+void ForEachCellUnder(Vector2 a, Vector2 b, Vector2 c, Vector2Int cells, Visit visit) {
+    const int left = std::max(FloorToInt(std::min({a.x, b.x, c.x}) / CellSize), 0);
+    const int right = std::min(CeilToInt(std::max({a.x, b.x, c.x}) / CellSize), cells.x);
+    const int bottom = std::max(FloorToInt(std::min({a.y, b.y, c.y}) / CellSize), 0);
+    const int top = std::min(CeilToInt(std::max({a.y, b.y, c.y}) / CellSize), cells.y);
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x)
+            visit(static_cast<size_t>(y) * cells.x + x,
+                  Vector2{static_cast<float>(x * CellSize), static_cast<float>(y * CellSize)});
+    }
+}
+
 bool Inside(Vector2 point, Vector2 a, Vector2 b, Vector2 c) {
     const auto side = [](Vector2 from, Vector2 to, Vector2 p) {
         return (to.x - from.x) * (p.y - from.y) - (to.y - from.y) * (p.x - from.x);
@@ -285,7 +299,7 @@ bool Painter::HasDepth(Surface surface) {
 }
 
 void Painter::MarkHidden(const DrawList& list, bool layered) {
-    const Vector2Int cells{(size.x + CellSize - 1) / CellSize, (size.y + CellSize - 1) / CellSize};
+    const Vector2Int cells = Cells();
     hiddenBy.assign(static_cast<size_t>(cells.x) * cells.y, -1);
     if (!layered) return;
     // A cell counts as hidden only when one opaque triangle covers all of it.
@@ -295,22 +309,11 @@ void Painter::MarkHidden(const DrawList& list, bool layered) {
         for (size_t t = batch.firstIndex; t + 2 < batch.firstIndex + batch.indexCount; t += 3) {
             const Vector2 a = list.vertices[list.indices[t]].position, b = list.vertices[list.indices[t + 1]].position,
                           c = list.vertices[list.indices[t + 2]].position;
-            const int left = std::max(FloorToInt(std::min({a.x, b.x, c.x}) / CellSize), 0);
-            const int right = std::min(CeilToInt(std::max({a.x, b.x, c.x}) / CellSize), cells.x);
-            const int bottom = std::max(FloorToInt(std::min({a.y, b.y, c.y}) / CellSize), 0);
-            const int top = std::min(CeilToInt(std::max({a.y, b.y, c.y}) / CellSize), cells.y);
-            for (int y = bottom; y < top; ++y) {
-                for (int x = left; x < right; ++x) {
-                    const auto corner = [&](int dx, int dy) {
-                        return Inside(
-                            {static_cast<float>((x + dx) * CellSize), static_cast<float>((y + dy) * CellSize)}, a, b,
-                            c);
-                    };
-                    if (corner(0, 0) && corner(1, 0) && corner(0, 1) && corner(1, 1))
-                        hiddenBy[static_cast<size_t>(y) * cells.x + x] =
-                            std::max(hiddenBy[y * cells.x + x], static_cast<int>(i));
-                }
-            }
+            ForEachCellUnder(a, b, c, cells, [&](size_t cell, Vector2 corner) {
+                const auto inside = [&](float dx, float dy) { return Inside(corner + Vector2{dx, dy}, a, b, c); };
+                if (inside(0, 0) && inside(CellSize, 0) && inside(0, CellSize) && inside(CellSize, CellSize))
+                    hiddenBy[cell] = std::max(hiddenBy[cell], static_cast<int>(i));
+            });
         }
     }
 }
@@ -416,6 +419,8 @@ void Painter::DrawScreenArea(const Material* material, Rect area) {
     ++drawCalls;
 }
 
+Vector2Int Painter::Cells() const { return {(size.x + CellSize - 1) / CellSize, (size.y + CellSize - 1) / CellSize}; }
+
 Rect Painter::Visible(const std::optional<Rect>& clip) const {
     const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     if (!clip) return screen;
@@ -427,25 +432,16 @@ Rect Painter::Visible(const std::optional<Rect>& clip) const {
 void Painter::CountShading(const DrawList& list, const DrawList::Batch& batch, size_t index) {
     const Rect bounds = Visible(batch.clip);
     if (bounds.width <= 0 || bounds.height <= 0) return;
-    const int across = (size.x + CellSize - 1) / CellSize;
     for (size_t i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
         const Vector2 a = list.vertices[list.indices[i]].position, b = list.vertices[list.indices[i + 1]].position,
                       c = list.vertices[list.indices[i + 2]].position;
         shadedPixels += AreaInside(a, b, c, bounds);
         if (index == Unlayered || hiddenBy.empty()) continue;
         // Less what nearer opaque triangles hide from it.
-        const int left = std::max(FloorToInt(std::min({a.x, b.x, c.x}) / CellSize), 0);
-        const int right = std::min(CeilToInt(std::max({a.x, b.x, c.x}) / CellSize), across);
-        const int bottom = std::max(FloorToInt(std::min({a.y, b.y, c.y}) / CellSize), 0);
-        const int top =
-            std::min(CeilToInt(std::max({a.y, b.y, c.y}) / CellSize), static_cast<int>(hiddenBy.size()) / across);
-        for (int y = bottom; y < top; ++y) {
-            for (int x = left; x < right; ++x) {
-                if (hiddenBy[static_cast<size_t>(y) * across + x] <= static_cast<int>(index)) continue;
-                const Rect cell{static_cast<float>(x * CellSize), static_cast<float>(y * CellSize), CellSize, CellSize};
-                shadedPixels -= AreaInside(a, b, c, cell);
-            }
-        }
+        ForEachCellUnder(a, b, c, Cells(), [&](size_t cell, Vector2 corner) {
+            if (hiddenBy[cell] > static_cast<int>(index))
+                shadedPixels -= AreaInside(a, b, c, {corner.x, corner.y, CellSize, CellSize});
+        });
     }
 }
 

@@ -52,6 +52,8 @@ private:
     bool HasDepth(Surface surface);
     /// For counting shading: which opaque batch, if any, hides each cell of the screen.
     void MarkHidden(const DrawList& list, bool layered);
+    /// The screen's size in those cells.
+    Vector2Int Cells() const;
     /// The part of the screen that a clip leaves.
     Rect Visible(const std::optional<Rect>& clip) const;
     void CountShading(const DrawList& list, const DrawList::Batch& batch, size_t index);
