@@ -179,11 +179,6 @@ void DrawList::PackWholes() {
         rowHeight = std::max(rowHeight, size.y + 1);
         return corner;
     };
-    const auto enclose = [](const std::optional<Rect>& a, const Rect& b) {
-        return a ? Rect::FromCorners({std::min(a->x, b.x), std::min(a->y, b.y)},
-                                     {std::max(a->Max().x, b.Max().x), std::max(a->Max().y, b.Max().y)})
-                 : b;
-    };
     const auto cover = [&](Batch& closing, Rect onScreen, Rect inPass, Pixel shade) {
         const auto first = static_cast<uint32_t>(vertices.size());
         for (const Vector2 corner : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
@@ -226,7 +221,7 @@ void DrawList::PackWholes() {
             const Rect onScreen{static_cast<float>(low.x), static_cast<float>(low.y), static_cast<float>(size.x),
                                 static_cast<float>(size.y)};
             const Rect inPass{onScreen.x + shift.x, onScreen.y + shift.y, onScreen.width, onScreen.height};
-            used = enclose(used, inPass);
+            used = used ? Enclose(*used, inPass) : inPass;
             preludeBatches.insert(preludeBatches.end(), contents.begin(), contents.end());
             cover(closing, onScreen, inPass, closing.shade);
         } else {
@@ -302,9 +297,7 @@ void DrawList::JoinBatches() {
             if (closes) opening.reset();
         } else {
             Group& group = groups[*target];
-            group.bounds = Rect::FromCorners(
-                {std::min(group.bounds.x, bounds.x), std::min(group.bounds.y, bounds.y)},
-                {std::max(group.bounds.Max().x, bounds.Max().x), std::max(group.bounds.Max().y, bounds.Max().y)});
+            group.bounds = Enclose(group.bounds, bounds);
         }
         if (batch.kind == Batch::Kind::BeginWhole) opening = groups.size() - 1;
         groupOf[i] = *target;
