@@ -97,7 +97,7 @@ void PhysicsWorld::OnMoved(void* firstCollider) {
 }
 
 void PhysicsWorld::MarkStale(ColliderProxy& proxy) {
-    if (!proxy.compound) proxy.shapeStale = true;
+    if (!proxy.compound) proxy.shapeStale = proxy.fixturesReshaped = true;
     MarkMoved(proxy);
 }
 
@@ -223,8 +223,10 @@ void PhysicsWorld::Step() {
 
     solver.Step();
 
-    bodies.ForEach([&](BodyProxy& body) { solver.Pull(body); });
-    bodies.ForEach([](BodyProxy& body) { body.previous = std::exchange(body.latest, PoseOf(*body.owner->transform)); });
+    bodies.ForEach([&](BodyProxy& body) {
+        solver.Pull(body);
+        body.previous = std::exchange(body.latest, PoseOf(*body.owner->transform));
+    });
     RefreshFigures();
     solver.NoteContacts(ledger);
     colliders.ForEach([&](const ColliderProxy& proxy) {

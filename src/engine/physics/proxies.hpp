@@ -86,8 +86,11 @@ struct alignas(64) ColliderProxy {
     Figure figure;
     Affine tracedMatrix;
 
-    /// For the solver: the shape as its body sees it. Scenery has a static body of its own.
+    /// For the solver: the shape as its body sees it, and the collider's matrix as the body saw it then; a new
+    /// setup or shape marks it reshaped. Scenery has a static body of its own.
     Figure localFigure;
+    Affine fittedMatrix;
+    bool fixturesReshaped = true;
     int fixtureLayer = 0;
     b2Body* scenery = nullptr;
     std::vector<b2Fixture*> fixtures;

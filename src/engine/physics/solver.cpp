@@ -169,11 +169,19 @@ void Solver::Pull(BodyProxy& body) {
 
 void Solver::FitFixtures(ColliderProxy& collider, BodyProxy* body) {
     const Vector2 origin = body ? body->position : collider.owner->transform->Position().XY();
-    traced.Clear();
-    collider.owner->Trace(traced, Affine::From(origin, body ? body->radians * RadiansToDegrees : 0).Inverse());
-
+    const Affine fromWorld = Affine::From(origin, body ? body->radians * RadiansToDegrees : 0).Inverse();
     const bool sameBody = !collider.fixtures.empty() && ProxyOf(*collider.fixtures.front()->GetBody()) == body;
-    if (sameBody && collider.fixtureLayer == collider.leafLayer && traced.IsCloseTo(collider.localFigure)) {
+    const bool kept = sameBody && collider.fixtureLayer == collider.leafLayer;
+    // The figure follows from the shape and the matrix alone, so a collider that moved with its body (most moves)
+    // keeps its fixtures without being traced again.
+    const Affine seen = fromWorld * collider.tracedMatrix;
+    const bool unmoved =
+        !std::exchange(collider.fixturesReshaped, false) && seen == std::exchange(collider.fittedMatrix, seen);
+    if (!(kept && unmoved)) {
+        traced.Clear();
+        collider.owner->Trace(traced, fromWorld);
+    }
+    if (kept && (unmoved || traced.IsCloseTo(collider.localFigure))) {
         if (!body) collider.scenery->SetTransform(ToBox2D(origin), 0);
         return;
     }

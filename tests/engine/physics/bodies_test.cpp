@@ -42,6 +42,26 @@ TEST_F(Bodies, EveryShapeComesToRestOnEveryFloor) {
     for (const Ref<Collider>& shape : dropped) EXPECT_NEAR(shape->GetBounds().Min().y, 0, Gap) << shape->Name();
 }
 
+TEST_F(Bodies, ABoxThatGrowsOrIsScaledAsItSlidesIsRefitted) {
+    Box("Slab", {0, -0.5f}, {100, 1});
+    const Ref<BoxCollider> box = Box("Box", {0, 0.5f});
+    const Ref<Rigidbody> body = Body(box);
+    const auto slide = [&] {
+        for (int i = 0; i < 60; ++i) {
+            body->velocity.x = 2;
+            Frames(1);
+        }
+    };
+    slide();
+    box->size = {1, 3};
+    slide();
+    EXPECT_NEAR(box->GetBounds().Min().y, 0, Gap);
+    body->transform->SetLocalScale({2, 2, 1});
+    slide();
+    EXPECT_NEAR(box->GetBounds().Min().y, 0, Gap);
+    EXPECT_NEAR(box->GetBounds().Max().y, 6, Gap);
+}
+
 TEST_F(Bodies, HeedGravityScaleMassForcesAndFrozenAxes) {
     const Ref<Rigidbody> balloon = Body(Box("Balloon", {0, 0})), pushed = Body(Box("Pushed", {10, 0}));
     const Ref<Rigidbody> railed = Body(Box("Railed", {-10, 0})), spun = Body(Box("Spun", {-20, 0}));
