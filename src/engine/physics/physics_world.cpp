@@ -19,11 +19,6 @@ BodyProxy::Pose PoseOf(const Transform& transform) {
     return {transform.Parent(), transform.LocalPosition(), transform.LocalRotation()};
 }
 
-void SetPose(Transform& transform, const BodyProxy::Pose& pose) {
-    transform.SetLocalPosition(pose.position);
-    transform.SetLocalRotation(pose.rotation);
-}
-
 ColliderProxy::Setup SetupOf(const Collider& collider) {
     return {collider.Dimensions(), collider.offset, collider.isTrigger};
 }
@@ -134,6 +129,7 @@ void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
     const bool reshaped = std::exchange(proxy.shapeStale, false);
     if (!reshaped && proxy.leaf >= 0 && matrix == proxy.tracedMatrix) return;
     proxy.tracedMatrix = matrix;
+    if (drawing) tracedWhileDrawn.push_back(&proxy);
 
     Figure& figure = proxy.figure;
     figure.Clear();
@@ -235,7 +231,10 @@ void PhysicsWorld::Step() {
     ledger.Report();
 }
 
+// Bodies glide to the pose drawn and back without telling their colliders, whose figures stay those of the step for
+// any query in between. One traced in between, at the drawn pose, is traced again afterwards.
 void PhysicsWorld::BeginInterpolation(float fraction) {
+    drawing = true;
     bodies.ForEach([&](BodyProxy& body) {
         Transform& transform = *body.owner->transform;
         const BodyProxy::Pose &from = body.previous, &to = body.latest;
@@ -244,8 +243,8 @@ void PhysicsWorld::BeginInterpolation(float fraction) {
 
         const bool turns =
             from.rotation != to.rotation && Quaternion::Angle(from.rotation, to.rotation) < WidestGlideDegrees;
-        SetPose(transform, {to.parent, Lerp(from.position, to.position, fraction),
-                            turns ? Quaternion::Slerp(from.rotation, to.rotation, fraction) : to.rotation});
+        transform.Glide(Lerp(from.position, to.position, fraction),
+                        turns ? Quaternion::Slerp(from.rotation, to.rotation, fraction) : to.rotation);
         body.drawn = PoseOf(transform);
     });
 }
@@ -256,9 +255,15 @@ void PhysicsWorld::EndInterpolation() {
         Transform& transform = *body.owner->transform;
         const BodyProxy::Pose now = PoseOf(transform), drawn = *std::exchange(body.drawn, std::nullopt);
         if (now.parent != drawn.parent) return;
-        if (now.position == drawn.position) transform.SetLocalPosition(body.latest.position);
-        if (now.rotation == drawn.rotation) transform.SetLocalRotation(body.latest.rotation);
+        // What else moved it meanwhile stays, and was told.
+        transform.Glide(now.position == drawn.position ? body.latest.position : now.position,
+                        now.rotation == drawn.rotation ? body.latest.rotation : now.rotation);
     });
+    drawing = false;
+    for (ColliderProxy* proxy : tracedWhileDrawn) {
+        if (proxy->owner) MarkMoved(*proxy);
+    }
+    tracedWhileDrawn.clear();
 }
 
 }  // namespace Morvaine::inline Engine

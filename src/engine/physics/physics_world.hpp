@@ -49,7 +49,9 @@ private:
     ProxyPool<ColliderProxy> colliders;
     ProxyPool<BodyProxy> bodies;
     std::array<b2DynamicTree, 32> trees;
-    std::vector<ColliderProxy*> stale, near;
+    std::vector<ColliderProxy*> stale, near, tracedWhileDrawn;
+    /// Between the two halves of drawing's interpolation.
+    bool drawing = false;
     std::uint32_t lastSerial = 0;
 };
 

@@ -72,9 +72,23 @@ void Transform::Recompute() const {
 }
 
 void Transform::Invalidate() {
-    if (std::exchange(outdated, true)) return;  // then all below is out of date too
+    if (outdated && told) return;  // then all below is out of date and told too
+    outdated = told = true;
     if (watcher) watcher(watcherContext);
     for (Transform* child : children) child->Invalidate();
+}
+
+void Transform::InvalidateQuietly() {
+    if (outdated) return;  // then all below is out of date too
+    outdated = true;
+    told = false;
+    for (Transform* child : children) child->InvalidateQuietly();
+}
+
+void Transform::Glide(Vector3 localPosition, Quaternion localRotation) {
+    position = localPosition;
+    rotation = localRotation.Normalized();
+    InvalidateQuietly();
 }
 
 void Transform::Watch(void (*moved)(void*), void* context) {

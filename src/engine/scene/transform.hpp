@@ -47,11 +47,14 @@ public:
 
     /// Differs from its last reading whenever the world pose may have changed since.
     uint32_t Version() const { return World(), version; }
-    /// `moved(context)` is called when the world pose goes out of date, once until it is next read. There is one
-    /// watcher, the physics; it must only take note.
+    /// `moved(context)` is called when the world pose goes out of date, once until it is next read, but not for a
+    /// glide. There is one watcher, the physics; it must only take note.
     void Watch(void (*moved)(void*), void* context);
     /// The context given to Watch with `moved`, or null while something else or nothing watches.
     void* WatchedBy(void (*moved)(void*)) const { return watcher == moved ? watcherContext : nullptr; }
+    /// Sets the local pose without telling the watchers here or below: for drawing a body between its steps, and
+    /// for putting it back. A later move tells them as usual.
+    void Glide(Vector3 localPosition, Quaternion localRotation);
 
     /// Null for a root.
     Ref<Transform> Parent() const { return parent; }
@@ -91,10 +94,13 @@ private:
     }
     void Recompute() const;
     void Invalidate();
+    void InvalidateQuietly();
 
     // A move of a crowd's bodies walks down through every transform below them: what that walk reads comes first,
     // in one line of the cache.
     mutable bool outdated = true;
+    /// While outdated: whether the watchers here and below have been told.
+    bool told = false;
     mutable uint32_t version = 0;
     void (*watcher)(void*) = nullptr;
     void* watcherContext = nullptr;

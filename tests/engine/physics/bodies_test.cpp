@@ -209,6 +209,44 @@ TEST_F(Bodies, AreDrawnEvenlyBetweenStepsButTeleportAtOnce) {
     EXPECT_GE(watcher->seen.back(), 100);
 }
 
+// Nudges a child collider between steps, while its body is drawn part of the way to the next step, and asks what
+// lies there, which traces the child where it is drawn.
+class LateProber : public Component {
+public:
+    Ref<Transform> feeler;
+    int asked = 0;
+
+    FIELDS(LateProber, Component)
+
+    void LateUpdate() override {
+        feeler->SetLocalPosition(feeler->LocalPosition());
+        asked += Physics::OverlapPoint(transform->Position().XY(), LayerMask::Everything()) != nullptr;
+    }
+};
+
+TEST_F(Bodies, QueriesBetweenStepsSeeTheStepAndKeepNothingOfTheDrawnPlace) {
+    const Ref<BoxCollider> box = Box("Mover", {0, 0}, {0.02f, 1});
+    const Ref<Rigidbody> body = Body(box, RigidbodyType::Kinematic);
+    const Ref<BoxCollider> feeler = Box("Feeler", {0, 0}, {0.02f, 1}, body->transform);
+    feeler->sceneObject->SetLayer(Layer::Named("Sensor"));
+    const LayerMask mover = LayerMask::Named({"Default"}), feelers = LayerMask::Named({"Sensor"});
+    body->velocity = {6, 0};
+    Frames(2);
+    const Ref<LateProber> prober = body->sceneObject->AddComponent<LateProber>();
+    prober->feeler = feeler->transform;
+    frameSeconds = 1.0 / 120;
+    for (int frame = 0; frame < 20; ++frame) {
+        Frames(1);
+        // Back at the step, where both are found, to within a hair of their width.
+        const Vector2 step = body->Position();
+        for (const float side : {-0.009f, 0.009f}) {
+            EXPECT_EQ(Physics::OverlapPoint(step + Vector2{side, 0}, mover), box.Get()) << "frame " << frame;
+            EXPECT_EQ(Physics::OverlapPoint(step + Vector2{side, 0}, feelers), feeler.Get()) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(prober->asked, 0);
+}
+
 TEST_F(Bodies, ACrowdEndsInTheSameStateEveryRun) {
     const auto run = [this] {
         Restart();
