@@ -325,8 +325,7 @@ void GraphInstance::Start() {
     running = true;
     halted = false;
     time = 0;
-    std::vector<ConditionTask*> conditions;
-    root->CollectConditions(conditions);
+    if (!std::exchange(gathered, true)) root->CollectConditions(conditions);
     for (ConditionTask* condition : conditions) condition->Enable();
 }
 
@@ -350,8 +349,7 @@ void GraphInstance::Stop() {
     running = false;
     halted = true;
     root->Reset();
-    std::vector<ConditionTask*> conditions;
-    root->CollectConditions(conditions);
+    if (!std::exchange(gathered, true)) root->CollectConditions(conditions);
     for (ConditionTask* condition : conditions) condition->Disable();
 }
 

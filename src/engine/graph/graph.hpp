@@ -58,8 +58,10 @@ private:
     Blackboard blackboard;
     std::vector<std::unique_ptr<Task>> tasks;
     std::unique_ptr<GraphNode> root;
+    /// What listens while the graph runs, gathered once, so that starting and stopping allocate nothing.
+    std::vector<ConditionTask*> conditions;
     double time = 0;
-    bool running = false, halted = false, ticking = false, repeat = false;
+    bool running = false, halted = false, ticking = false, repeat = false, gathered = false;
 };
 
 /// Initial values that one owner gives a shared graph's variables, kept as content so that names resolve in the copy.

@@ -328,6 +328,9 @@ struct StateMachine : GraphNode {
         std::vector<Transition> transitions;
         std::optional<size_t> then;
         bool finished = false;
+        /// The conditions of its tree and its transitions, gathered on first entry; the tree never changes.
+        std::vector<ConditionTask*> conditions;
+        bool gathered = false;
     };
     std::vector<State> states;
     std::vector<Transition> anyState;
@@ -335,10 +338,11 @@ struct StateMachine : GraphNode {
     std::optional<size_t> current;
 
     static void Each(State& state, void (ConditionTask::*call)()) {
-        std::vector<ConditionTask*> found;
-        if (state.body) state.body->CollectConditions(found);
-        for (Transition& transition : state.transitions) transition.condition->CollectConditions(found);
-        for (ConditionTask* condition : found) (condition->*call)();
+        if (!std::exchange(state.gathered, true)) {
+            if (state.body) state.body->CollectConditions(state.conditions);
+            for (Transition& transition : state.transitions) transition.condition->CollectConditions(state.conditions);
+        }
+        for (ConditionTask* condition : state.conditions) (condition->*call)();
     }
     void Enter(size_t index) {
         current = index;
