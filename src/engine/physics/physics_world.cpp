@@ -219,9 +219,12 @@ void PhysicsWorld::Step() {
 
     solver.Step();
 
+    // Each body's colliders are traced where it has come to while what they read is still at hand; one riding on a
+    // body pulled later is traced again at the end.
     bodies.ForEach([&](BodyProxy& body) {
         solver.Pull(body);
         body.previous = std::exchange(body.latest, PoseOf(*body.owner->transform));
+        RefreshFigures();
     });
     RefreshFigures();
     solver.NoteContacts(ledger);
