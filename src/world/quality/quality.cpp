@@ -22,8 +22,10 @@ namespace {
 Ref<PerformanceController> instance;
 /// What the picture was graded with before any changer; the same for every changer.
 std::optional<Ref<PostProcessSettings>> postProcessorSettingsFallback;
+/// Every run begins low, until the frame rate has settled.
+PerformanceTiers currentTier = PerformanceTiers::Low;
 
-RESET_ON_SHUTDOWN(instance, postProcessorSettingsFallback, PerformanceController::onTierChanged);
+RESET_ON_SHUTDOWN(instance, postProcessorSettingsFallback, currentTier, PerformanceController::onTierChanged);
 
 constexpr float SettledRate = 5;
 
@@ -35,6 +37,8 @@ PerformanceTiers PerformanceConfiguration::CheckTier(float fps) const {
     }
     return PerformanceTiers::None;
 }
+
+PerformanceTiers PerformanceController::CurrentTier() { return currentTier; }
 
 PerformanceController& PerformanceController::Instance() {
     if (!instance) {

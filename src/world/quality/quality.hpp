@@ -41,7 +41,7 @@ public:
 
     static inline Event<PerformanceTiers> onTierChanged;
 
-    static PerformanceTiers CurrentTier() { return currentTier; }
+    static PerformanceTiers CurrentTier();
     static void ActivePerformanceCheck();
     static void PausePerformanceCheck();
     static void DeactivePerformanceCheck();
@@ -52,7 +52,6 @@ public:
 
 private:
     void Update() override;
-    static inline PerformanceTiers currentTier = PerformanceTiers::Low;
     Ref<PerformanceConfiguration> conf;
     float deltaTime = 0, updateCounter = 0;
 };
