@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/base/slabs.hpp"
+
 namespace Morvaine::inline Engine {
 
 /// The identity of an Object. It is never reused, so it is safe as a key and after the object has gone.
@@ -28,6 +30,10 @@ public:
     Object(const Object&) : Object() {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
+
+    /// Objects of one size are kept side by side: a crowd's passes read each kind of component in order.
+    static void* operator new(std::size_t size) { return Slabs::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Give(memory, size); }
 
     ObjectId Id() const { return id; }
     bool IsAlive() const { return id.IsAlive(); }

@@ -10,6 +10,9 @@ enum class NodeStatus { Running, Success, Failure };
 /// A place in a graph's tree. Nodes keep their own progress; Reset interrupts whatever runs below.
 struct GraphNode {
     virtual ~GraphNode() = default;
+    /// Side by side with the same nodes of the other copies of a graph, which a crowd ticks in turn.
+    static void* operator new(std::size_t size) { return Slabs::Take(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { Slabs::Give(memory, size); }
     virtual NodeStatus Tick(GraphInstance& graph) = 0;
     virtual void Reset() {}
     /// The conditions that listen for as long as this node's scope lasts: states keep their own.
