@@ -2,7 +2,12 @@
 
 #include <array>
 #include <new>
+#include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -19,7 +24,7 @@
 namespace Morvaine::inline Engine::Slabs {
 namespace {
 
-constexpr std::size_t grain = 16, largest = 2048, slabBytes = 64 * 1024;
+constexpr std::size_t grain = 16, largest = 2048, slabBytes = 64 * 1024, arenaBytes = 2 * 1024 * 1024;
 
 struct FreeSlot {
     FreeSlot* next;
@@ -33,7 +38,23 @@ struct Shelf {
 
 struct Store {
     std::array<Shelf, largest / grain> shelves;
-    std::vector<void*> slabs;
+    /// Slabs are cut from arenas of one large page where the system has them: a crowd's objects then cost the
+    /// processor a few page lookups rather than one per object.
+    std::vector<void*> arenas;
+    char* arenaNext = nullptr;
+    char* arenaEnd = nullptr;
+
+    char* NewSlab() {
+        if (arenaNext == arenaEnd) {
+            arenaNext = static_cast<char*>(::operator new(arenaBytes, std::align_val_t{arenaBytes}));
+#ifdef MADV_HUGEPAGE
+            madvise(arenaNext, arenaBytes, MADV_HUGEPAGE);  // only advice: small pages serve as well
+#endif
+            arenas.push_back(arenaNext);
+            arenaEnd = arenaNext + arenaBytes;
+        }
+        return std::exchange(arenaNext, arenaNext + slabBytes);
+    }
 };
 
 // Never destroyed, and its slabs never go back: static objects are made and freed in any order, and a room's
@@ -56,8 +77,7 @@ void* Take(std::size_t size) {
         return slot;
     }
     if (shelf.next == shelf.end) {
-        shelf.next = static_cast<char*>(::operator new(slabBytes, std::align_val_t{64}));
-        store.slabs.push_back(shelf.next);
+        shelf.next = store.NewSlab();
         shelf.end = shelf.next + slabBytes / rounded * rounded;
         MORVAINE_POISON(shelf.next, slabBytes);
     }
