@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/slabs.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/scene/scene.hpp"
@@ -23,6 +24,9 @@ namespace {
 
 std::atomic<long long> allocations{0};
 const auto programStart = std::chrono::steady_clock::now();
+
+/// The heap's and the slabs' together: an object made in a frame counts though it came from a slab.
+long long Allocations() { return allocations.load() + static_cast<long long>(Morvaine::Slabs::Taken()); }
 
 }  // namespace
 
@@ -102,7 +106,7 @@ void Measure(Playthrough& game, const Words& words) {
     double shading = 0;
     int counted = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        const long long before = allocations.load();
+        const long long before = Allocations();
         const auto start = Clock::now();
         const double startWork = ThreadMilliseconds();
         game.Step();
@@ -110,7 +114,7 @@ void Measure(Playthrough& game, const Words& words) {
         times.push_back(Milliseconds(Clock::now() - start));
         // One fixed step's time, from the frames that ran exactly one.
         if (Application::FixedStepCount() == 1) fixedTimes.push_back(Application::FixedStepSeconds() * 1000);
-        allocated += allocations.load() - before;
+        allocated += Allocations() - before;
         if (draw) {
             const double work = ProcessorMilliseconds();
             Rendering::Draw();

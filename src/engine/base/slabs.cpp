@@ -41,6 +41,7 @@ struct Store {
     /// Slabs are cut from arenas of one large page where the system has them: a crowd's objects then cost the
     /// processor a few page lookups rather than one per object.
     std::vector<void*> arenas;
+    std::uint64_t taken = 0;
     char* arenaNext = nullptr;
     char* arenaEnd = nullptr;
 
@@ -71,6 +72,7 @@ void* Take(std::size_t size) {
     const std::size_t rounded = (size + grain - 1) / grain * grain;
     Store& store = TheStore();
     Shelf& shelf = store.shelves[rounded / grain - 1];
+    ++store.taken;
     if (FreeSlot* slot = shelf.free) {
         MORVAINE_UNPOISON(slot, rounded);
         shelf.free = slot->next;
@@ -97,5 +99,7 @@ void Give(void* memory, std::size_t size) noexcept {
     shelf.free = slot;
     MORVAINE_POISON(slot, rounded);
 }
+
+std::uint64_t Taken() { return TheStore().taken; }
 
 }  // namespace Morvaine::inline Engine::Slabs

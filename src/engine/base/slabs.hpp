@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Morvaine::inline Engine::Slabs {
 
@@ -10,5 +11,7 @@ namespace Morvaine::inline Engine::Slabs {
 void* Take(std::size_t size);
 /// Returns what Take gave for the same size.
 void Give(void* memory, std::size_t size) noexcept;
+/// How many times Take has handed out a place in a slab, for counting a frame's allocations with the heap's.
+std::uint64_t Taken();
 
 }  // namespace Morvaine::inline Engine::Slabs
