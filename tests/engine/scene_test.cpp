@@ -128,5 +128,38 @@ TEST_F(SceneTree, FlipsStayExactAndReparentingKeepsTheWorldPose) {
     EXPECT_EQ(child.Right().x, -1);
 }
 
+// A move walks only the children read since the last one; reordering, leaving and a family too large to keep
+// track of must not hide one from it.
+TEST_F(SceneTree, AMoveReachesEveryChildReadOrNotAfterReorderingAndInALargeFamily) {
+    const Ref<SceneObject> root = SceneObject::Create("Root");
+    Transform& parent = *root->transform;
+    std::vector<Ref<SceneObject>> kids;
+    for (int i = 0; i < 70; ++i) {
+        kids.push_back(SceneObject::Create("Kid", &parent));
+        kids.back()->transform->SetLocalPosition({static_cast<float>(i), 0});
+    }
+    const auto check = [&](float x) {
+        for (const Ref<SceneObject>& kid : kids) {
+            ASSERT_EQ(kid->transform->Position().x, x + kid->transform->LocalPosition().x)
+                << kid->transform->SiblingIndex();
+        }
+    };
+    check(0);
+    parent.SetPosition({10, 0});
+    check(10);
+    kids[69]->transform->SetSiblingIndex(0);
+    kids[3]->transform->SetSiblingIndex(60);
+    parent.SetPosition({20, 0});
+    check(20);
+    // Half read, then a child leaves from the middle and the rest move up a place.
+    for (size_t i = 0; i < kids.size(); i += 2) (void)kids[i]->transform->Position();
+    kids[5]->transform->SetParent(nullptr);
+    kids.erase(kids.begin() + 5);
+    parent.SetPosition({30, 0});
+    check(30);
+    parent.SetPosition({40, 0});
+    check(40);
+}
+
 }  // namespace
 }  // namespace Morvaine

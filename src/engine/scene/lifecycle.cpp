@@ -106,11 +106,19 @@ void Lifecycle::CopyFields(SceneObject& copy, const SceneObject& original, const
 
 void Lifecycle::Link(SceneObject& object, Transform* parent, Scene* scene) {
     Transform& transform = *object.transform;
-    if (transform.parent) std::erase(transform.parent->children, &transform);
+    if (Transform* old = transform.parent) {
+        const auto place = std::ranges::find(old->children, &transform);
+        const auto from = static_cast<size_t>(place - old->children.begin());
+        old->children.erase(place);
+        old->ChildrenChanged(from);
+    }
     if (object.scene) std::erase(object.scene->roots, &transform);
     transform.parent = parent;
     object.scene = parent ? nullptr : scene;
-    if (parent) parent->children.push_back(&transform);
+    if (parent) {
+        parent->children.push_back(&transform);
+        parent->ChildrenChanged(parent->children.size() - 1);
+    }
     if (object.scene) object.scene->roots.push_back(&transform);
     transform.Invalidate();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.hpp"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -69,13 +70,29 @@ void Transform::Recompute() const {
     world.matrix = {world.axes[0], world.axes[1], world.position};
     outdated = false;
     ++version;
+    if (parent && indexInParent < TrackedChildren) parent->freshChildren |= uint64_t{1} << indexInParent;
 }
 
 void Transform::Invalidate() {
     if (outdated && told) return;  // then all below is out of date and told too
     outdated = told = true;
     if (watcher) watcher(watcherContext);
-    for (Transform* child : children) child->Invalidate();
+    // A crowd's bodies move in every step, and of each one's children only those read since are not yet told.
+    for (uint64_t fresh = std::exchange(freshChildren, 0); fresh != 0; fresh &= fresh - 1) {
+        children[static_cast<size_t>(std::countr_zero(fresh))]->Invalidate();
+    }
+    for (size_t i = TrackedChildren; i < children.size(); ++i) children[i]->Invalidate();
+}
+
+void Transform::ChildrenChanged(size_t from) {
+    // Those from `from` on have new places, and may be anything: they are walked at the next move.
+    const auto below = [](size_t count) {
+        return count >= TrackedChildren ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+    };
+    for (size_t i = from; i < children.size(); ++i) {
+        children[i]->indexInParent = static_cast<uint8_t>(std::min(i, TrackedChildren));
+    }
+    freshChildren = (freshChildren & below(from)) | (below(children.size()) & ~below(from));
 }
 
 void Transform::InvalidateQuietly() {
@@ -133,8 +150,11 @@ int Transform::SiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent) return;
+    const size_t from = static_cast<size_t>(SiblingIndex());
     std::erase(parent->children, this);
-    parent->children.insert(parent->children.begin() + Clamp(index, 0, parent->ChildCount()), this);
+    const int to = Clamp(index, 0, parent->ChildCount());
+    parent->children.insert(parent->children.begin() + to, this);
+    parent->ChildrenChanged(std::min(from, static_cast<size_t>(to)));
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {

@@ -101,11 +101,18 @@ private:
     mutable bool outdated = true;
     /// While outdated: whether the watchers here and below have been told.
     bool told = false;
+    /// Its place among its parent's children, up to the last that freshChildren has room for.
+    uint8_t indexInParent = 0;
     mutable uint32_t version = 0;
     void (*watcher)(void*) = nullptr;
     void* watcherContext = nullptr;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    /// A bit for each of the first children that may have been read or added since the last move told them: only
+    /// those need the walk. Those past the bits are always walked.
+    uint64_t freshChildren = 0;
+    static constexpr size_t TrackedChildren = 64;
+    void ChildrenChanged(size_t from);
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
