@@ -208,13 +208,15 @@ void PhysicsWorld::NoteOverlaps(const ColliderProxy& trigger) {
 }
 
 void PhysicsWorld::Step() {
+    RefreshFigures();
+    bodies.ForEach([&](BodyProxy& body) { solver.PushPose(body); });
+    // A collider whose size or kind changed is fitted at once, and its figure traced again after the step, before
+    // any trigger or query looks at it.
     colliders.ForEach([&](ColliderProxy& proxy) {
         const ColliderProxy::Setup setup = SetupOf(*proxy.owner);
         if (std::exchange(proxy.setup, setup) != setup) MarkStale(proxy);
+        RefreshSolid(proxy);
     });
-    RefreshFigures();
-    bodies.ForEach([&](BodyProxy& body) { solver.PushPose(body); });
-    colliders.ForEach([&](ColliderProxy& proxy) { RefreshSolid(proxy); });
     bodies.ForEach([&](BodyProxy& body) { solver.PushMotion(body); });
 
     solver.Step();
