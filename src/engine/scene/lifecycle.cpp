@@ -107,10 +107,11 @@ void Lifecycle::CopyFields(SceneObject& copy, const SceneObject& original, const
 void Lifecycle::Link(SceneObject& object, Transform* parent, Scene* scene) {
     Transform& transform = *object.transform;
     if (Transform* old = transform.parent) {
-        const auto place = std::ranges::find(old->children, &transform);
-        const auto from = static_cast<size_t>(place - old->children.begin());
-        old->children.erase(place);
-        old->ChildrenChanged(from);
+        if (const auto place = std::ranges::find(old->children, &transform); place != old->children.end()) {
+            const auto from = static_cast<size_t>(place - old->children.begin());
+            old->children.erase(place);
+            old->ChildrenChanged(from);
+        }
     }
     if (object.scene) std::erase(object.scene->roots, &transform);
     transform.parent = parent;
