@@ -39,7 +39,7 @@ struct Shelf {
 struct Store {
     std::array<Shelf, largest / grain> shelves;
     /// Slabs are cut from arenas of one large page where the system has them: a crowd's objects then cost the
-    /// processor a few page lookups rather than one per object.
+    /// processor a few page lookups rather than one per object. Kept so that the memory is never taken for lost.
     std::vector<void*> arenas;
     std::uint64_t taken = 0;
     char* arenaNext = nullptr;
@@ -65,11 +65,13 @@ Store& TheStore() {
     return store;
 }
 
+std::size_t Rounded(std::size_t size) { return (size + grain - 1) / grain * grain; }
+
 }  // namespace
 
 void* Take(std::size_t size) {
     if (size == 0 || size > largest) return ::operator new(size);
-    const std::size_t rounded = (size + grain - 1) / grain * grain;
+    const std::size_t rounded = Rounded(size);
     Store& store = TheStore();
     Shelf& shelf = store.shelves[rounded / grain - 1];
     ++store.taken;
@@ -92,7 +94,7 @@ void* Take(std::size_t size) {
 void Give(void* memory, std::size_t size) noexcept {
     if (!memory) return;
     if (size == 0 || size > largest) return ::operator delete(memory);
-    const std::size_t rounded = (size + grain - 1) / grain * grain;
+    const std::size_t rounded = Rounded(size);
     Shelf& shelf = TheStore().shelves[rounded / grain - 1];
     auto* slot = static_cast<FreeSlot*>(memory);
     slot->next = shelf.free;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/slabs.hpp"
 #include "engine/content/reader.hpp"
 #include "engine/graph/graph.hpp"
 
