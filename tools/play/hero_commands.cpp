@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "data/items/equipment.hpp"
+#include "data/player_model/player_attributes.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/physics/collider.hpp"
@@ -40,6 +41,30 @@ void Equip(Playthrough&, const Words& words) {
         inventory.SetEquippedItem(dynamic_cast<EquipmentItemData*>(item.Get()), *slot);
         PlayerReference::InvokeUpdateArsenal();
     }
+}
+
+/// Raises the hero to a level as the road would, by experience, and spends the points as a fighter would, on
+/// vitality and strength in turn, with the meters full: `level 9`.
+void RaiseLevel(Playthrough& game, const Words& words) {
+    if (!PlayerReference::Attributes) throw Failure("there is no hero to raise");
+    auto& attributes = *PlayerReference::Attributes;
+    const int wanted = static_cast<int>(words.Number(0));
+    for (int guard = 0; attributes.Level < wanted && guard < 200; ++guard) {
+        PlayerReference::InvokeGiveXP(std::max(attributes.NextLevelXP - attributes.CurrentXP, 1));
+        game.Step();
+    }
+    if (attributes.Level < wanted) throw Failure(fmt::format("the hero stops at level {}", attributes.Level));
+    constexpr BaseAttribute Turns[] = {BaseAttribute::Vitality, BaseAttribute::Strength};
+    for (int i = 0; attributes.AttributePoints > 0; ++i) {
+        const BaseAttribute attribute = Turns[i % std::size(Turns)];
+        if (!attributes.IsMaxAttribute(attribute)) attributes.AddAttribute(attribute);
+        if (i > 1000) break;
+    }
+    PlayerReference::InvokeUpdateAttributes();
+    attributes.CurrentHP = attributes.MaxHP();
+    attributes.CurrentMP = static_cast<float>(attributes.MaxMP());
+    attributes.CurrentSP = static_cast<float>(attributes.MaxSP());
+    game.Step();
 }
 
 /// The shape of a collider in its object's own units, as a closed line.
@@ -103,6 +128,7 @@ void Ring(Playthrough& game, const Words& words) {
 }  // namespace
 
 AT_STARTUP(AddCommand("equip ITEM", Equip));
+AT_STARTUP(AddCommand("level N", RaiseLevel));
 AT_STARTUP(AddCommand("ring DX DY", Ring));
 AT_STARTUP(AddCommand("outline LAYER...", Outline));
 
