@@ -25,6 +25,7 @@
 #include "world/analytics/analytics_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
+#include "world/scene_objects/interactables.hpp"
 
 namespace Morvaine {
 
@@ -66,6 +67,7 @@ void PlayerStatus::Init(PlayerController& owner) {
     PlayerReference::OnGiveXP.Subscribe(&owner, [this](int xp) { AddXP(xp); });
     PlayerReference::OnLevelUp.Subscribe(&owner, [this] { OnLevelUP(); });
     PlayerReference::OnDrainMana.Subscribe(&owner, [this](float amount) { ConsumeMP(amount); });
+    SceneObjects::SavePoint::OnRestSave.Subscribe(&owner, [this] { RecoveryAllPoints(); });
     inputs = std::make_unique<DebugInputs>(true);
     inputs->OnGodModeDown.Subscribe(&owner, [this] { OnSwitchGodMode(); });
     inputs->OnLevelUpDown.Subscribe(&owner, [this] { OnLevelUpDebug(); });
@@ -77,7 +79,8 @@ void PlayerStatus::Destroy() {
     PlayerReference::Reset();
     for (EventBase* event :
          std::initializer_list<EventBase*>{&PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP,
-                                           &PlayerReference::OnLevelUp, &PlayerReference::OnDrainMana}) {
+                                           &PlayerReference::OnLevelUp, &PlayerReference::OnDrainMana,
+                                           &SceneObjects::SavePoint::OnRestSave}) {
         event->UnsubscribeAll(controller);
     }
 }
