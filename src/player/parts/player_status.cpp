@@ -77,10 +77,9 @@ void PlayerStatus::Destroy() {
     if (inputs) inputs->Dispose();
     EndAllEffects();
     PlayerReference::Reset();
-    for (EventBase* event :
-         std::initializer_list<EventBase*>{&PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP,
-                                           &PlayerReference::OnLevelUp, &PlayerReference::OnDrainMana,
-                                           &SceneObjects::SavePoint::OnRestSave}) {
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP, &PlayerReference::OnLevelUp,
+             &PlayerReference::OnDrainMana, &SceneObjects::SavePoint::OnRestSave}) {
         event->UnsubscribeAll(controller);
     }
 }
@@ -516,6 +515,7 @@ int PlayerStatus::ApplyDamage(Damage& damage) {
         loss = RoundHalfToEven(static_cast<double>(Settings().handBlockDamageTaken * static_cast<float>(loss) / 100.f));
     }
     if (loss <= 0) loss = 1;
+    if (damage.Lethal) loss = std::max(loss, CurrentHP());
     SetCurrentHP(CurrentHP() - loss);
     if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
         if (popupPoint) references->PlayerDamagePopup(popupPoint->Position(), loss, damage.DamageType);
