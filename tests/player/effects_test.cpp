@@ -4,6 +4,7 @@
 #include "engine/canvas/text.hpp"
 #include "player/player_test.hpp"
 #include "ui/hud/player_ui.hpp"
+#include "world/scene_objects/interactables.hpp"
 
 namespace Morvaine {
 namespace {
@@ -88,6 +89,32 @@ TEST_F(HeroEffects, GodModeShowsItsLabelOnlyWhereThePlatformAllowsIt) {
     Tap("o");
     EXPECT_FALSE(label->IsActiveSelf());
     platform.godMode = allowed;
+}
+
+TEST_F(HeroEffects, RestingAtAStoneRefillsTheMetersAndEndsThePoison) {
+    Spawn(R"({"extends": "world/objects/save_point"})", {.position = Vector3{0.5f, 0, 0}});
+    Frames(3);
+    auto& status = hero->Status();
+    status.SetCurrentHP(30);
+    status.SetCurrentMP(0);
+    status.SetCurrentSP(0);
+    const auto poison = std::make_shared<TickDamage>();
+    poison->tickCount = 50;
+    Damage hit(hero->transform, 0);
+    hit.DamageType = DamageType::Poison;
+    status.ApplyHitEffect(DamageInfo(hit, hero.Get()), {poison});
+    RunFor(2.5);
+    ASSERT_LT(hero->CurrentHealth(), 30) << "poisoned before the rest";
+
+    Tap("w", 2);
+    Frames(2);
+    ASSERT_FALSE(PlayerReference::InputActive()) << "resting";
+    EXPECT_EQ(hero->CurrentHealth(), PlayerReference::Attributes->MaxHP());
+    EXPECT_EQ(status.CurrentMP(), PlayerReference::Attributes->MaxMP());
+    EXPECT_EQ(status.CurrentSP(), PlayerReference::Attributes->MaxSP());
+    const int rested = hero->CurrentHealth();
+    RunFor(3);
+    EXPECT_EQ(hero->CurrentHealth(), rested) << "the poison ended with the rest";
 }
 
 }  // namespace
