@@ -171,16 +171,16 @@ TEST_F(Persistence, VanishedAssetsAndUnknownMembersCostNothingElse) {
     EXPECT_FALSE(Saves::Contains<Journal>());
 }
 
-TEST_F(Persistence, UndecodableFilesAreReportedAndDeleted) {
+TEST_F(Persistence, UndecodableFilesAreReportedAndKeptAside) {
     using SaveEncoding::EncodeText;
     const std::string journal = R"({"a": {"$type": "Tests.Journal, Tests", )";
     const std::string files[] = {EncodeText(R"({"a": )"),
                                  EncodeText("[]"),
-                                 EncodeText(R"({"a": {"$type": "Trinket"}})"),
                                  EncodeText(R"({"a": {"x": 1, "$type": "Vector2"}})"),
                                  EncodeText(journal + R"("earlier": {"$type": "Vector2"}}})"),
                                  EncodeText(journal + R"("written": "2023-02-29T00:00:00"}})"),
                                  EncodeText(journal + R"("perArea": {"Moon": 1.0}}})"),
+                                 EncodeText(journal + R"("hours": true}})"),
                                  EncodeText(R"({"a": )" + std::string(100000, '[')),
                                  EncodeText("{}") + "x",
                                  std::string("\x00\xD8", 2)};
@@ -189,12 +189,30 @@ TEST_F(Persistence, UndecodableFilesAreReportedAndDeleted) {
         Files::WriteSafely(SlotFile(), bytes);
         EXPECT_EQ(Saves::LoadDataFromSlot("a", 0, 7), 7);
         EXPECT_FALSE(Files::Exists(SlotFile()));
+        const std::string kept =
+            SlotFile() + ".corrupt" + (reports == 0 ? std::string() : fmt::format(".{}", reports + 1));
+        EXPECT_EQ(Files::Read(kept), bytes) << kept;
         EXPECT_EQ(Logged("The Path 'SaveSlot0' was corrupted and is being deleted \nMessage: "), ++reports);
+        EXPECT_EQ(Logged("The Path 'SaveSlot0' is kept as SaveSlot0.morvaine.corrupt"), reports);
     }
+    // The text null holds nothing to keep.
     WriteSlot("null");
     Saves::LoadSlot(0);
-    EXPECT_FALSE(Files::Exists(SlotFile()));
+    EXPECT_FALSE(Files::Exists(SlotFile()) || Files::Exists(SlotFile() + fmt::format(".corrupt.{}", reports + 1)));
     EXPECT_EQ(Logged("corrupted"), reports);
+}
+
+TEST_F(Persistence, ARecordOfATypeThisGameDoesNotKnowCostsThatRecordAlone) {
+    WriteSlot(R"({"gold": 5, "later": {"$type": "Morvaine.Later.Mount, Morvaine.Later", "speed": 3},
+                  "Achievement/Ritual": {"$type": "Morvaine.Graphs.Rituals.RitualAchievement, Morvaine.Persistence",
+                                         "WheelRitualCompleted": true}})");
+    Saves::LoadSlot(0);
+    EXPECT_EQ(Saves::Load("gold", 0), 5);
+    EXPECT_TRUE(Saves::Load(RitualAchievement::Key, RitualAchievement()).WheelRitualCompleted);
+    EXPECT_FALSE(Saves::Contains("later"));
+    EXPECT_EQ(Logged("\"later\" holds a \"Morvaine.Later.Mount, Morvaine.Later\", which this version"), 1);
+    EXPECT_EQ(Logged("corrupted"), 0);
+    EXPECT_TRUE(Files::Exists(SlotFile()));
 }
 
 TEST(SaveEncoding, AByteOrderMarkChoosesTheEncoding) {

@@ -22,15 +22,38 @@ std::optional<SaveData> globalData;
 RESET_ON_SHUTDOWN(persistenceModule, currentSlot, temporaryData, globalData);
 AT_STARTUP(Statics::OnShutdown([] { PersistenceManager::onBeforeSaveSlot.Clear(); }));
 
+/// Whether the key still holds this text: a good save may have taken its place while it was being read.
+bool StillHolds(const std::string& key, const std::string& text) {
+    try {
+        return persistenceModule.LoadDataFromKey(key) == text;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+/// The player's file is never deleted for what this build cannot read: it is moved out of the way, where a later
+/// version of the game, or a patient player, may still find what it holds.
+void SetAside(const std::string& key, const std::string& text) {
+    if (!StillHolds(key, text)) return;
+    try {
+        if (const std::optional<std::string> kept = persistenceModule.SetAsideDataFromKey(key))
+            Log::Warning("The Path '{}' is kept as {}", key, *kept);
+    } catch (const FileError& error) {
+        Log::Error("The Path '{}' could not be moved aside and stays as it is \nMessage: {}", key, error.what());
+    }
+}
+
 SaveData TryDecryptData(const std::string& key, const std::string& text) {
     if (text.empty()) return {};
     try {
         if (std::optional<SaveData> data = encryptModule.Decrypt(text)) return std::move(*data);
     } catch (const std::exception& error) {
         Log::Error("The Path '{}' was corrupted and is being deleted \nMessage: {}", key, error.what());
+        SetAside(key, text);
+        return {};
     }
-    // A good save may have taken its place while it was being read.
-    if (persistenceModule.LoadDataFromKey(key) == text) persistenceModule.ClearDataFromKey(key);
+    // The text null holds nothing to keep.
+    if (StillHolds(key, text)) persistenceModule.ClearDataFromKey(key);
     return {};
 }
 

@@ -55,7 +55,7 @@ public:
     /// Takes its snapshot inside the call. A failure leaves the old file whole.
     static Async<bool> SaveSlotAsync(int slot);
     static void SaveSlot(int slot);
-    /// A missing file is an empty slot. One that cannot be decoded is reported, deleted and empty too.
+    /// A missing file is an empty slot. One that cannot be decoded is reported, moved aside and empty too.
     static Async<> LoadSlotAsync(int slot);
     static void LoadSlot(int slot);
     static void ReloadCurrentSlot() { LoadSlot(CurrentSlot()); }
