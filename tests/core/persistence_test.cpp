@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/achievements/achievement_data.hpp"
@@ -267,6 +269,50 @@ TEST_F(Persistence, GlobalDataIsWrittenAtOnce) {
     Restart();
     EXPECT_EQ(Saves::LoadGlobalFile<Journal>().hours, 4);
     EXPECT_FALSE(Saves::Contains<Journal>());
+}
+
+TEST_F(Persistence, ABadRecordOfTheGlobalFileCostsThatRecordAlone) {
+    const std::string global = LocalStreamModule::GetPathFromKey("Global");
+    const std::string bytes = SaveEncoding::EncodeText(R"({
+  "$type": "Dictionary<String, Object>",
+  "Journal": {"$type": "Tests.Journal, Tests", "hours": true},
+  "Vector2Data": {"$type": "Morvaine.Persistence.Converters.Vector2Data, Morvaine.Persistence", "x": 1.0, "y": 2.0},
+  "RitualAchievement": 5
+})");
+    Files::WriteSafely(global, bytes);
+    EXPECT_EQ(Saves::LoadGlobalFile<Vector2Data>().y, 2);
+    EXPECT_EQ(Saves::LoadGlobalFile(Journal{.hours = 9}).hours, 9);
+    EXPECT_EQ(Logged("The Path 'Global' was corrupted and is being deleted \nMessage: \"Journal\": "), 1);
+    EXPECT_EQ(Files::Read(global + ".corrupt"), bytes);
+    // A record of another kind altogether is found only as it is asked for.
+    EXPECT_FALSE(Saves::LoadGlobalFile<RitualAchievement>().WheelRitualCompleted);
+    EXPECT_EQ(Logged("was corrupted"), 2);
+    EXPECT_TRUE(Files::Exists(global + ".corrupt.2"));
+
+    // What was kept is on disk, without the bad records, before anything else is saved.
+    Restart();
+    EXPECT_EQ(Saves::LoadGlobalFile<Vector2Data>().x, 1);
+    EXPECT_FALSE(Saves::ContainsGlobalFile<Journal>() || Saves::ContainsGlobalFile<RitualAchievement>());
+    EXPECT_EQ(Logged("was corrupted"), 2);
+}
+
+TEST_F(Persistence, WhatStandsInTheGlobalFilesPlaceIsMovedAside) {
+    const std::string global = LocalStreamModule::GetPathFromKey("Global");
+    for (const bool pipe : {false, true}) {
+        if (pipe) {
+            ASSERT_EQ(mkfifo(global.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(global + "/inside");
+        }
+        Restart();
+        EXPECT_EQ(Saves::LoadGlobalFile(Journal{.hours = 2}).hours, 2);
+        Saves::SaveGlobalFile(Journal{.hours = 3});
+        Restart();
+        EXPECT_EQ(Saves::LoadGlobalFile<Journal>().hours, 3);
+        std::filesystem::remove(global);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(global + ".corrupt/inside"));
+    EXPECT_TRUE(std::filesystem::is_fifo(global + ".corrupt.2"));
 }
 
 TEST_F(Persistence, APoseFollowsItsRoomButNeverEntersAnotherRun) {

@@ -229,12 +229,21 @@ std::optional<Value> ReadUntyped(const std::string& key, const Json& json) {
 
 }  // namespace
 
-std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text) const {
+std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text) const { return Decrypt(text, {}); }
+
+std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text, const BadRecord& onBadRecord) const {
     const Json root = Json::Parse(text);
     if (root.IsNull()) return std::nullopt;
     SaveData data;
     for (const auto& [key, written] : MembersOf(root, RootName)) {
-        if (std::optional<Value> value = ReadUntyped(key, written)) data[key] = std::move(*value);
+        std::optional<Value> value;
+        try {
+            value = ReadUntyped(key, written);
+        } catch (const std::exception& error) {
+            if (!onBadRecord) throw;
+            onBadRecord(key, error);
+        }
+        if (value) data[key] = std::move(*value);
     }
     return data;
 }
