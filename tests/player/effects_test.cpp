@@ -91,6 +91,22 @@ TEST_F(HeroEffects, GodModeShowsItsLabelOnlyWhereThePlatformAllowsIt) {
     platform.godMode = allowed;
 }
 
+TEST_F(HeroEffects, AFallenHeroLeavesTheStoneUnusedUntilItRises) {
+    const auto stone = Spawn(R"({"extends": "world/objects/save_point"})", {.position = Vector3{0.5f, 0, 0}});
+    int rests = 0;
+    SceneObjects::SavePoint::OnRestSave.Subscribe(this, [&] { ++rests; });
+    Frames(3);
+    const Ref<Transform> promptAt = stone->transform->FindDeep("Prompt");
+    ASSERT_TRUE(promptAt);
+    const Ref<SceneObject> prompt = promptAt->sceneObject;
+    ASSERT_TRUE(prompt->IsActiveSelf()) << "the hero stands at the stone";
+    hero->KillPlayer();
+    Frames(2);
+    EXPECT_FALSE(prompt->IsActiveSelf());
+    Tap("w", 2);
+    EXPECT_EQ(rests, 0);
+}
+
 TEST_F(HeroEffects, RestingAtAStoneRefillsTheMetersAndEndsThePoison) {
     Spawn(R"({"extends": "world/objects/save_point"})", {.position = Vector3{0.5f, 0, 0}});
     Frames(3);
