@@ -7,6 +7,7 @@
 #include "enemies/snake_body_mover.hpp"
 #include "enemies/tasks/chance_lists.hpp"
 #include "enemies/tasks/init_enemy.hpp"
+#include "enemies/tasks/slime_init.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -30,19 +31,6 @@ public:
     }
 
     FIELDS(BatInit, InitEnemy, speed, eyeBlinkDelay)
-};
-
-class SlimeInit : public CaveInit<SlimeSettings, &CaveSettings::slime> {
-public:
-    Param<float> moveSpeed, rotationSpeed;
-
-    EnemyData& Init() override { return SetupVariables(Record()); }
-    SlimeSettings& SetupVariables(SlimeSettings& record) {
-        Copy(*this, record);
-        return record;
-    }
-
-    FIELDS(SlimeInit, InitEnemy, moveSpeed, rotationSpeed)
 };
 
 class SmallFishInit : public CaveInit<SmallFishSettings, &CaveSettings::smallFish> {
