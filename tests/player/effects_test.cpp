@@ -1,3 +1,4 @@
+#include "core/shake/shaker.hpp"
 #include "data/battle/skill_effect.hpp"
 #include "data/effects/pooled_effects.hpp"
 #include "data/settings/general_settings.hpp"
@@ -89,6 +90,21 @@ TEST_F(HeroEffects, GodModeShowsItsLabelOnlyWhereThePlatformAllowsIt) {
     Tap("o");
     EXPECT_FALSE(label->IsActiveSelf());
     platform.godMode = allowed;
+}
+
+TEST_F(HeroEffects, TheHerosViewShakesWhileTheOptionIsOn) {
+    const auto view = Spawn(R"({"Camera": {}, "CameraBrain": {}, "Shaker": {}})")->transform;
+    RunFor(1.5);
+    const Vector3 still = view->Position();
+    NoiseProfile profile;
+    profile.positionNoise.emplace_back().x = {5, 1};
+    const auto shaken = [&] { return std::abs(view->Position().x - still.x) > 0.3f; };
+    Shaker::RequestShake({.duration = 5, .noiseProfile = &profile});
+    EXPECT_TRUE(RunUntil(shaken, 1));
+    Shaker::SetActiveShake(false);
+    Frames();
+    EXPECT_FALSE(RunUntil(shaken, 1));
+    Shaker::SetActiveShake(true);
 }
 
 TEST_F(HeroEffects, AFallenHeroLeavesTheStoneUnusedUntilItRises) {
