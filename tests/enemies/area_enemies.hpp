@@ -69,8 +69,8 @@ protected:
             SCOPED_TRACE(kind.kind);
             experience.clear();
             const auto hero = AddHero(kind.heroAt);
-            const auto placed = Instantiate(Catalogue::Load<Template>(folder + kind.kind).Get(),
-                                            {.position = Vector3(kind.enemyAt)});
+            const auto placed =
+                Instantiate(Catalogue::Load<Template>(folder + kind.kind).Get(), {.position = Vector3(kind.enemyAt)});
             const auto enemy = placed->GetComponentInChildren<Enemy>();
             const auto animator = enemy->GetComponent<Animator>();
             std::set<std::string> played;
