@@ -6,9 +6,17 @@ ledges up to every shelf and every door in the roof, and a drop ledge over every
 tools/rooms/areas/cathedral.py` checks that each door meets a door of the room next to it, and prints the table that
 docs/world.md shows.
 """
+import os
 import sys
 
 from rooms import Area
+
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
+
+
+def made(template):
+    """Whether the template is written yet: a kind or a fight still to come leaves its room walkable without it."""
+    return os.path.exists(os.path.join(CONTENT, template + ".json"))
 
 cathedral = Area("Cat", terrain="cathedral/terrain", ledge="cathedral/ledge", backdrop="cathedral/backdrop",
                  small_base="cathedral/small_room", large_base="cathedral/room", game_area="Cathedral")
@@ -206,6 +214,8 @@ def check():
 
 def build(number):
     column, row, (w, h), purpose, doors, things = PLAN[number]
+    if number == 1 and not os.path.exists(os.path.join(CONTENT, "rooms", "Room_Temple 29.tmj")):
+        doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room stands beside it
     r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number)
     W, H = w * 12, h * 8
     down = sorted(i for side, i, j in doors if side == "Down")
@@ -262,9 +272,9 @@ def build(number):
             r.thing(PROPS[what], name, x, y, **{"Orb.item": "items/orbs/health_orb"})
         elif what in PROPS:
             r.thing(PROPS[what], name, x, y)
-        elif what in KIND:
+        elif what in KIND and made(KIND[what]):
             r.thing(KIND[what], name, x, y)
-        elif what in FIGHTS:
+        elif what in FIGHTS and made(FIGHTS[what]):
             r.thing(FIGHTS[what], name, x, y)
     return r
 
