@@ -39,20 +39,22 @@ protected:
         return hero->AddComponent<Dummy>();
     }
 
-    /// Strikes the enemy from the hero's side with a real hit box, until it dies.
-    void StrikeUntilDead(const Ref<Enemy>& enemy, int blows) {
-        for (int i = 0; i < blows && !enemy->IsDead(); ++i) {
+    /// Strikes the enemy from the hero's side with a real hit box, until it dies; returns the blows it took.
+    int StrikeUntilDead(const Ref<Enemy>& enemy, int blows, Vector2Int damage = {9, 10}) {
+        int struck = 0;
+        for (; struck < blows && !enemy->IsDead(); ++struck) {
             const Vector3 at = enemy->transform->Position();
             const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
                 "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
                                      {.position = Vector2{at.x - 0.2f, at.y}});
             DamageData sword;
-            sword.Value = {9, 10};
+            sword.Value = damage;
             blade->GetComponent<HitBox>()->SetDamage(sword);
             Frames(3);
             Destroy(blade.Get());
             Frames(12);
         }
+        return struck;
     }
 
     struct Kind {
