@@ -39,22 +39,25 @@ protected:
         return hero->AddComponent<Dummy>();
     }
 
-    /// Strikes the enemy from the hero's side with a real hit box, until it dies; returns the blows it took.
-    int StrikeUntilDead(const Ref<Enemy>& enemy, int blows, Vector2Int damage = {9, 10}) {
+    /// Strikes the enemy with a real hit box from `side` of it (-1 left, 1 right), until it dies; returns the blows
+    /// it took.
+    int StrikeUntilDead(const Ref<Enemy>& enemy, int blows, Vector2Int damage = {9, 10}, float side = -1) {
         int struck = 0;
-        for (; struck < blows && !enemy->IsDead(); ++struck) {
-            const Vector3 at = enemy->transform->Position();
-            const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
-                "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
-                                     {.position = Vector2{at.x - 0.2f, at.y}});
-            DamageData sword;
-            sword.Value = damage;
-            blade->GetComponent<HitBox>()->SetDamage(sword);
-            Frames(3);
-            Destroy(blade.Get());
-            Frames(12);
-        }
+        for (; struck < blows && !enemy->IsDead(); ++struck) Strike(enemy, side, damage);
         return struck;
+    }
+
+    void Strike(const Ref<Enemy>& enemy, float side = -1, Vector2Int damage = {9, 10}) {
+        const Vector3 at = enemy->transform->Position();
+        const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+            "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
+                                 {.position = Vector2{at.x + 0.2f * side, at.y}});
+        DamageData sword;
+        sword.Value = damage;
+        blade->GetComponent<HitBox>()->SetDamage(sword);
+        Frames(3);
+        Destroy(blade.Get());
+        Frames(12);
     }
 
     struct Kind {
