@@ -38,7 +38,8 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
                 return hero->health < 1000 && played.size() == kind.attacks.size();
             },
             60);
-        EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has " << hero->health;
+        EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
+                              << hero->health;
         StrikeUntilDead(enemy, 60);
         EXPECT_TRUE(enemy->IsDead());
         EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
