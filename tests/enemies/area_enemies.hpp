@@ -6,6 +6,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/host/preferences.hpp"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 namespace Morvaine {
@@ -87,10 +89,11 @@ protected:
                     return hero->health < 1000 && played.size() == kind.attacks.size();
                 },
                 60);
-            EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
+            EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
+                                  << hero->health;
             StrikeUntilDead(enemy, 60);
             EXPECT_TRUE(enemy->IsDead());
-            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
+            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 8)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
             Destroy(placed.Get());
             Destroy(hero->sceneObject);

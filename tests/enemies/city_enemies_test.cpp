@@ -12,39 +12,10 @@ using CityEnemies = AreaEnemies;
 
 TEST_F(CityEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     const auto& city = *GameSettings::Areas().city;
-    const struct {
-        const char* kind;
-        Vector2 enemyAt, heroAt;
-        std::vector<std::string> attacks;
-        EnemyData* record;
-    } kinds[] = {
+    const Kind kinds[] = {
         {"gargoyle", {0, 0}, {3, 0}, {"Notice", "Fly"}, city.gargoyle.Get()},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        experience.clear();
-        const auto hero = AddHero(kind.heroAt);
-        const auto placed = Instantiate(Catalogue::Load<Template>(std::string("enemies/city/") + kind.kind).Get(),
-                                        {.position = Vector3(kind.enemyAt)});
-        const auto enemy = placed->GetComponentInChildren<Enemy>();
-        const auto animator = enemy->GetComponent<Animator>();
-        std::set<std::string> played;
-        const bool attacked = RunUntil(
-            [&] {
-                for (const auto& attack : kind.attacks) {
-                    if (animator->CurrentState().IsName(attack)) played.insert(attack);
-                }
-                return hero->health < 1000 && played.size() == kind.attacks.size();
-            },
-            60);
-        EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-        StrikeUntilDead(enemy, 60);
-        EXPECT_TRUE(enemy->IsDead());
-        EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 8)) << "the kill step follows";
-        EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
-        Destroy(placed.Get());
-        Destroy(hero->sceneObject);
-    }
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/city/", {std::begin(kinds), std::end(kinds)});
 }
 
 TEST_F(CityEnemies, AGargoyleReadsTheRecordOfItsType) {
