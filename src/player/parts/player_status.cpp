@@ -34,7 +34,8 @@ bool HasFlag(EffectTrigger set, EffectTrigger flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+/// To the nearest, ties to even, and no further than an int reaches.
+int RoundHalfToEven(double value) { return RoundToInt(value); }
 
 }  // namespace
 
@@ -131,7 +132,7 @@ void PlayerStatus::OnDodgeStart() { ConsumeSP(Settings().dodgeCost); }
 
 void PlayerStatus::AddHP(int amount) {
     if (dying) return;
-    SetCurrentHP(std::min(CurrentHP() + amount, Attributes().MaxHP()));
+    SetCurrentHP(std::min(TruncateToInt(static_cast<double>(CurrentHP()) + amount), Attributes().MaxHP()));
 }
 void PlayerStatus::AddMP(int amount) {
     SetCurrentMP(std::min(CurrentMP() + static_cast<float>(amount), static_cast<float>(Attributes().MaxMP())));
@@ -513,7 +514,7 @@ int PlayerStatus::ApplyDamage(Damage& damage) {
         loss = RoundHalfToEven(static_cast<double>(Settings().handBlockDamageTaken * static_cast<float>(loss) / 100.f));
     }
     if (loss <= 0) loss = 1;
-    SetCurrentHP(CurrentHP() - loss);
+    SetCurrentHP(TruncateToInt(static_cast<double>(CurrentHP()) - loss));
     if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
         if (popupPoint) references->PlayerDamagePopup(popupPoint->Position(), loss, damage.DamageType);
         if (controller->centerPoint) references->AddTickDamageEffect(*controller->centerPoint, damage.DamageType);
