@@ -16,6 +16,9 @@ TEST_F(ForestEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(
         "enemies/forest/", {
                                {"tongue_zombie", {0, 0}, {2, 0}, {"Windup", "Lick"}, Forest().tongueZombie.Get()},
+                               {"vomit_zombie", {0, 0}, {4, 0}, {"Windup", "Vomit"}, Forest().vomitZombie.Get()},
+                               {"magic_totem", {0, 0}, {4, 0}, {"Charge", "Cast"}, Forest().magicTotem.Get()},
+                               {"flame_totem", {0, 0}, {1.5f, 0}, {"Inhale", "Burst"}, Forest().flameTotem.Get()},
                            });
 }
 
