@@ -91,7 +91,8 @@ protected:
                 60);
             EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
                                   << hero->health;
-            StrikeUntilDead(enemy, 60);
+            // A shield turns a blow from the front: strike its bearer from behind.
+            StrikeUntilDead(enemy, 60, {9, 10}, enemy->shield ? 1.f : -1.f);
             EXPECT_TRUE(enemy->IsDead());
             EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 8)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});

@@ -155,7 +155,8 @@ std::vector<std::string> FaultsOf(const std::string& address) {
     for (const Ref<DoorMap>& door : live->GetAllDoors()) {
         checkFooting(*door->spawnPoint);
         const MapSlot* beyond = map.FindOccupied(map.FindRoom(address).RoomIndex.Moved(door->Offset));
-        if (!beyond || !(door->ignoreDoor || beyond->HasDoorAt(Reverse(door->doorDirection)))) {
+        // A door kept off the map may lead where no room stands yet.
+        if (!door->ignoreDoor && !(beyond && beyond->HasDoorAt(Reverse(door->doorDirection)))) {
             fault(door->Name() + " has no door facing it");
         }
     }
