@@ -1,0 +1,33 @@
+#include "data/enemies/areas_settings.hpp"
+#include "data/enemies/temple_settings.hpp"
+#include "enemies/enemy_kinds.hpp"
+
+namespace Morvaine {
+
+namespace {
+
+using TempleEnemies = EnemyKinds;
+
+TEST_F(TempleEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
+    const auto& temple = *GameSettings::Areas().temple;
+    const struct {
+        const char* kind;
+        Vector2 enemyAt, heroAt;
+        std::vector<std::string> attacks;
+        EnemyData* record;
+    } kinds[] = {
+        {"hatchet_man", {0, 0}, {4, 0}, {"Windup", "Throw"}, temple.hatchetMan.Get()},
+        {"snake", {0, 0}, {1.4f, 0}, {"Rear", "Strike"}, temple.snake.Get()},
+        {"task_master", {0, 0}, {3, 0}, {"Windup", "Lash"}, temple.taskMaster.Get()},
+        {"giant_rat", {0, 0}, {3, 0}, {"Windup", "Smash"}, temple.giantRat.Get()},
+        {"dark_insect", {0, 2}, {1.5f, 0}, {"Windup", "Dive"}, temple.darkInsect.Get()},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.kind);
+        FightOnce(std::string("enemies/temple/") + kind.kind, kind.enemyAt, kind.heroAt, kind.attacks, *kind.record);
+    }
+}
+
+}  // namespace
+
+}  // namespace Morvaine
