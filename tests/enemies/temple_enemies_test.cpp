@@ -21,6 +21,8 @@ TEST_F(TempleEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"task_master", {0, 0}, {3, 0}, {"Windup", "Lash"}, temple.taskMaster.Get()},
         {"giant_rat", {0, 0}, {3, 0}, {"Windup", "Smash"}, temple.giantRat.Get()},
         {"dark_insect", {0, 2}, {1.5f, 0}, {"Windup", "Dive"}, temple.darkInsect.Get()},
+        {"hakkug", {0, 0}, {4, 0}, {"Emerge", "BeamCast", "Beam", "OrbCast", "Orb"}, temple.hakkug.Get()},
+        {"aberration_worm", {0, 0}, {2.5f, 0}, {"Rear", "Burrow", "Erupt"}, temple.aberrationWorm.Get()},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.kind);
