@@ -4,7 +4,7 @@
 #include "data/effects/motions.hpp"
 #include "data/effects/spawners.hpp"
 #include "data/enemies/cathedral_settings.hpp"
-#include "enemies/tasks/family_inits.hpp"
+#include "enemies/tasks/family_init.hpp"
 #include "enemies/tasks/init_enemy.hpp"
 #include "engine/animation/animator.hpp"
 

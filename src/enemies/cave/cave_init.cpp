@@ -2,17 +2,19 @@
 // copied by Copy, and Init writes only what is derived or armed.
 
 #include "data/effects/looks.hpp"
-#include "data/effects/spawners.hpp"
-#include "data/enemies/cave_settings.hpp"
 #include "enemies/snake_body_mover.hpp"
 #include "enemies/tasks/chance_lists.hpp"
-#include "enemies/tasks/family_inits.hpp"
-#include "enemies/tasks/init_enemy.hpp"
+#include "enemies/tasks/family_init.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine::Graphs::AI {
+
+template <class Settings, Ref<Settings> CaveSettings::* Member>
+using CaveInit = InitFrom<Settings, &AreasSettings::cave, Member>;
+
+using StartUp::Arm;
 
 class SmallFishInit : public CaveInit<SmallFishSettings, &CaveSettings::smallFish> {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 
-// The start-up tasks that the kinds of several areas share: a kind of another area derives from its family's and
-// calls the family's set-up over its own record.
+// The start-up tasks that enemies of several areas build on: a member of another area extends one of these and runs
+// its set-up first, over its own record seen as the family's.
 
 #include "data/effects/spawners.hpp"
 #include "data/enemies/cave_settings.hpp"
@@ -9,12 +9,8 @@
 
 namespace Morvaine::Graphs::AI {
 
-template <class Settings, Ref<Settings> CaveSettings::* Member>
-using CaveInit = InitFrom<Settings, &AreasSettings::cave, Member>;
-
-using StartUp::Arm;
-
-class BatInit : public CaveInit<BatSettings, &CaveSettings::bat> {
+/// The cave's bat, and the base of the bats of other areas.
+class BatInit : public InitFrom<BatSettings, &AreasSettings::cave, &CaveSettings::bat> {
 public:
     Param<float> speed, eyeBlinkDelay;
 
@@ -28,7 +24,8 @@ public:
     FIELDS(BatInit, InitEnemy, speed, eyeBlinkDelay)
 };
 
-class SlimeInit : public CaveInit<SlimeSettings, &CaveSettings::slime> {
+/// The cave's slime, and the base of the slimes of other areas.
+class SlimeInit : public InitFrom<SlimeSettings, &AreasSettings::cave, &CaveSettings::slime> {
 public:
     Param<float> moveSpeed, rotationSpeed;
 
@@ -40,31 +37,6 @@ public:
 
     FIELDS(SlimeInit, InitEnemy, moveSpeed, rotationSpeed)
 };
-
-}  // namespace Morvaine::Graphs::AI
-
-namespace Morvaine::Graphs::AI::Init {
-
-class BaseDeepOneInit : public InitEnemy {
-public:
-    Param<Vector2> patrolSpeedRange, followSpeedRange, headVelocity, bodyVelocity;
-    Param<float> stopFollowDistance, headSpinTorque, timeUntilDisappear;
-    Param<DamageData> attackDamage;
-    Param<Ref<HitBox>> attackHitBox;
-
-    void SetupBaseVariables(BaseDeepOneSettings& record) {
-        Copy(*this, record);
-        Arm(*attackHitBox.Get(), record.AttackDamage, Sender());
-        attackHitBox = attackHitBox.Get();
-    }
-
-    FIELDS(BaseDeepOneInit, InitEnemy, patrolSpeedRange, followSpeedRange, headVelocity, bodyVelocity,
-           stopFollowDistance, headSpinTorque, timeUntilDisappear, attackDamage, attackHitBox)
-};
-
-}  // namespace Morvaine::Graphs::AI::Init
-
-namespace Morvaine::Graphs::AI {
 
 class BaseGhostInit : public InitEnemy {
 public:
@@ -86,3 +58,24 @@ public:
 };
 
 }  // namespace Morvaine::Graphs::AI
+
+namespace Morvaine::Graphs::AI::Init {
+
+class BaseDeepOneInit : public InitEnemy {
+public:
+    Param<Vector2> patrolSpeedRange, followSpeedRange, headVelocity, bodyVelocity;
+    Param<float> stopFollowDistance, headSpinTorque, timeUntilDisappear;
+    Param<DamageData> attackDamage;
+    Param<Ref<HitBox>> attackHitBox;
+
+    void SetupBaseVariables(BaseDeepOneSettings& record) {
+        Copy(*this, record);
+        StartUp::Arm(*attackHitBox.Get(), record.AttackDamage, Sender());
+        attackHitBox = attackHitBox.Get();
+    }
+
+    FIELDS(BaseDeepOneInit, InitEnemy, patrolSpeedRange, followSpeedRange, headVelocity, bodyVelocity,
+           stopFollowDistance, headSpinTorque, timeUntilDisappear, attackDamage, attackHitBox)
+};
+
+}  // namespace Morvaine::Graphs::AI::Init
