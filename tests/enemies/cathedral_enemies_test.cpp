@@ -13,6 +13,9 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         "enemies/cathedral/",
         {
             {"sword_knight", {0, 0}, {6, 0}, {"MagicWindup", "Magic", "Windup", "Slash"}, cathedral.swordKnight.Get()},
+            {"blood_bat", {0, 2}, {2.5f, 0}, {"Notice", "Dive"}, cathedral.bloodBat.Get()},
+            {"flame_ghost", {0, 1.5f}, {2.5f, 0}, {"Cast", "Release"}, cathedral.flameGhost.Get()},
+            {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
         });
 }
 
