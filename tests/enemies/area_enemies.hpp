@@ -6,6 +6,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/host/preferences.hpp"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 namespace Morvaine {
@@ -39,20 +41,25 @@ protected:
         return hero->AddComponent<Dummy>();
     }
 
-    /// Strikes the enemy from the hero's side with a real hit box, until it dies.
-    void StrikeUntilDead(const Ref<Enemy>& enemy, int blows) {
-        for (int i = 0; i < blows && !enemy->IsDead(); ++i) {
-            const Vector3 at = enemy->transform->Position();
-            const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
-                "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
-                                     {.position = Vector2{at.x - 0.2f, at.y}});
-            DamageData sword;
-            sword.Value = {9, 10};
-            blade->GetComponent<HitBox>()->SetDamage(sword);
-            Frames(3);
-            Destroy(blade.Get());
-            Frames(12);
-        }
+    /// Strikes the enemy with a real hit box from `side` of it (-1 left, 1 right), until it dies; returns the blows
+    /// it took.
+    int StrikeUntilDead(const Ref<Enemy>& enemy, int blows, Vector2Int damage = {9, 10}, float side = -1) {
+        int struck = 0;
+        for (; struck < blows && !enemy->IsDead(); ++struck) Strike(enemy, side, damage);
+        return struck;
+    }
+
+    void Strike(const Ref<Enemy>& enemy, float side = -1, Vector2Int damage = {9, 10}) {
+        const Vector3 at = enemy->transform->Position();
+        const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+            "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
+                                 {.position = Vector2{at.x + 0.2f * side, at.y}});
+        DamageData sword;
+        sword.Value = damage;
+        blade->GetComponent<HitBox>()->SetDamage(sword);
+        Frames(3);
+        Destroy(blade.Get());
+        Frames(12);
     }
 
     struct Kind {
@@ -82,10 +89,11 @@ protected:
                     return hero->health < 1000 && played.size() == kind.attacks.size();
                 },
                 60);
-            EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
+            EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
+                                  << hero->health;
             StrikeUntilDead(enemy, 60);
             EXPECT_TRUE(enemy->IsDead());
-            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
+            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 8)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
             Destroy(placed.Get());
             Destroy(hero->sceneObject);

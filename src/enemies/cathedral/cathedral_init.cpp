@@ -32,7 +32,7 @@ void ReadSpeed(const Param<Ref<Animator>>& animator, Param<float>& speed, Param<
 
 /// Arms the hit box with the damage and gives the blackboard the armed box back.
 void ArmParam(Param<Ref<HitBox>>& hitBox, const DamageData& damage, Transform* sender) {
-    Arm(*hitBox.Get(), damage, sender);
+    StartUp::Arm(*hitBox.Get(), damage, sender);
     hitBox = hitBox.Get();
 }
 
