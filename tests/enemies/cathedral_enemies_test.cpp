@@ -15,6 +15,7 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"flame_ghost", {0, 1.5f}, {2.5f, 0}, {"Cast", "Release"}, cathedral.flameGhost.Get()},
         {"spear_knight", {0, 0}, {3, 0}, {"ThrustWindup", "Thrust", "RiseWindup", "Rise"}, cathedral.spearKnight.Get()},
         {"bow_man", {0, 0}, {5, 0}, {"Draw", "Loose"}, cathedral.bowMan.Get()},
+        {"gargoyle", {0, 0}, {3, 0}, {"Notice", "Fly"}, cathedral.gargoyle.Get()},
         {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});
