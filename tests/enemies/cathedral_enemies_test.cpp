@@ -1,9 +1,5 @@
-#include "data/enemies/areas_settings.hpp"
 #include "data/enemies/cathedral_settings.hpp"
 #include "enemies/area_enemies.hpp"
-#include "engine/animation/animator.hpp"
-
-#include <fmt/ranges.h>
 
 namespace Morvaine {
 
@@ -15,6 +11,12 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     const CathedralSettings& cathedral = *GameSettings::Areas().cathedral;
     const Kind kinds[] = {
         {"sword_knight", {0, 0}, {6, 0}, {"MagicWindup", "Magic", "Windup", "Slash"}, cathedral.swordKnight.Get()},
+        {"blood_bat", {0, 2}, {2.5f, 0}, {"Notice", "Dive"}, cathedral.bloodBat.Get()},
+        {"flame_ghost", {0, 1.5f}, {2.5f, 0}, {"Cast", "Release"}, cathedral.flameGhost.Get()},
+        {"spear_knight", {0, 0}, {3, 0}, {"ThrustWindup", "Thrust", "RiseWindup", "Rise"}, cathedral.spearKnight.Get()},
+        {"bow_man", {0, 0}, {5, 0}, {"Draw", "Loose"}, cathedral.bowMan.Get()},
+        {"gargoyle", {0, 0}, {3, 0}, {"Notice", "Fly"}, cathedral.gargoyle.Get()},
+        {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});
 }

@@ -10,6 +10,8 @@
 
 namespace Morvaine::Graphs::AI {
 
+using StartUp::Arm;
+
 namespace {
 
 template <class Settings, Ref<Settings> CathedralSettings::* Member>
