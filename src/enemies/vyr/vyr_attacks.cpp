@@ -78,11 +78,29 @@ struct FireAt : ActionTask {
     FIELDS(FireAt, ActionTask, projectile, from, target, speed, lifetime, damage)
 };
 
-/// For `duration` seconds, while the hero is within `radius` of `center`, draws a share of the hero's mana (a random
+/// Sets the agent's own angle to `from` and turns it by `degrees` at `speed` degrees a second. The angle is the agent's
+/// own, so that a sweep reads the same whichever way its owner faces.
+struct Sweep : ActionOn<Transform> {
+    Param<float> from = 0, degrees = 90, speed = 60;
+
+    void OnExecute() override { agent->SetLocalEulerAngles({0, 0, from}); }
+    void OnUpdate() override {
+        const float span = std::abs(degrees.Get()), done = std::min(ElapsedTime() * std::abs(speed.Get()), span);
+        const float sign = degrees.Get() < 0 ? -1.f : 1.f;
+        agent->SetLocalEulerAngles({0, 0, from + sign * done});
+        if (done >= span) EndAction(true);
+    }
+
+    FIELDS(Sweep, ActionOn<Transform>, from, degrees, speed)
+};
+
+/// For `duration` seconds, while the hero is within `radius` of `center` (or within a placed `ring`, as far from its
+/// middle as its scale), draws a share of the hero's mana (a random
 /// one of `manaPercentAmount`) every `spawnOrbsTime`, and sends it as an orb to the agent.
 struct DrainManaOrbs : ActionOn<Transform> {
     Param<Vector3> center;
     Param<float> radius = 3, duration = 2;
+    Param<Ref<Transform>> ring;
     Param<Ref<ManaOrb>> orb;
     Param<Vector2> manaPercentAmount{Vector2{0.05f, 0.1f}};
     Param<float> spawnOrbsTime = 0.1f, orbSpeed = 4, orbRotationSpeed = 450, orbDisappearDistance = 1;
@@ -94,7 +112,10 @@ struct DrainManaOrbs : ActionOn<Transform> {
         if (ElapsedTime() < nextOrb) return;
         nextOrb = ElapsedTime() + std::max(spawnOrbsTime.Get(), 0.01f);
         const Ref<Transform> hero = PlayerReference::PlayerCenter;
-        if (!hero || Distance(Vector2(hero->Position()), Vector2(center.Get())) > radius) return;
+        const Ref<Transform> area = ring;
+        const Vector2 middle(area ? area->Position() : center.Get());
+        const float reach = area ? area->LossyScale().x : radius.Get();
+        if (!hero || Distance(Vector2(hero->Position()), middle) > reach) return;
         const Vector2 share = manaPercentAmount;
         if (PlayerReference::Attributes) {
             PlayerReference::DrainMana(PlayerReference::Attributes->CurrentMP * Random::Range(share.x, share.y));
@@ -104,7 +125,7 @@ struct DrainManaOrbs : ActionOn<Transform> {
         }
     }
 
-    FIELDS(DrainManaOrbs, ActionOn<Transform>, center, radius, duration, orb, manaPercentAmount, spawnOrbsTime,
+    FIELDS(DrainManaOrbs, ActionOn<Transform>, center, radius, ring, duration, orb, manaPercentAmount, spawnOrbsTime,
            orbSpeed, orbRotationSpeed, orbDisappearDistance)
 };
 
@@ -113,6 +134,7 @@ struct DrainManaOrbs : ActionOn<Transform> {
 namespace Morvaine {
 
 REGISTER_AS("Morvaine.Graphs.AI.Vyr.FireAt", Graphs::AI::Vyr::FireAt);
+REGISTER_AS("Morvaine.Graphs.AI.Vyr.Sweep", Graphs::AI::Vyr::Sweep);
 REGISTER_AS("Morvaine.Graphs.AI.Vyr.DrainManaOrbs", Graphs::AI::Vyr::DrainManaOrbs);
 
 }  // namespace Morvaine
