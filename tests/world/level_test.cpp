@@ -114,7 +114,7 @@ TEST_F(Levels, TravelEndsAtTheSavePointAndAResumeAtTheNearestDoor) {
 
 TEST_F(Levels, SecondEmptyUnknownAndBrokenLoadsLeaveTheGameRunning) {
     AddContent("rooms/Room_Broken.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
         "layers": [{"objects": [{"name": "Ghost", "type": "no/such/template", "x": 1, "y": 1}]}]})");
     Begin();
     const Async<> first = LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None);
@@ -214,7 +214,7 @@ TEST_F(Levels, EveryRoomIsSafeToEnter) {
 
 TEST_F(Levels, ABrokenRoomIsNamedWithEachFault) {
     AddContent("rooms/Room_Careless.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
         "layers": [{"objects": [
           {"name": "Floor", "type": "Terrain", "x": 0, "y": 7, "width": 12, "height": 1},
           {"name": "Stone", "type": "world/objects/save_point", "x": 3, "y": 7},

@@ -14,6 +14,7 @@
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/build_info.hpp"
+#include "engine/host/data_folder.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/host/profiler.hpp"
 #include "engine/host/window.hpp"
@@ -38,6 +39,8 @@ RESET_ON_SHUTDOWN(focused, targetFrameRate, Application::OnQuitting);
 }  // namespace
 
 Application::Application(HostOptions hostOptions) {
+    // Before anything else, and before any window opens: a second run on one folder would overwrite the first's saves.
+    DataFolder::Take(hostOptions.dataFolder);
     options = std::move(hostOptions);
     try {
         StartUp();
@@ -80,6 +83,7 @@ void Application::ShutDown() {
     Window::Close();
     Catalogue::Close();
     Lifecycle::FreeDestroyed();
+    DataFolder::Release();
 }
 
 void Application::Step(double seconds) {
