@@ -1,23 +1,31 @@
 #include "data/battle/hit_box.hpp"
-#include "data/data_test.hpp"
-#include "data/enemies/areas_settings.hpp"
 #include "data/enemies/morvaine_settings.hpp"
-#include "enemies/enemy.hpp"
+#include "enemies/area_enemies.hpp"
 #include "engine/graph/graph.hpp"
 
 namespace Morvaine {
 
 namespace {
 
-class VyrEnemies : public DataTest {
-protected:
-    template <class T>
-    static T Read(const GraphOwner& owner, std::string_view name) {
-        T value{};
-        GraphTypes::Convert(owner.GetVariable(name)->Get(), PlaceOfValue(value));
-        return value;
-    }
-};
+using VyrEnemies = AreaEnemies;
+
+template <class T>
+T Read(const GraphOwner& owner, std::string_view name) {
+    T value{};
+    GraphTypes::Convert(owner.GetVariable(name)->Get(), PlaceOfValue(value));
+    return value;
+}
+
+TEST_F(VyrEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
+    const auto& vyr = *GameSettings::Areas().morvaine;
+    const Kind kinds[] = {
+        {"flame_deep_one", {0, 0}, {1.5f, 0}, {"Windup", "Claw"}, vyr.flameDeepOne.Get()},
+        {"flame_slime", {0, 0}, {4, 0}, {"SpitWindup", "Spit"}, vyr.flameSlime.Get()},
+        {"kraken", {0, 0}, {1.5f, 0}, {"ClawWindup", "Claw"}, vyr.kraken.Get()},
+        {"energy_zombie", {0, 0}, {2, 0}, {"Channel", "Drain"}, vyr.energyZombie.Get()},
+    };
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/vyr/", {std::begin(kinds), std::end(kinds)});
+}
 
 // Thulvarimos with his two hands, each with its three hit boxes and a trail, placed where the test says.
 constexpr const char* thulvarimos = R"({"name": "Thulvarimos", "children": {"Enemy": {
