@@ -72,7 +72,7 @@ protected:
 
     /// Each kind of the folder, in turn, by the hero: it must play every one of its attacks and hurt the hero, die
     /// under blows of `damage`, leave its root inactive and pay its experience once.
-    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, std::span<const Kind> kinds,
+    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, const std::vector<Kind>& kinds,
                                                       int damage = 10) {
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.kind);

@@ -12,7 +12,7 @@ TEST_F(FloatEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     const AreaEnemies::Kind kinds[] = {
         {"tribal_warrior", {0, 0}, {3, 0}, {"Windup", "Attack"}, sky.tribalWarrior.Get()},
     };
-    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/float/", kinds, 25);
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/float/", {std::begin(kinds), std::end(kinds)}, 25);
 }
 
 }  // namespace

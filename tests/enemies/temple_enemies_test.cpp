@@ -19,7 +19,7 @@ TEST_F(TempleEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"hakkug", {0, 0}, {4, 0}, {"Emerge", "BeamCast", "Beam", "OrbCast", "Orb"}, temple.hakkug.Get()},
         {"aberration_worm", {0, 0}, {2.5f, 0}, {"Rear", "Burrow", "Erupt"}, temple.aberrationWorm.Get()},
     };
-    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/temple/", kinds);
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/temple/", {std::begin(kinds), std::end(kinds)});
 }
 
 }  // namespace
