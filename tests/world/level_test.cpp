@@ -68,7 +68,9 @@ protected:
 };
 
 TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
-    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}};  // from an older world
+    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}, {std::nanf(""), 1}};  // from an older world
+    // However many times a file repeats a slot, it counts once, and the list is read at once.
+    discovered->insert(discovered->end(), 200000, Vector2{-1, 1});
     Begin();
     Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
     ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
