@@ -83,7 +83,7 @@ protected:
                 },
                 60);
             EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-            StrikeUntilDead(enemy, 60);
+            StrikeUntilDead(enemy, std::max(60, kind.record->MaxHealth() / 8));
             EXPECT_TRUE(enemy->IsDead());
             EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});

@@ -24,6 +24,7 @@ TEST_F(ForestEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
                                {"plant_woman", {0, 0}, {2.2f, 0}, {"Summon", "Command"}, Forest().plantWoman.Get()},
                                {"plant_woman", {0, 0}, {5, 0}, {"SpitWindup", "Spit"}, Forest().plantWoman.Get()},
                                {"big_eye", {0, 2.5f}, {2, 0}, {"Glare", "Slam"}, Forest().bigEye.Get()},
+                               {"golem", {0, 0}, {3, 0}, {"Roar", "PunchWindup", "Punch"}, Forest().golem.Get()},
                                // Last: the brood that it lets out stays behind it.
                                {"insect_hive", {0, 0}, {2, 0}, {"Swell", "Spawn"}, Forest().insectHive.Get()},
                            });
