@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "data/items/equipment.hpp"
+#include "data/player_model/player_attributes.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/physics/collider.hpp"
@@ -40,6 +41,23 @@ void Equip(Playthrough&, const Words& words) {
         inventory.SetEquippedItem(dynamic_cast<EquipmentItemData*>(item.Get()), *slot);
         PlayerReference::InvokeUpdateArsenal();
     }
+}
+
+/// Brings the hero to a level as the road would, by experience, and spends each point it earns as a fighter does,
+/// on strength and vitality in turn: `level 5`. Its health is filled.
+void Level(Playthrough& game, const Words& words) {
+    PlayerAttributes* hero = PlayerReference::Attributes.Get();
+    if (!hero) throw Failure("there is no hero to raise");
+    const int wanted = static_cast<int>(words.Number(0));
+    while (hero->Level < wanted) hero->AddXP(std::max(1, hero->NextLevelXP - hero->CurrentXP));
+    for (int spent = 0; hero->AttributePoints > 0; ++spent) {
+        const BaseAttribute attribute = spent % 2 == 0 ? BaseAttribute::Strength : BaseAttribute::Vitality;
+        if (hero->IsMaxAttribute(attribute)) break;
+        hero->AddAttribute(attribute);
+    }
+    PlayerReference::InvokeUpdateAttributes();
+    hero->CurrentHP = hero->MaxHP();
+    game.Step();
 }
 
 /// The shape of a collider in its object's own units, as a closed line.
@@ -103,6 +121,7 @@ void Ring(Playthrough& game, const Words& words) {
 }  // namespace
 
 AT_STARTUP(AddCommand("equip ITEM", Equip));
+AT_STARTUP(AddCommand("level N", Level));
 AT_STARTUP(AddCommand("ring DX DY", Ring));
 AT_STARTUP(AddCommand("outline LAYER...", Outline));
 
