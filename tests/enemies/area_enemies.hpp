@@ -94,7 +94,8 @@ protected:
             EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
                                   << hero->health;
             // A shield turns a blow from the front: strike its bearer from behind.
-            StrikeUntilDead(enemy, 200, {damage - 1, damage}, enemy->shield ? 1.f : -1.f);
+            StrikeUntilDead(enemy, std::max(200, kind.record->MaxHealth() / 8), {damage - 1, damage},
+                            enemy->shield ? 1.f : -1.f);
             EXPECT_TRUE(enemy->IsDead());
             EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 12)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});

@@ -45,8 +45,8 @@ void Equip(Playthrough&, const Words& words) {
 }
 
 /// Brings the hero up to a level as fights would, by experience, and spends the points that come with it in turn on
-/// the attributes named: `level 22 Strength Vitality`. A script that starts deep in the world plays with the hero
-/// the road would bring there.
+/// the attributes named, or on strength and vitality as a fighter does: `level 22 Strength Vitality`. Its health is
+/// filled. A script that starts deep in the world plays with the hero the road would bring there.
 void Level(Playthrough& game, const Words& words) {
     if (!PlayerReference::Attributes) throw Failure("there is no hero to raise");
     PlayerAttributes& hero = *PlayerReference::Attributes;
@@ -58,15 +58,17 @@ void Level(Playthrough& game, const Words& words) {
         if (found == entries.end()) throw Failure(fmt::format("\"{}\" is not an attribute", words.Text(i)));
         spend.push_back(static_cast<BaseAttribute>(found->value));
     }
+    if (spend.empty()) spend = {BaseAttribute::Strength, BaseAttribute::Vitality};
     for (int guard = 0; hero.Level < wanted && guard < 1000; ++guard) {
         PlayerReference::InvokeGiveXP(std::max(hero.NextLevelXP - hero.CurrentXP, 1));
     }
-    for (size_t next = 0; !spend.empty() && hero.AttributePoints > 0; ++next) {
+    for (size_t next = 0; hero.AttributePoints > 0; ++next) {
         const BaseAttribute attribute = spend[next % spend.size()];
         if (hero.IsMaxAttribute(attribute)) break;
         hero.AddAttribute(attribute);
     }
     PlayerReference::InvokeUpdateAttributes();
+    hero.CurrentHP = hero.MaxHP();
     game.Step();
 }
 
