@@ -155,7 +155,7 @@ def ground():
             + stone_fill() + "</svg>\n")
 
 
-PROPS = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 400" data-units="100">
+PROPS = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 400" data-units="100">
   <defs>
     <linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#7fb2e6"/>
@@ -199,6 +199,11 @@ PROPS = '''<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1000 400" data-u
   </g>
   <g id="ray" data-box="910 0 90 400" data-pivot="955 0" data-detail="0.3">
     <path d="M940 0L970 0L1000 400L910 400Z" fill="url(#ray)"/>
+  </g>
+  <g id="wind_gate" data-box="1000 0 100 400" data-pivot="1050 400">
+    <path d="M1040 400Q1010 330 1046 270Q1082 210 1044 140Q1016 80 1050 0" stroke="#ffffff" stroke-opacity="0.7" stroke-width="10" fill="none" stroke-linecap="round"/>
+    <path d="M1064 400Q1090 320 1058 250Q1030 180 1066 110Q1090 50 1062 0" stroke="#c8dcff" stroke-opacity="0.6" stroke-width="7" fill="none" stroke-linecap="round"/>
+    <path d="M1030 380Q1060 360 1046 330M1070 200Q1040 180 1058 150M1034 90Q1064 70 1050 40" stroke="#ffffff" stroke-opacity="0.8" stroke-width="4" fill="none" stroke-linecap="round"/>
   </g>
 </svg>
 '''

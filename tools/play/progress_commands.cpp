@@ -13,8 +13,8 @@ namespace Morvaine::Play {
 
 namespace {
 
-/// Raises the hero to a level by experience, as fights would, and spends each new point in turn on the attributes
-/// named: `level 12 Strength Vitality`.
+/// Raises the hero to a level by experience, as fights would, spends each new point in turn on the attributes named,
+/// and fills the meters: `level 12 Strength Vitality`.
 void Level(Playthrough& game, const Words& words) {
     if (!PlayerReference::Attributes) throw Failure("there is no hero to raise");
     std::vector<BaseAttribute> spend;
@@ -40,6 +40,10 @@ void Level(Playthrough& game, const Words& words) {
         if (hero.IsMaxAttribute(attribute)) break;
         hero.AddAttribute(attribute);
     }
+    // As a rest at a stone would leave the hero.
+    hero.CurrentHP = hero.MaxHP();
+    hero.CurrentMP = static_cast<float>(hero.MaxMP());
+    hero.CurrentSP = static_cast<float>(hero.MaxSP());
     PlayerReference::InvokeUpdateAttributes();
     game.Step();
 }
