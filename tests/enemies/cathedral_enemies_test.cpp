@@ -22,6 +22,7 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          {"ShockWindup", "Shock", "Windup", "Claw"},
          cathedral.eletricDeepOne.Get()},
         {"old_lady", {0, 0}, {3, 0}, {"Chant", "Ignite"}, cathedral.oldLady.Get()},
+        {"lazy_cultist", {0, 0}, {3, 0}, {"Windup", "Stab"}, cathedral.lazyCultist.Get()},
         {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});
