@@ -23,6 +23,8 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          cathedral.eletricDeepOne.Get()},
         {"old_lady", {0, 0}, {3, 0}, {"Chant", "Ignite"}, cathedral.oldLady.Get()},
         {"lazy_cultist", {0, 0}, {3, 0}, {"Windup", "Stab"}, cathedral.lazyCultist.Get()},
+        {"dark_beast", {0, 0}, {3.5f, 0}, {"Rear", "Lash"}, cathedral.darkBeast.Get()},
+        {"disc_knight", {0, 0}, {4, 0}, {"Aim", "Throw", "Catch"}, cathedral.discKnight.Get()},
         {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});
