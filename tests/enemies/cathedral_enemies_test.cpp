@@ -25,6 +25,7 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"lazy_cultist", {0, 0}, {3, 0}, {"Windup", "Stab"}, cathedral.lazyCultist.Get()},
         {"dark_beast", {0, 0}, {3.5f, 0}, {"Rear", "Lash"}, cathedral.darkBeast.Get()},
         {"disc_knight", {0, 0}, {4, 0}, {"Aim", "Throw", "Catch"}, cathedral.discKnight.Get()},
+        {"eloria_corruption", {0, 1}, {2, 0}, {"Swell", "Flare"}, cathedral.eloriaCorruption.Get()},
         {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});
