@@ -14,6 +14,9 @@
 #include "support/game_test.hpp"
 #include "support/pictures.hpp"
 #include "ui/hud/notifications.hpp"
+#include "ui/menus/save_ui.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/ui_manager.hpp"
 #include "ui/settings/option_tabs.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
@@ -134,10 +137,26 @@ TEST_F(GameplayScene, ASaveThatFailsIsToldToThePlayerAndPlayGoesOn) {
     EXPECT_EQ(Logged("The game could not be saved in slot 0"), 1);
     EXPECT_TRUE(PlayerReference::InputActive());
 
+    // At a resting stone too: the slot, which cannot be read, is written over only once the player says so, and the
+    // save that fails is told.
+    notices->infoText->SetText("");
+    UI::SaveUI& slots = UI::UIManager::SaveUI();
+    slots.OpenSave(nullptr);
+    RunFor(0.5);
+    slots.RequestSubmit();
+    RunFor(0.5);
+    ASSERT_TRUE(UI::UIManager::BigPopup().IsOpen());
+    UI::UIManager::BigPopup().OnConfirm();
+    RunFor(1);
+    EXPECT_EQ(Logged("Slot 1 could not be saved"), 1);
+    EXPECT_EQ(notices->infoText->GetText(), "The journey could not be saved");
+    slots.CloseSaveUI();
+    RunFor(0.5);
+
     std::filesystem::remove_all(LocalStreamModule::GetPathFromKey("SaveSlot0"));
     Walk(-4, "Room_DevWest");
     EXPECT_EQ(Saved(0).roomAddress, "Room_DevWest");
-    EXPECT_EQ(Logged("could not be saved"), 1);
+    EXPECT_EQ(Logged("could not be saved"), 2);
 }
 
 TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {
