@@ -5,6 +5,7 @@
 #include "data/player_model/player_reference.hpp"
 #include "engine/base/files.hpp"
 #include "engine/camera/virtual_camera.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
@@ -204,6 +205,10 @@ TEST_F(GameplayScene, TravelGoesFromStoneToStoneAndLeavesTheHeroFreeToMove) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(travel->DiscoveredSavePoints(), (std::vector<SlotIndex>{{2, 1}, {-2, 1}}));
     EXPECT_EQ(travel->SelectedIndex(), 1) << "the stone the hero rests at";
+    // Each stone has its icon on the map, nine tenths of a slot across.
+    const Ref<SceneObject> icon = Scenes::FindObject("Icon 2, 1");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(RectTransform::Of(*icon).Size(), Vector2(90, 90));
     travel->OnMove({-1, 0});
     EXPECT_EQ(travel->SelectedIndex(), 1) << "nothing lies that way";
     travel->OnMove({1, 0});
