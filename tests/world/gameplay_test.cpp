@@ -10,6 +10,7 @@
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
+#include "ui/hud/notifications.hpp"
 #include "ui/settings/option_tabs.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
@@ -115,6 +116,43 @@ TEST_F(GameplayScene, ANewGameStartsInTheStartRoomAndEveryDoorSaves) {
     UntilRoom("Room_DevWest");
     EXPECT_LT(Distance(InRoom(), {10.8f, 1}), 0.2f);
     EXPECT_EQ(*GameplayController::Instance->gameSlotData->discoveredSlots, *saved.discoveredSlots);
+}
+
+TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
+    // A room of the forest beside the developers' east room, reached by travel.
+    AddContent("rooms/Room_Glade.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "column", "value": 3}, {"name": "row", "value": 1}, {"name": "area", "value": "Forest"},
+                       {"name": "base", "value": "world/cave/room"}],
+        "layers": [{"objects": [{"name": "Floor", "type": "Terrain", "x": -2, "y": 7, "width": 16, "height": 3},
+                                {"name": "Start", "type": "Slot", "point": true, "x": 6, "y": 6.98}]}]})");
+    Play(0);
+    UntilRoom("Room_DevHall");
+    RunFor(3);
+    const auto area = [](GameArea which) {
+        const GameSlotData saved = PersistenceManager::Load<GameSlotData>();
+        return saved.timePerArea.Find(which) ? *saved.timePerArea.Find(which) : -1;
+    };
+    const Ref<SceneObject> title = GameplayController::Notifications()->titleBox;
+    ASSERT_TRUE(RunUntil([&] { return !title->IsActiveSelf(); }));
+    // A new area names itself on the way in; another room of the same area does not.
+    (void)LevelManager::LoadRoomAsync("Room_Glade", DoorDirection::None);
+    UntilRoom("Room_Glade");
+    const double entered = Time::Now();
+    EXPECT_TRUE(RunUntil([&] { return title->IsActiveSelf(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !title->IsActiveSelf(); }, 8));
+    const double left = Time::Now();
+    (void)LevelManager::LoadRoomAsync("Room_DevEast", DoorDirection::None);
+    UntilRoom("Room_DevEast");
+    EXPECT_TRUE(RunUntil([&] { return title->IsActiveSelf(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !title->IsActiveSelf(); }, 8));
+    (void)LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None);
+    UntilRoom("Room_DevHall");
+    EXPECT_FALSE(RunUntil([&] { return title->IsActiveSelf(); }, 4));
+    GameplayController::Instance->OnGameSlotData();
+    // From the glade's load to the next room's: the frames of the changes of room count too.
+    EXPECT_NEAR(area(GameArea::Forest), left - entered, 1);
+    EXPECT_GT(area(GameArea::Cave), 3);
+    EXPECT_EQ(area(GameArea::City), 0);
 }
 
 TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {
