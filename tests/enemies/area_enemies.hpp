@@ -6,6 +6,11 @@
 #include "engine/animation/animator.hpp"
 #include "engine/host/preferences.hpp"
 
+#include <fmt/ranges.h>
+
+#include <set>
+#include <span>
+
 namespace Morvaine {
 
 /// Where the hero would be: a hurt box on the hero's layer that keeps count.
@@ -21,7 +26,7 @@ struct Dummy : Component, IDamageable {
     }
 };
 
-/// An area's enemies, each met on a long floor by a stand-in for the hero.
+/// An area's enemies on a long floor, with a stand-in hero and a blade to strike them with.
 class AreaEnemies : public DataTest {
 protected:
     AreaEnemies() {
@@ -37,20 +42,25 @@ protected:
         return hero->AddComponent<Dummy>();
     }
 
-    /// Strikes the enemy from the hero's side with a real hit box, until it dies.
-    void StrikeUntilDead(const Ref<Enemy>& enemy, int blows, int damage = 10) {
-        for (int i = 0; i < blows && !enemy->IsDead(); ++i) {
-            const Vector3 at = enemy->transform->Position();
-            const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
-                "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
-                                     {.position = Vector2{at.x - 0.2f, at.y}});
-            DamageData sword;
-            sword.Value = {damage - 1, damage};
-            blade->GetComponent<HitBox>()->SetDamage(sword);
-            Frames(3);
-            Destroy(blade.Get());
-            Frames(12);
-        }
+    /// Strikes the enemy with a real hit box from `side` of it (-1 left, 1 right), until it dies; returns the blows
+    /// it took.
+    int StrikeUntilDead(const Ref<Enemy>& enemy, int blows, Vector2Int damage = {9, 10}, float side = -1) {
+        int struck = 0;
+        for (; struck < blows && !enemy->IsDead(); ++struck) Strike(enemy, side, damage);
+        return struck;
+    }
+
+    void Strike(const Ref<Enemy>& enemy, float side = -1, Vector2Int damage = {9, 10}) {
+        const Vector3 at = enemy->transform->Position();
+        const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+            "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
+                                 {.position = Vector2{at.x + 0.2f * side, at.y}});
+        DamageData sword;
+        sword.Value = damage;
+        blade->GetComponent<HitBox>()->SetDamage(sword);
+        Frames(3);
+        Destroy(blade.Get());
+        Frames(12);
     }
 
     struct Kind {
@@ -59,9 +69,11 @@ protected:
         std::vector<std::string> attacks;
         EnemyData* record;
     };
-    /// Each kind of the folder, in turn: it must play every one of its attacks, hurt the hero, die under blows of
-    /// `damage`, be put away, and pay its experience once.
-    void EachKindFightsAndPays(const std::string& folder, std::span<const Kind> kinds, int damage = 10) {
+
+    /// Each kind of the folder, in turn, by the hero: it must play every one of its attacks and hurt the hero, die
+    /// under blows of `damage`, leave its root inactive and pay its experience once.
+    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, const std::vector<Kind>& kinds,
+                                                      int damage = 10) {
         for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.kind);
             experience.clear();
@@ -79,8 +91,11 @@ protected:
                     return hero->health < 1000 && played.size() == kind.attacks.size();
                 },
                 60);
-            EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-            StrikeUntilDead(enemy, 200, damage);
+            EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
+                                  << hero->health;
+            // A shield turns a blow from the front: strike its bearer from behind.
+            StrikeUntilDead(enemy, std::max(200, kind.record->MaxHealth() / 8), {damage - 1, damage},
+                            enemy->shield ? 1.f : -1.f);
             EXPECT_TRUE(enemy->IsDead());
             EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 12)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});

@@ -8,7 +8,7 @@ namespace {
 using CaveEnemies = AreaEnemies;
 
 TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
-    const AreaEnemies::Kind kinds[] = {
+    const Kind kinds[] = {
         {"bat", {0, 2}, {2.5f, 0}, {"Notice", "Dive"}, GameSettings::Areas().cave->bat.Get()},
         {"slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap"}, GameSettings::Areas().cave->slime.Get()},
         {"small_spider", {0, 0}, {2, 0}, {"Rear", "Lunge"}, GameSettings::Areas().cave->smallSpider.Get()},
@@ -28,7 +28,7 @@ TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          {"PawWindup", "Paw", "Crouch", "Jump", "WebWindup", "Spit", "Fall"},
          GameSettings::Areas().cave->shakna.Get()},
     };
-    EachKindFightsAndPays("enemies/cave/", kinds);
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cave/", {std::begin(kinds), std::end(kinds)});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(FloatEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          {"Roar", "Crouch", "Jump", "Land", "SkullWindup", "Skull"},
          sky.tribalGiant.Get()},
     };
-    EachKindFightsAndPays("enemies/float/", kinds, 25);
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/float/", {std::begin(kinds), std::end(kinds)}, 25);
 }
 
 }  // namespace
