@@ -1,6 +1,7 @@
 """The Floating lands' rooms: units, y up, origin at each room's bottom left. Islands hang in open sky: their rock
 runs past the foot of the room, and the room's own edges are closed by rock that the camera never shows, but where a
 door opens."""
+import json
 import os
 
 from rooms import Area
@@ -8,9 +9,30 @@ from rooms import Area
 ROOMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "rooms")
 
 
-def built(address):
-    """Whether the room at the far side of a join to another area has been made yet."""
-    return os.path.exists(os.path.join(ROOMS, address + ".tmj"))
+def join(address, side):
+    """How the far side of a join to another area stands: None while its room is not made, else whether its door
+    that faces us is kept off the map (as ours then is too, until both sides are there)."""
+    path = os.path.join(ROOMS, address + ".tmj")
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        objects = json.load(f)["layers"][0]["objects"]
+    for o in objects:
+        props = {p["name"]: p["value"] for p in o.get("properties", [])}
+        if o["type"] == "Door" and props.get("side") == side:
+            return bool(props.get("ignoreDoor"))
+    return None
+
+
+def far_door(r, side, x, y, address, facing):
+    """A door that joins another area: made once the far room is, and kept off the map while its door is."""
+    ignored = join(address, facing)
+    if ignored is None:
+        r.box("Shaft floor", x - 1.5, -3, x + 1.5, 0.4)
+        return
+    r.door(side, x, y)
+    if ignored:
+        r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
 
 
 sky = Area("Float", terrain="float/terrain", ledge="float/ledge", backdrop="float/backdrop",
@@ -61,12 +83,8 @@ r.ledge("Lift deck", 4.4, 7.6, 1.6)
 r.ledge("Climb 1", 8.8, 10.8, 3.3)
 r.ledge("Climb 2", 8.6, 10.6, 5)
 r.ledge("Climb 3", 8.8, 10.8, 6.7)
-lift = built("Room_City 14")
 closed(r, left=1.6, up=(8.6, 11))
-if lift:
-    r.door("Down", 6, 1.6)
-else:
-    r.box("Shaft floor", 4.5, -3, 7.5, 0.4)
+far_door(r, "Down", 6, 1.6, "Room_City 14", "Up")
 r.door("Left", 1.2, 1.6)
 r.door("Up", 9.8, 6.7)
 r.thing("float/pillar", "Pillar", 2.6, 1.6)
@@ -366,15 +384,11 @@ mark(r, "Fall mark", 9, 1.6)
 r.ground("Foot", [(-2, 1.6), (4.6, 1.6), (4.6, -2), (-2, -2)])
 r.ground("Foot east", [(7.4, -2), (7.4, 1.6), (14, 1.6), (14, -2)])
 r.ledge("Drop ledge", 4.4, 7.6, 1.6)
-drop = built("Room_Temple 01")
 closed(r, left=1.6)
 r.box("West high", -3, 4.4, -0.05, 24.6)
 r.door("Left", 1.2, 26.4)
 r.door("Left", 1.2, 1.6)
-if drop:
-    r.door("Down", 6, 1.6)
-else:
-    r.box("Shaft floor", 4.5, -3, 7.5, 0.4)
+far_door(r, "Down", 6, 1.6, "Room_Temple 01", "Up")
 r.thing("float/cloud", "Cloud 1", 8, 22, **{"with": {"size": 1.4}})
 r.thing("float/cloud", "Cloud 2", 4, 16, **{"with": {"size": 1.1}})
 r.thing("float/cloud", "Cloud 3", 9, 10, **{"with": {"size": 1.3}})
