@@ -37,19 +37,24 @@ protected:
         return hero->AddComponent<HeroStandIn>();
     }
 
+    /// One blow of the hero's on whatever is at `at`, and the frames it takes to land.
+    void StrikeAt(Vector2 at, int damage) {
+        const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+            "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
+                                 {.position = at});
+        DamageData sword;
+        sword.Value = {damage, damage + 1};  // the upper bound is never rolled
+        blade->GetComponent<HitBox>()->SetDamage(sword);
+        Frames(3);
+        Destroy(blade.Get());
+        Frames(12);
+    }
+
     /// Strikes the enemy from the hero's side with a real hit box, until it dies.
     void StrikeUntilDead(const Ref<Enemy>& enemy, int blows) {
         for (int i = 0; i < blows && !enemy->IsDead(); ++i) {
             const Vector3 at = enemy->transform->Position();
-            const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
-                "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
-                                     {.position = Vector2{at.x - 0.2f, at.y}});
-            DamageData sword;
-            sword.Value = {9, 10};
-            blade->GetComponent<HitBox>()->SetDamage(sword);
-            Frames(3);
-            Destroy(blade.Get());
-            Frames(12);
+            StrikeAt({at.x - 0.2f, at.y}, 9);
         }
     }
 

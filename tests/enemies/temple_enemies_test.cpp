@@ -1,6 +1,9 @@
+#include "core/persistence/quest_counter.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/enemies/temple_settings.hpp"
 #include "enemies/enemy_kinds.hpp"
+#include "enemies/parts/body_parts.hpp"
+#include "enemies/temporary_enemy.hpp"
 
 namespace Morvaine {
 
@@ -28,6 +31,60 @@ TEST_F(TempleEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         SCOPED_TRACE(kind.kind);
         FightOnce(std::string("enemies/temple/") + kind.kind, kind.enemyAt, kind.heroAt, kind.attacks, *kind.record);
     }
+}
+
+TEST_F(TempleEnemies, TheAberrationSplitsItsHealthAtTheSecondStageOfTheScaledMaximum) {
+    auto& record = *GameSettings::Areas().temple->aberration;
+    const int keptHealth = record.maxHealth;
+    const float keptShare = record.HealthPercentageSecondStage;
+    const struct {
+        int difficulty, maxHealth;
+        float share;
+        int body;
+    } cases[] = {{1, 1000, 40, 600}, {1, 100, 33.3f, 67}, {2, 1000, 40, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxHealth);
+        Preferences::SetInt("difficulty", c.difficulty);
+        record.maxHealth = c.maxHealth;
+        record.HealthPercentageSecondStage = c.share;
+        const auto placed = Instantiate(Catalogue::Load<Template>("enemies/temple/aberration").Get());
+        Frames(2);
+        const auto body = placed->GetComponentInChildren<Aberration>();
+        EXPECT_EQ(body->MaxHealth(), c.body);
+        EXPECT_EQ(body->CurrentHealth(), c.body);
+        EXPECT_EQ(placed->GetComponentInChildren<Enemy>()->CurrentHealth(), record.MaxHealth());
+        Destroy(placed.Get());
+        Frames(1);
+    }
+    record.maxHealth = keptHealth;
+    record.HealthPercentageSecondStage = keptShare;
+}
+
+TEST_F(TempleEnemies, TheAberrationsBellyBearsTheBlowsToTheSecondStageAndItsHeadTheRest) {
+    const auto hero = AddHero({5, 0});
+    const auto placed = Instantiate(Catalogue::Load<Template>("enemies/temple/aberration").Get());
+    const auto enemy = placed->GetComponentInChildren<Enemy>();
+    const auto body = placed->GetComponentInChildren<Aberration>();
+    const auto animator = enemy->GetComponent<Animator>();
+    ASSERT_TRUE(RunUntil([&] { return animator->CurrentState().IsName("Roar"); }, 5));
+    const int full = enemy->CurrentHealth(), share = body->CurrentHealth();
+
+    // The belly passes each blow on, the last one cut to what it had left, then nothing.
+    for (int i = 0; i < 40 && body->CurrentHealth() > 0; ++i) StrikeAt({0.2f, 1.2f}, 97);
+    EXPECT_EQ(body->CurrentHealth(), 0);
+    EXPECT_EQ(enemy->CurrentHealth(), full - share);
+    StrikeAt({0.2f, 1.2f}, 97);
+    EXPECT_EQ(enemy->CurrentHealth(), full - share);
+
+    // It sags and lets out its last brood; the head, high up, takes the rest.
+    EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().IsName("Sag"); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return placed->GetComponentsInChildren<TemporaryEnemy>().size() >= 2; }, 3));
+    for (int i = 0; i < 40 && !enemy->IsDead(); ++i) StrikeAt({0.2f, 4.3f}, 97);
+    EXPECT_TRUE(enemy->IsDead());
+    EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6));
+    EXPECT_TRUE(Catalogue::Load<QuestCounter>("temple/quests/defeatAberration")->QuestIsCompleted());
+    Destroy(placed.Get());
+    Destroy(hero->sceneObject);
 }
 
 }  // namespace
