@@ -15,6 +15,10 @@ using namespace Morvaine;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static Fuzz::FuzzGame game;
     std::filesystem::create_directories(game.DataFolder());
+    // What the game kept aside from the inputs before.
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataFolder())) {
+        if (entry.path().string().find(".corrupt") != std::string::npos) std::filesystem::remove_all(entry.path());
+    }
     std::ofstream(game.DataFolder() + "/SaveSlot0.morvaine", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 

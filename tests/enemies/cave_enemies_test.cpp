@@ -1,23 +1,14 @@
-#include "data/enemies/areas_settings.hpp"
 #include "data/enemies/cave_settings.hpp"
-#include "enemies/enemy.hpp"
-#include "enemies/enemy_kinds.hpp"
-#include "engine/animation/animator.hpp"
-#include "engine/host/preferences.hpp"
+#include "enemies/area_enemies.hpp"
 
 namespace Morvaine {
 
 namespace {
 
-using CaveEnemies = EnemyKinds;
+using CaveEnemies = AreaEnemies;
 
 TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
-    const struct {
-        const char* kind;
-        Vector2 enemyAt, heroAt;
-        std::vector<std::string> attacks;
-        EnemyData* record;
-    } kinds[] = {
+    const Kind kinds[] = {
         {"bat", {0, 2}, {2.5f, 0}, {"Notice", "Dive"}, GameSettings::Areas().cave->bat.Get()},
         {"slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap"}, GameSettings::Areas().cave->slime.Get()},
         {"small_spider", {0, 0}, {2, 0}, {"Rear", "Lunge"}, GameSettings::Areas().cave->smallSpider.Get()},
@@ -37,10 +28,7 @@ TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          {"PawWindup", "Paw", "Crouch", "Jump", "WebWindup", "Spit", "Fall"},
          GameSettings::Areas().cave->shakna.Get()},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        FightOnce(std::string("enemies/cave/") + kind.kind, kind.enemyAt, kind.heroAt, kind.attacks, *kind.record);
-    }
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cave/", {std::begin(kinds), std::end(kinds)});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/persistence/quest_counter.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/enemies/temple_settings.hpp"
-#include "enemies/enemy_kinds.hpp"
+#include "enemies/area_enemies.hpp"
 #include "enemies/parts/body_parts.hpp"
 #include "enemies/temporary_enemy.hpp"
 
@@ -9,16 +9,25 @@ namespace Morvaine {
 
 namespace {
 
-using TempleEnemies = EnemyKinds;
+class TempleEnemies : public AreaEnemies {
+protected:
+    /// One blow of the hero's on whatever is at `at`: a boss's parts lie away from its feet.
+    void StrikeAt(Vector2 at, int damage) {
+        const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+            "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
+                                 {.position = at});
+        DamageData sword;
+        sword.Value = {damage, damage + 1};  // the upper bound is never rolled
+        blade->GetComponent<HitBox>()->SetDamage(sword);
+        Frames(3);
+        Destroy(blade.Get());
+        Frames(12);
+    }
+};
 
 TEST_F(TempleEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     const auto& temple = *GameSettings::Areas().temple;
-    const struct {
-        const char* kind;
-        Vector2 enemyAt, heroAt;
-        std::vector<std::string> attacks;
-        EnemyData* record;
-    } kinds[] = {
+    const Kind kinds[] = {
         {"hatchet_man", {0, 0}, {4, 0}, {"Windup", "Throw"}, temple.hatchetMan.Get()},
         {"snake", {0, 0}, {1.4f, 0}, {"Rear", "Strike"}, temple.snake.Get()},
         {"task_master", {0, 0}, {3, 0}, {"Windup", "Lash"}, temple.taskMaster.Get()},
@@ -27,10 +36,7 @@ TEST_F(TempleEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"hakkug", {0, 0}, {4, 0}, {"Emerge", "BeamCast", "Beam", "OrbCast", "Orb"}, temple.hakkug.Get()},
         {"aberration_worm", {0, 0}, {2.5f, 0}, {"Rear", "Burrow", "Erupt"}, temple.aberrationWorm.Get()},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        FightOnce(std::string("enemies/temple/") + kind.kind, kind.enemyAt, kind.heroAt, kind.attacks, *kind.record);
-    }
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/temple/", {std::begin(kinds), std::end(kinds)});
 }
 
 TEST_F(TempleEnemies, TheAberrationSplitsItsHealthAtTheSecondStageOfTheScaledMaximum) {

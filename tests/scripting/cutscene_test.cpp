@@ -90,6 +90,17 @@ TEST_F(Cutscenes, APlayedSequenceDrivesEveryTrackAndEndsClean) {
     EXPECT_EQ(weight->value, -1);
 }
 
+TEST_F(Cutscenes, PausingTheDirectorMarksTheInputWeightAndPlayTakesItBack) {
+    director->Play();
+    RunFor(0.5);
+    ASSERT_EQ(weight->value, 1);
+    director->Pause();
+    EXPECT_EQ(weight->value, -1);
+    director->Play();
+    Frames(2);
+    EXPECT_EQ(weight->value, 1);
+}
+
 TEST_F(Cutscenes, ASkipFiresWhatItPassesAndLeavesEachTrackWhereTheWholeWouldHave) {
     director->Play();
     Frames();

@@ -63,6 +63,8 @@ struct Damage {
     bool Critical = false;
     bool Strong = false;
     bool CanBlock = false;
+    /// Takes all the health that is left, whatever the difficulty, the armour or a guard would cut: a pit's kill.
+    bool Lethal = false;
     Morvaine::DamageType DamageType = Morvaine::DamageType::Default;
     /// Who is credited with the hit.
     Ref<IAttacker> Sender;

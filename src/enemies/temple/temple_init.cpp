@@ -7,7 +7,7 @@
 #include "enemies/parts/body_parts.hpp"
 #include "enemies/tasks/axe_enemy_init.hpp"
 #include "enemies/tasks/chance_lists.hpp"
-#include "enemies/tasks/slime_init.hpp"
+#include "enemies/tasks/family_init.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/graph/variables.hpp"
 #include "engine/scene/scene_object.hpp"

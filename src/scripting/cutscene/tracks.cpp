@@ -543,6 +543,9 @@ public:
     void OnPause(const ClipFrame&) override {
         if (floatVariable) floatVariable->value = -1;
     }
+    void OnPause(Director&) override {
+        if (floatVariable) floatVariable->value = -1;
+    }
     void OnGraphStop(Director&) override {
         if (floatVariable) floatVariable->value = -1;
     }

@@ -44,6 +44,7 @@ void Trap::Kill(Collider& collider) {
     const Ref<IDamageable> target = body ? body->GetComponent<IDamageable>() : nullptr;
     if (!target) return;
     Damage damage(transform, target->CurrentHealth());
+    damage.Lethal = true;
     damage.AddHitBoxInfo(transform, collider.ClosestPoint(transform->Position()));
     target->TakeDamage(damage);
 }
