@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "core/persistence/quest_counter.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/enemies/temple_settings.hpp"
@@ -89,6 +92,39 @@ TEST_F(TempleEnemies, TheAberrationsBellyBearsTheBlowsToTheSecondStageAndItsHead
     EXPECT_TRUE(enemy->IsDead());
     EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6));
     EXPECT_TRUE(Catalogue::Load<QuestCounter>("temple/quests/defeatAberration")->QuestIsCompleted());
+    Destroy(placed.Get());
+    Destroy(hero->sceneObject);
+}
+
+TEST_F(TempleEnemies, SserthrisFightsInTwoStagesAndThrowsHisBladeOnlyInTheSecond) {
+    const auto hero = AddHero({2.5f, 0});
+    const auto placed = Instantiate(Catalogue::Load<Template>("enemies/temple/sserthris").Get());
+    const auto enemy = placed->GetComponentInChildren<Enemy>();
+    const auto animator = enemy->GetComponent<Animator>();
+    const auto playing = [&](std::initializer_list<const char*> states) {
+        return std::ranges::any_of(states, [&](const char* state) { return animator->CurrentState().IsName(state); });
+    };
+    std::set<std::string> seen;
+    const auto note = [&] {
+        for (const char* state : {"VerticalWindup", "HorizontalWindup", "TailWindup", "SpitWindup", "BladeWindup"})
+            if (animator->CurrentState().IsName(state)) seen.insert(state);
+    };
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            note();
+            return hero->health < 1000 && seen.size() >= 3;
+        },
+        60));
+    EXPECT_FALSE(seen.contains("BladeWindup")) << "the blade waits for the second stage";
+
+    // Down past the second stage: he rears, glows and may now throw his blade.
+    const float share = GameSettings::Areas().temple->sserthris->HealthPercentageSecondStage / 100;
+    while (!enemy->IsDead() && enemy->CurrentHealth() > enemy->MaxHealth() * share) Strike(enemy, 1, {97, 98});
+    EXPECT_TRUE(RunUntil([&] { return playing({"Enrage"}); }, 3));
+    EXPECT_TRUE(RunUntil([&] { return playing({"BladeWindup"}); }, 60));
+    StrikeUntilDead(enemy, 40, {97, 98}, 1);
+    EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6));
+    EXPECT_TRUE(Catalogue::Load<QuestCounter>("temple/quests/defeatSserthris")->QuestIsCompleted());
     Destroy(placed.Get());
     Destroy(hero->sceneObject);
 }
