@@ -306,6 +306,8 @@ r.box("West wall", -2, -2, 0.4, 8.5)
 r.door("Right", 22.8, 1.4)
 r.thing("vyr/throne", "Throne", 12, 1.4, **{"BossArena.boss": "#Thulvarimos/Enemy"})
 r.thing("enemies/vyr/thulvarimos", "Thulvarimos", 6, 1.4)
+# The whole throne in view while he fights, so that every wind-up of his hands can be seen coming.
+r.thing("world/objects/camera_volume", "Throne view", 12, 3.9, **{"with": {"width": 22, "height": 7.6, "view": 4.6}})
 r.thing("vyr/column", "Column 1", 1.6, 1.4)
 r.thing("vyr/column", "Column 2", 21.5, 1.4)
 r.thing("vyr/fall", "Fall 1", 3.5, 8)
