@@ -11,10 +11,10 @@ REGISTER(DamageData);
 
 void DamageData::Read(const Reader& reader) {
     reader.ReadFields(*this);
-    if (reader.Has("Value") && Value.x >= Value.y) {
+    // A range of one number, [7, 7], always rolls that number.
+    if (reader.Has("Value") && Value.x > Value.y) {
         reader["Value"].Fail(
-            fmt::format("the damage [{}, {}] rolls nothing: the lower bound must lie below the "
-                        "upper, which is never rolled",
+            fmt::format("the damage [{}, {}] is the wrong way round: the lower bound may not lie above the upper",
                         Value.x, Value.y));
     }
 }
