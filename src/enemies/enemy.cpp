@@ -11,6 +11,7 @@
 #include "data/settings/general_settings.hpp"
 #include "data/skill_effects/hit_effects.hpp"
 #include "enemies/hit_feedback.hpp"
+#include "enemies/parts/shield.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/base/time.hpp"
@@ -65,6 +66,7 @@ void Enemy::Setup(EnemyData& data) {
 
 void Enemy::TakeDamage(Damage& damage, bool showVFX, bool applyHitEffects) {
     if (IsDead() || !enemyData) return;
+    if (shield && shield->Blocks(damage)) return shield->Block(damage);
     ApplyHit(damage, showVFX, applyHitEffects);
     // Hits that a task builds come from no hit box, so they have no side to push from.
     if (!showVFX || enemyData->knockback == Knockback::Disable || !collider2d || !damage.HitBoxSender) return;

@@ -74,6 +74,7 @@ void Application::StartUp() {
     Devices::Open();
     Preferences::Open(options.dataFolder + "/preferences.json");
     Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");
+    if (options.checkContent) options.checkContent();
     Audio::Open(options.headless ? Audio::Output::None : Audio::Output::Device);
 
     const std::string first = options.firstScene.value_or(Scenes::NameOf(0));

@@ -25,6 +25,7 @@
 #include "world/analytics/analytics_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
+#include "world/scene_objects/interactables.hpp"
 
 namespace Morvaine {
 
@@ -67,6 +68,7 @@ void PlayerStatus::Init(PlayerController& owner) {
     PlayerReference::OnGiveXP.Subscribe(&owner, [this](int xp) { AddXP(xp); });
     PlayerReference::OnLevelUp.Subscribe(&owner, [this] { OnLevelUP(); });
     PlayerReference::OnDrainMana.Subscribe(&owner, [this](float amount) { ConsumeMP(amount); });
+    SceneObjects::SavePoint::OnRestSave.Subscribe(&owner, [this] { RecoveryAllPoints(); });
     inputs = std::make_unique<DebugInputs>(true);
     inputs->OnGodModeDown.Subscribe(&owner, [this] { OnSwitchGodMode(); });
     inputs->OnLevelUpDown.Subscribe(&owner, [this] { OnLevelUpDebug(); });
@@ -76,9 +78,9 @@ void PlayerStatus::Destroy() {
     if (inputs) inputs->Dispose();
     EndAllEffects();
     PlayerReference::Reset();
-    for (EventBase* event :
-         std::initializer_list<EventBase*>{&PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP,
-                                           &PlayerReference::OnLevelUp, &PlayerReference::OnDrainMana}) {
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP, &PlayerReference::OnLevelUp,
+             &PlayerReference::OnDrainMana, &SceneObjects::SavePoint::OnRestSave}) {
         event->UnsubscribeAll(controller);
     }
 }
@@ -514,6 +516,7 @@ int PlayerStatus::ApplyDamage(Damage& damage) {
         loss = RoundHalfToEven(static_cast<double>(Settings().handBlockDamageTaken * static_cast<float>(loss) / 100.f));
     }
     if (loss <= 0) loss = 1;
+    if (damage.Lethal) loss = std::max(loss, CurrentHP());
     SetCurrentHP(TruncateToInt(static_cast<double>(CurrentHP()) - loss));
     if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
         if (popupPoint) references->PlayerDamagePopup(popupPoint->Position(), loss, damage.DamageType);
