@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(Combat, ADamageRangeTheWrongWayRoundIsRefusedWhereItIsWritten) {
-    for (const char* range : {"[6, 3]", "[1, -1]"}) {
+    for (const char* range : {"[6, 3]", "[0, -2147483648]"}) {
         AddContent("items/bad_arrows.json", fmt::format(R"({{"type": "ArrowItemData", "assets": {{
             "blunt": {{"damage": {{"Value": {}}}}}}}}})",
                                                         range));

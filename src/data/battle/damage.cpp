@@ -11,11 +11,10 @@ REGISTER(DamageData);
 
 void DamageData::Read(const Reader& reader) {
     reader.ReadFields(*this);
-    // A range of one number, [7, 7], always rolls that number.
+    // Equal bounds are a damage that never varies.
     if (reader.Has("Value") && Value.x > Value.y) {
         reader["Value"].Fail(
-            fmt::format("the damage [{}, {}] is the wrong way round: the lower bound may not lie above the upper",
-                        Value.x, Value.y));
+            fmt::format("the damage [{}, {}] is the wrong way round: the lower bound comes first", Value.x, Value.y));
     }
 }
 
