@@ -11,6 +11,7 @@
 #include "data/settings/general_settings.hpp"
 #include "data/skill_effects/hit_effects.hpp"
 #include "enemies/hit_feedback.hpp"
+#include "enemies/parts/shield.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/base/time.hpp"
@@ -65,6 +66,7 @@ void Enemy::Setup(EnemyData& data) {
 
 void Enemy::TakeDamage(Damage& damage, bool showVFX, bool applyHitEffects) {
     if (IsDead() || !enemyData) return;
+    if (shield && shield->Blocks(damage)) return shield->Block(damage);
     ApplyHit(damage, showVFX, applyHitEffects);
     // Hits that a task builds come from no hit box, so they have no side to push from.
     if (!showVFX || enemyData->knockback == Knockback::Disable || !collider2d || !damage.HitBoxSender) return;
@@ -92,7 +94,7 @@ void Enemy::ApplyHit(Damage& damage, bool useVfx, bool applyHitEffects) {
         if (useVfx) SpawnDamageVisualEffects(damage, effectPoint->Position());
     }
 
-    currentHealth -= damage.Value;
+    currentHealth = TruncateToInt(static_cast<double>(currentHealth) - damage.Value);
     // Telling the sender may bring another hit back here, or even heal: read the health afresh below.
     const DamageInfo info(damage, this);
     OnTakeDamage(info);
@@ -195,11 +197,11 @@ void Enemy::AddHP(int value) {
     // A steal orb that arrives after the death must not bring the enemy back.
     if (IsDead()) return;
     int shown = value;
-    if (currentHealth + value > maxHealth) {
-        shown = maxHealth - currentHealth;
+    if (int64_t{currentHealth} + value > maxHealth) {
+        shown = TruncateToInt(static_cast<double>(maxHealth) - currentHealth);
         currentHealth = maxHealth;
     } else {
-        currentHealth += value;
+        currentHealth = TruncateToInt(static_cast<double>(currentHealth) + value);
     }
     if (popupPoint) HitFeedback::HealPopup(popupPoint->Position(), shown);
     OnUpdateHeathPercentage(HealthPercentage());

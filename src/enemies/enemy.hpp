@@ -14,6 +14,7 @@ class SpriteRenderer;
 namespace Morvaine {
 
 class AnimationVFX;
+class EnemyShield;
 class ParticleVFX;
 namespace UI::Gameplay {
 class ImmunityBar;
@@ -43,6 +44,8 @@ public:
     /// Beside the own bar; needed unless the record uses the boss bar.
     Ref<UI::Gameplay::ImmunityBar> immunityBar;
     SoundReference deathSoundReference;
+    /// Turns the blows that it blocks before they do any harm.
+    Ref<EnemyShield> shield;
 
     /// Current over maximum health, after each hit or heal. Disabling drops every handler.
     Event<float> OnUpdateHeathPercentage;
@@ -82,7 +85,7 @@ public:
     void OnDestroyed() override;
 
     FIELDS(Enemy, Component, cutEffect, hitParticle, sparksParticle, knockbackStopLayer, spriteRenderer, collider2d,
-           popupPoint, effectPoint, bodyHitBoxes, healthBar, immunityBar, deathSoundReference)
+           popupPoint, effectPoint, bodyHitBoxes, healthBar, immunityBar, deathSoundReference, shield)
 
 private:
     void FixedUpdate() override;

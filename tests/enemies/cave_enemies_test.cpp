@@ -1,68 +1,14 @@
-#include "data/data_test.hpp"
-#include "data/enemies/areas_settings.hpp"
 #include "data/enemies/cave_settings.hpp"
-#include "enemies/enemy.hpp"
-#include "engine/animation/animator.hpp"
-#include "engine/host/preferences.hpp"
+#include "enemies/area_enemies.hpp"
 
 namespace Morvaine {
 
 namespace {
 
-/// Where the hero would be: a hurt box on the hero's layer that keeps count.
-struct Dummy : Component, IDamageable {
-    int health = 1000;
-    Ref<Transform> Pivot() const override { return transform; }
-    Ref<Transform> Center() const override { return transform; }
-    int MaxHealth() const override { return 1000; }
-    int CurrentHealth() const override { return health; }
-    void TakeDamage(Damage& damage) override {
-        health -= damage.Value;
-        OnTakeDamage(DamageInfo(damage, this));
-    }
-};
-
-class CaveEnemies : public DataTest {
-protected:
-    CaveEnemies() {
-        Preferences::SetInt("difficulty", 0);
-        PlayerReference::OnGiveXP.Subscribe(this, [this](int xp) { experience.push_back(xp); });
-        Spawn(R"({"layer": "Ground", "BoxCollider": {"size": [40, 1]}})", {.position = Vector2{0, -0.5f}});
-    }
-
-    Ref<Dummy> AddHero(Vector2 at) {
-        const auto hero = Spawn(R"({"name": "Hero", "layer": "PlayerHurt", "Rigidbody": {"bodyType": "Kinematic"},
-            "BoxCollider": {"isTrigger": true, "size": [0.5, 1], "offset": [0, 0.5]}})",
-                                {.position = at});
-        return hero->AddComponent<Dummy>();
-    }
-
-    /// Strikes the enemy from the hero's side with a real hit box, until it dies.
-    void StrikeUntilDead(const Ref<Enemy>& enemy, int blows) {
-        for (int i = 0; i < blows && !enemy->IsDead(); ++i) {
-            const Vector3 at = enemy->transform->Position();
-            const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
-                "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
-                                     {.position = Vector2{at.x - 0.2f, at.y}});
-            DamageData sword;
-            sword.Value = {9, 10};
-            blade->GetComponent<HitBox>()->SetDamage(sword);
-            Frames(3);
-            Destroy(blade.Get());
-            Frames(12);
-        }
-    }
-
-    std::vector<int> experience;
-};
+using CaveEnemies = AreaEnemies;
 
 TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
-    const struct {
-        const char* kind;
-        Vector2 enemyAt, heroAt;
-        std::vector<std::string> attacks;
-        EnemyData* record;
-    } kinds[] = {
+    const Kind kinds[] = {
         {"bat", {0, 2}, {2.5f, 0}, {"Notice", "Dive"}, GameSettings::Areas().cave->bat.Get()},
         {"slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap"}, GameSettings::Areas().cave->slime.Get()},
         {"small_spider", {0, 0}, {2, 0}, {"Rear", "Lunge"}, GameSettings::Areas().cave->smallSpider.Get()},
@@ -82,31 +28,7 @@ TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          {"PawWindup", "Paw", "Crouch", "Jump", "WebWindup", "Spit", "Fall"},
          GameSettings::Areas().cave->shakna.Get()},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        experience.clear();
-        const auto hero = AddHero(kind.heroAt);
-        const auto placed = Instantiate(Catalogue::Load<Template>(std::string("enemies/cave/") + kind.kind).Get(),
-                                        {.position = Vector3(kind.enemyAt)});
-        const auto enemy = placed->GetComponentInChildren<Enemy>();
-        const auto animator = enemy->GetComponent<Animator>();
-        std::set<std::string> played;
-        const bool attacked = RunUntil(
-            [&] {
-                for (const auto& attack : kind.attacks) {
-                    if (animator->CurrentState().IsName(attack)) played.insert(attack);
-                }
-                return hero->health < 1000 && played.size() == kind.attacks.size();
-            },
-            60);
-        EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-        StrikeUntilDead(enemy, 60);
-        EXPECT_TRUE(enemy->IsDead());
-        EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
-        EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
-        Destroy(placed.Get());
-        Destroy(hero->sceneObject);
-    }
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cave/", {std::begin(kinds), std::end(kinds)});
 }
 
 }  // namespace

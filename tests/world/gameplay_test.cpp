@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "core/persistence/local_stream_module.hpp"
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shake/shaker.hpp"
 #include "core/shared/game_event.hpp"
@@ -10,8 +13,12 @@
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
+#include "support/pictures.hpp"
 #include "ui/hud/notifications.hpp"
+#include "ui/menus/save_ui.hpp"
+#include "ui/popups/popup.hpp"
 #include "ui/settings/option_tabs.hpp"
+#include "ui/ui_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
@@ -116,6 +123,41 @@ TEST_F(GameplayScene, ANewGameStartsInTheStartRoomAndEveryDoorSaves) {
     UntilRoom("Room_DevWest");
     EXPECT_LT(Distance(InRoom(), {10.8f, 1}), 0.2f);
     EXPECT_EQ(*GameplayController::Instance->gameSlotData->discoveredSlots, *saved.discoveredSlots);
+}
+
+TEST_F(GameplayScene, ASaveThatFailsIsToldToThePlayerAndPlayGoesOn) {
+    Play(0);
+    // Something in the slot file's place that a save cannot replace, as a full or read-only disk would refuse it.
+    std::filesystem::create_directories(LocalStreamModule::GetPathFromKey("SaveSlot0") + "/in the way");
+    UntilRoom("Room_DevHall");
+    const auto notices = UI::Gameplay::Notifications::Instance;
+    ASSERT_TRUE(notices);
+    EXPECT_TRUE(notices->infoBox->IsActiveSelf());
+    EXPECT_EQ(notices->infoText->GetText(), "The journey could not be saved");
+    SavePicture("not_saved");
+    EXPECT_EQ(Logged("The game could not be saved in slot 0"), 1);
+    EXPECT_TRUE(PlayerReference::InputActive());
+
+    // At a resting stone too: the slot, which cannot be read, is written over only once the player says so, and the
+    // save that fails is told.
+    notices->infoText->SetText("");
+    UI::SaveUI& slots = UI::UIManager::SaveUI();
+    slots.OpenSave(nullptr);
+    RunFor(0.5);
+    slots.RequestSubmit();
+    RunFor(0.5);
+    ASSERT_TRUE(UI::UIManager::BigPopup().IsOpen());
+    UI::UIManager::BigPopup().OnConfirm();
+    RunFor(1);
+    EXPECT_EQ(Logged("Slot 1 could not be saved"), 1);
+    EXPECT_EQ(notices->infoText->GetText(), "The journey could not be saved");
+    slots.CloseSaveUI();
+    RunFor(0.5);
+
+    std::filesystem::remove_all(LocalStreamModule::GetPathFromKey("SaveSlot0"));
+    Walk(-4, "Room_DevWest");
+    EXPECT_EQ(Saved(0).roomAddress, "Room_DevWest");
+    EXPECT_EQ(Logged("could not be saved"), 2);
 }
 
 TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {

@@ -68,7 +68,9 @@ protected:
 };
 
 TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
-    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}};  // from an older world
+    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}, {std::nanf(""), 1}};  // from an older world
+    // However many times a file repeats a slot, it counts once, and the list is read at once.
+    discovered->insert(discovered->end(), 200000, Vector2{-1, 1});
     Begin();
     Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
     ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
@@ -114,7 +116,7 @@ TEST_F(Levels, TravelEndsAtTheSavePointAndAResumeAtTheNearestDoor) {
 
 TEST_F(Levels, SecondEmptyUnknownAndBrokenLoadsLeaveTheGameRunning) {
     AddContent("rooms/Room_Broken.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
         "layers": [{"objects": [{"name": "Ghost", "type": "world/objects/pot", "x": 1, "y": 1,
             "properties": [{"name": "BoxCollider.size", "value": "wide"}]}]}]})");
     Begin();
@@ -144,9 +146,9 @@ TEST_F(Levels, AWorldWithABadRoomIsRefusedWithTheFileAndThePlace) {
     const struct {
         std::string map, fault;
     } cases[] = {
-        {room(90, R"({"name": "Ghost", "type": "no/such/template", "point": true, "x": 5, "y": 7})"),
+        {room(300, R"({"name": "Ghost", "type": "no/such/template", "point": true, "x": 5, "y": 7})"),
          R"(rooms/Room_Bad.tmj: Ghost: there is no template "no/such/template")"},
-        {room(90, leftDoor), "rooms/Room_Bad.tmj: the Left door at (1, 1) opens onto the empty slot (89, 1)"},
+        {room(300, leftDoor), "rooms/Room_Bad.tmj: the Left door at (1, 1) opens onto the empty slot (299, 1)"},
         // On the developers' hall.
         {room(-1, R"({"name": "Lamp", "type": "world/objects/crystal", "point": true, "x": 5, "y": 7})"),
          "both cover the slot (-1, 1)"},
@@ -192,7 +194,8 @@ std::vector<std::string> FaultsOf(const std::string& address) {
     for (const Ref<DoorMap>& door : live->GetAllDoors()) {
         checkFooting(*door->spawnPoint);
         const MapSlot* beyond = map.FindOccupied(map.FindRoom(address).RoomIndex.Moved(door->Offset));
-        if (!beyond || !(door->ignoreDoor || beyond->HasDoorAt(Reverse(door->doorDirection)))) {
+        // A door kept off the map may lead where no room stands yet.
+        if (!door->ignoreDoor && !(beyond && beyond->HasDoorAt(Reverse(door->doorDirection)))) {
             fault(door->Name() + " has no door facing it");
         }
     }
@@ -251,7 +254,7 @@ TEST_F(Levels, EveryRoomIsSafeToEnter) {
 
 TEST_F(Levels, ABrokenRoomIsNamedWithEachFault) {
     AddContent("rooms/Room_Careless.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
         "layers": [{"objects": [
           {"name": "Floor", "type": "Terrain", "x": 0, "y": 7, "width": 12, "height": 1},
           {"name": "Stone", "type": "world/objects/save_point", "x": 3, "y": 7},

@@ -198,18 +198,17 @@ r.thing("cave/stalactite_front", "Stalactite", 7, 7.8)
 r.thing("cave/crystal", "Crystal 1", 3.5, 2)
 r.thing("cave/crystal", "Crystal 2", 20.5, 2)
 
-# Cave 13: quiet, behind the nest. The road ends here for now.
+# Cave 13: quiet, behind the nest; daylight and the Forest beyond its east mouth.
 r = room(13, 24, 1, (1, 1), "cave/room_13", "chapters/cave/quiet_room")
 r.ground("Floor", [(-2, 2), (14, 2), (14, -2), (-2, -2)])
 r.ground("Roof", [(-2, 8.5), (-2, 6.6), (6, 7.2), (14, 6.6), (14, 8.5)])
-r.box("East wall", 11.6, -2, 14, 8.5)
 r.door("Left", 1.2, 2)
+r.door("Right", 10.8, 2)
 r.slot("End", 8, 2)
 r.thing("cave/crystal", "Crystal 1", 7, 2)
 r.thing("cave/crystal", "Crystal 2", 9.4, 2)
 r.thing("cave/crystal_small", "Crystal 3", 5.5, 2)
 r.thing("cave/shaft", "Shaft", 8, 6.9)
-r.thing("chapters/cave/road_end", "Road end", 8.3, 2)
 r.thing("enemies/cave/rat", "Rat", 4, 2)
 r.thing("enemies/cave/frog", "Frog", 10.2, 2)
 
