@@ -423,7 +423,7 @@ r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 22.8, DOOR_Y)
 if made(r, "forest/golem_hall"):
     r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
-foe(r, "golem", "Golem", 16, 1.5)
+foe(r, "golem", "Golem", 14.5, 1.5)
 props(r, ("tree", 3, 1.5), ("tree", 21, 1.5), ("shaft", 12, 7.8))
 
 # Forest 31: the eastern edge, quiet once the Golem falls; the road goes on to the City.
