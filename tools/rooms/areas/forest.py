@@ -324,14 +324,14 @@ r.box("East wall", 11.6, -2, 14, top - 0.3)
 props(r, ("vines", 10, 16), ("tree", 9, 1), ("shaft", 5, 16))
 
 # Terrakan: the old stone shrine above the forest; a flame totem keeps it.
-t = room("Terrakan", 33, 6, (1, 1), "forest/terrakan", "forest/terrakan_room", game_area="Terrakan")
+t = room("Terrakan", 33, 6, (1, 1), "forest/terrakan", "forest/terrakan_room", game_area="Terrakan", terrain="forest/stone_terrain")
 land(t, "Floor", [(0, 1), (12, 1)], [way_down(t, 0, 1)])
 west_wall(t)
 east_wall(t)
 t.ledge("Altar step", 7, 10, 2.4)
 foe(t, "flame_totem", "Flame totem", 10.6, 1)
 t.thing("world/objects/chest", "Shrine chest", 8.5, 2.4, **{"Chest.chestData": "forest/chests/terrakan"})
-props(t, ("shaft", 8.5, 8), ("mushroom", 5.5, 1))
+props(t, ("ruin", 6, 1), ("ruin", 1.6, 1), ("shaft", 8.5, 8), ("mushroom", 5.5, 1))
 
 # Forest 21: the crown walk, a thorn wasp over its hollows.
 r = room(21, 34, 5, (2, 1), "forest/room_21")
