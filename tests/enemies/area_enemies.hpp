@@ -9,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include <set>
+#include <span>
 
 namespace Morvaine {
 
@@ -69,10 +70,11 @@ protected:
         EnemyData* record;
     };
 
-    /// Places each kind of the folder by the hero: it must play every attack and hurt the hero, then fall to the
-    /// blade, leave its root inactive and pay its experience once.
-    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, const std::vector<Kind>& kinds) {
-        for (const auto& kind : kinds) {
+    /// Each kind of the folder, in turn, by the hero: it must play every one of its attacks and hurt the hero, die
+    /// under blows of `damage`, leave its root inactive and pay its experience once.
+    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, const std::vector<Kind>& kinds,
+                                                      int damage = 10) {
+        for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.kind);
             experience.clear();
             const auto hero = AddHero(kind.heroAt);
@@ -91,9 +93,11 @@ protected:
                 60);
             EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
                                   << hero->health;
-            StrikeUntilDead(enemy, 60);
+            // A shield turns a blow from the front: strike its bearer from behind.
+            StrikeUntilDead(enemy, std::max(200, kind.record->MaxHealth() / 8), {damage - 1, damage},
+                            enemy->shield ? 1.f : -1.f);
             EXPECT_TRUE(enemy->IsDead());
-            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 8)) << "the kill step follows";
+            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 12)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
             Destroy(placed.Get());
             Destroy(hero->sceneObject);

@@ -14,6 +14,12 @@ TEST_F(CityEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     const auto& city = *GameSettings::Areas().city;
     const Kind kinds[] = {
         {"gargoyle", {0, 0}, {3, 0}, {"Notice", "Fly"}, city.gargoyle.Get()},
+        {"thief", {0, 0}, {4, 0}, {"Notice", "ThrowWindup", "Throw"}, city.thief.Get()},
+        {"scarecrow", {0, 0}, {3.5f, 0}, {"Notice", "Summon"}, city.scarecrow.Get()},
+        {"shield_man", {0, 0}, {3, 0}, {"Notice", "FireWindup", "Fire"}, city.shieldMan.Get()},
+        {"big_mouth", {0, 0}, {1, 0}, {"Windup", "Bite"}, city.bigMouth.Get()},
+        {"bandit", {0, 0}, {3, 0}, {"Notice", "DashWindup", "Dash"}, city.bandit.Get()},
+        {"ninja", {0, 0}, {4, 0}, {"Notice", "Windup", "Slash"}, city.ninja.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/city/", {std::begin(kinds), std::end(kinds)});
 }
@@ -37,6 +43,27 @@ TEST_F(CityEnemies, AGargoyleReadsTheRecordOfItsType) {
         EXPECT_EQ(enemy->enemyData.Get(), c.record);
         Destroy(placed.Get());
     }
+}
+
+TEST_F(CityEnemies, AWardensShieldTurnsBlowsFromTheFrontButNotFromBehindNorWhileLowered) {
+    const auto placed = Instantiate(Catalogue::Load<Template>("enemies/city/shield_man").Get());
+    const auto enemy = placed->GetComponentInChildren<Enemy>();
+    Frames(2);
+    // It faces right as placed, so a blow from the right meets the shield.
+    const struct {
+        float side;
+        bool lowered;
+        bool hurts;
+    } cases[] = {{1, false, false}, {-1, false, true}, {1, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "from " << c.side << (c.lowered ? ", lowered" : ""));
+        enemy->shield->sceneObject->SetActive(!c.lowered);
+        const int before = enemy->currentHealth, blocked = enemy->shield->blocked;
+        Strike(enemy, c.side);
+        EXPECT_EQ(enemy->currentHealth < before, c.hurts);
+        EXPECT_EQ(enemy->shield->blocked > blocked, !c.hurts);
+    }
+    Destroy(placed.Get());
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void CheckAlive(const std::string& goal) {
 /// The hero has less than a third of its health left.
 bool Hurt() {
     const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
-    return hero && hero->CurrentHP * 3 < hero->MaxHP();
+    return hero && int64_t{hero->CurrentHP} * 3 < hero->MaxHP();
 }
 
 /// Holds one way at a time, and lets go at the end.

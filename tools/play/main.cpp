@@ -6,6 +6,7 @@
 #include "engine/base/log.hpp"
 #include "engine/host/command_line.hpp"
 #include "playthrough.hpp"
+#include "world/map/map_settings.hpp"
 
 namespace {
 
@@ -54,6 +55,7 @@ int Run(int argc, char** argv) {
         options.dataFolder = scratch.path;
     }
     options.contentFolders.insert(options.contentFolders.end(), extraContent.begin(), extraContent.end());
+    options.checkContent = &MapSettings::CheckWorld;
 
     Play::Playthrough(options, pictureFolder).Run(script);
     return 0;

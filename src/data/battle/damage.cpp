@@ -1,11 +1,23 @@
 #include "data/battle/damage.hpp"
 
+#include <fmt/core.h>
+
 #include "core/utils/vector_utils.hpp"
 
 namespace Morvaine {
 
 // Graphs hold damage by value: an enemy's start-up task hands its attacks' damage to the tasks that deal it.
 REGISTER(DamageData);
+
+void DamageData::Read(const Reader& reader) {
+    reader.ReadFields(*this);
+    if (reader.Has("Value") && Value.x >= Value.y) {
+        reader["Value"].Fail(
+            fmt::format("the damage [{}, {}] rolls nothing: the lower bound must lie below the "
+                        "upper, which is never rolled",
+                        Value.x, Value.y));
+    }
+}
 
 Damage::Damage(const DamageData& data) : Damage(data, nullptr, VectorExtensions::RandomRange(data.Value), false) {}
 

@@ -1,4 +1,6 @@
 """The Cave's rooms: units, y up, origin at each room's bottom left."""
+import math
+
 from rooms import Area
 
 cave = Area("Cave", terrain="cave/terrain", ledge="cave/ledge", backdrop="cave/backdrop",
@@ -47,7 +49,7 @@ r.ledge("Climb 1", 1.4, 3.6, 2.7)
 r.ledge("Climb 2", 2.4, 4.6, 4.0)
 r.ledge("Climb 3", 1.4, 3.6, 5.3)
 r.ledge("Climb 4", 1.9, 4.1, 6.6)
-r.door("Up", 3, 6.6)
+r.door("Up", 3, 1.4)
 r.door("Left", 1.2, 1.4)
 r.door("Right", 22.8, 1.4)
 r.slot("Rest", 18, 1.4, "SavePoint")
@@ -237,19 +239,20 @@ def roof(r, y, holes=(), name="Roof", sway=0.5):
 
 
 def climb(r, x, y, top=6.8, name="Climb"):
-    """Ledges every 1.3 up from a floor at `y` to `top`, swaying left and right about `x`."""
-    n, h = 1, y + 1.3
-    while h < top - 0.2:
-        dx = -0.5 if n % 2 else 0.5
-        r.ledge("%s %d" % (name, n), x + dx - 1.1, x + dx + 1.1, round(h, 2))
-        n, h = n + 1, h + 1.3
-    r.ledge("%s %d" % (name, n), x - 1.1, x + 1.1, top)
+    """Ledges in even steps of at most 1.3 up from a floor at `y` to `top`, swaying left and right about `x`."""
+    steps = math.ceil((top - y) / 1.3)
+    for n in range(1, steps + 1):
+        dx = 0 if n == steps else (-0.5 if n % 2 else 0.5)
+        r.ledge("%s %d" % (name, n), x + dx - 1.1, x + dx + 1.1, round(y + (top - y) * n / steps, 2))
     return top
 
 
 def up_door(r, x, y, top=6.8):
-    """A climb to an Up door at `x`: the roof above must leave a hole from x - 1.4 to x + 1.4."""
-    r.door("Up", x, climb(r, x, y, top))
+    """A climb to an Up door at `x`: the roof above must leave a hole from x - 1.4 to x + 1.4. One who comes down
+    the hole from above lands at its foot, on the floor at `y`, rather than on the top ledge, from which a step
+    aside would be a jump back up through the hole."""
+    climb(r, x, y, top)
+    r.door("Up", x, y)
 
 
 def down_door(r, x, y):
@@ -285,9 +288,8 @@ r.ground("Mound", [(8, 1.2), (9, 1.9), (13, 1.9), (14, 1.2)])
 roof(r, 6.6, sway=0.7)
 r.door("Left", 1.2, 1.2)
 r.door("Right", 22.8, 1.2)
-r.thing("enemies/cave/bat", "Bat 1", 6, 4.6)
-r.thing("enemies/cave/bat", "Bat 2", 11, 5)
-r.thing("enemies/cave/bat", "Bat 3", 16, 4.4)
+r.thing("enemies/cave/bat", "Bat 1", 6, 4.2)
+r.thing("enemies/cave/bat", "Bat 2", 15, 4.2)
 r.thing("cave/stalactite", "Stalactite 1", 5, 6.6)
 r.thing("cave/stalactite", "Stalactite 2", 17.5, 6.8)
 r.thing("cave/crystal", "Crystal", 11, 1.9)
@@ -557,16 +559,16 @@ r.ledge("Gallery 3", 13, 17, 5.6)
 r.ledge("Gallery 4", 17.5, 21, 4.2)
 r.door("Left", 1.2, 1.4)
 r.door("Right", 22.8, 1.4)
-r.thing("enemies/cave/deep_one", "Deep one", 10.5, 4.2)
+r.thing("enemies/cave/deep_one", "Deep one", 9, 1.4)
 r.thing("enemies/cave/spider", "Spider", 17, 1.4)
 r.thing("world/objects/orb", "Health orb", 15, 5.6, **{"Orb.item": "items/orbs/health_orb"})
 r.thing("cave/crystal_small", "Crystal", 6, 2.8)
 
 # Cave 36: the serpent's drain, a second sump, and the long way on.
 r = room(36, 24, -2, (2, 1), "cave/room_36")
-r.ground("West bank", [(-2, 2), (6.4, 2), (6.7, 0.6), (6.7, -2), (-2, -2)])
+r.ground("West bank", [(-2, 2), (6.4, 2), (6.7, 0.6), (8.4, 0.6), (8.8, 0.1), (8.8, -2), (-2, -2)])
 r.ground("Sump bed", [(6.6, -1), (17.4, -1), (17.4, -2), (6.6, -2)])
-r.ground("East bank", [(17.3, 0.6), (17.6, 2), (26, 2), (26, -2), (17.3, -2)])
+r.ground("East bank", [(15.2, -2), (15.2, 0.1), (15.6, 0.6), (17.3, 0.6), (17.6, 2), (26, 2), (26, -2)])
 roof(r, 7.2)
 r.door("Left", 1.2, 2)
 r.door("Right", 22.8, 2)
