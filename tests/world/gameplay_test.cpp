@@ -17,8 +17,8 @@
 #include "ui/hud/notifications.hpp"
 #include "ui/menus/save_ui.hpp"
 #include "ui/popups/popup.hpp"
-#include "ui/ui_manager.hpp"
 #include "ui/settings/option_tabs.hpp"
+#include "ui/ui_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
@@ -158,6 +158,8 @@ TEST_F(GameplayScene, ASaveThatFailsIsToldToThePlayerAndPlayGoesOn) {
     Walk(-4, "Room_DevWest");
     EXPECT_EQ(Saved(0).roomAddress, "Room_DevWest");
     EXPECT_EQ(Logged("could not be saved"), 2);
+}
+
 TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
     // A room of the forest beside the developers' east room, reached by travel.
     AddContent("rooms/Room_Glade.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
