@@ -175,7 +175,8 @@ FIGHTS = {
 
 # The bosses whose rooms close behind the hero until they fall: their titles.
 BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
-          "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated")}
+          "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
+          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated")}
 
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
