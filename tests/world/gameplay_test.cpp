@@ -158,6 +158,8 @@ TEST_F(GameplayScene, ASaveThatFailsIsToldToThePlayerAndPlayGoesOn) {
     Walk(-4, "Room_DevWest");
     EXPECT_EQ(Saved(0).roomAddress, "Room_DevWest");
     EXPECT_EQ(Logged("could not be saved"), 2);
+}
+
 TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
     // A room of the forest beside the developers' east room, reached by travel.
     AddContent("rooms/Room_Glade.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
