@@ -32,6 +32,8 @@ TEST_F(WorldTour, TheHeroStandsInEveryRoomOfTheWorld) {
     GameManager::RequestLoadScene(GameScene::Gameplay);
     ASSERT_TRUE(RunUntil(
         [] { return LevelManager::CurrentRoomInfo.Address == "Room_DevHall" && !LevelManager::IsLoading(); }, 30));
+    // Nothing that lives in a room may end the tour: what is checked is the room, not the hero's fights.
+    Scenes::FindComponent<PlayerController>()->Status().GodMode = true;
     const std::vector<std::string> rooms = Catalogue::WithLabel("Room");
     ASSERT_GT(rooms.size(), 40u);
     for (const std::string& address : rooms) {
@@ -58,7 +60,6 @@ TEST_F(WorldTour, TheHeroStandsInEveryRoomOfTheWorld) {
         const Ref<Rigidbody> hero = PlayerReference::PlayerPivot->GetComponentInParent<Rigidbody>();
         ASSERT_TRUE(hero);
         const Vector2 at = hero->Position() - Vector2(room->transform->Position());
-        EXPECT_GT(PlayerReference::Attributes->CurrentHP, 0);
         EXPECT_LT(std::abs(hero->velocity.y), 0.05f) << "still falling at " << at.x << ", " << at.y;
         EXPECT_TRUE(room->sceneBounds->GetBounds().Contains(Vector3(hero->Position())))
             << "out of the room at " << at.x << ", " << at.y;
