@@ -204,6 +204,12 @@ TEST_F(Persistence, UndecodableFilesAreReportedAndKeptAside) {
     EXPECT_EQ(Logged("corrupted"), reports);
 }
 
+TEST_F(Persistence, AFileFarLargerThanAnySaveIsRefusedAndLeftAsItIs) {
+    Files::WriteSafely(SlotFile(), std::string(LocalStreamModule::LargestFile + 2, ' '));
+    EXPECT_THROW(Saves::LoadDataFromSlot("a", 0, 7), FileError);
+    EXPECT_EQ(std::filesystem::file_size(SlotFile()), LocalStreamModule::LargestFile + 2);
+}
+
 TEST_F(Persistence, ARecordOfATypeThisGameDoesNotKnowCostsThatRecordAlone) {
     WriteSlot(R"({"gold": 5, "later": {"$type": "Morvaine.Later.Mount, Morvaine.Later", "speed": 3},
                   "Achievement/Ritual": {"$type": "Morvaine.Graphs.Rituals.RitualAchievement, Morvaine.Persistence",

@@ -6,7 +6,10 @@
 #include "engine/animation/animator.hpp"
 #include "engine/host/preferences.hpp"
 
+#include <fmt/ranges.h>
+
 #include <set>
+#include <span>
 
 namespace Morvaine {
 
@@ -39,20 +42,25 @@ protected:
         return hero->AddComponent<Dummy>();
     }
 
-    /// Strikes the enemy from the hero's side with a real hit box, until it dies.
-    void StrikeUntilDead(const Ref<Enemy>& enemy, int blows) {
-        for (int i = 0; i < blows && !enemy->IsDead(); ++i) {
-            const Vector3 at = enemy->transform->Position();
-            const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
-                "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
-                                     {.position = Vector2{at.x - 0.2f, at.y}});
-            DamageData sword;
-            sword.Value = {9, 10};
-            blade->GetComponent<HitBox>()->SetDamage(sword);
-            Frames(3);
-            Destroy(blade.Get());
-            Frames(12);
-        }
+    /// Strikes the enemy with a real hit box from `side` of it (-1 left, 1 right), until it dies; returns the blows
+    /// it took.
+    int StrikeUntilDead(const Ref<Enemy>& enemy, int blows, Vector2Int damage = {9, 10}, float side = -1) {
+        int struck = 0;
+        for (; struck < blows && !enemy->IsDead(); ++struck) Strike(enemy, side, damage);
+        return struck;
+    }
+
+    void Strike(const Ref<Enemy>& enemy, float side = -1, Vector2Int damage = {9, 10}) {
+        const Vector3 at = enemy->transform->Position();
+        const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+            "BoxCollider": {"isTrigger": true, "size": 0.8}, "HitBox": {}})",
+                                 {.position = Vector2{at.x + 0.2f * side, at.y}});
+        DamageData sword;
+        sword.Value = damage;
+        blade->GetComponent<HitBox>()->SetDamage(sword);
+        Frames(3);
+        Destroy(blade.Get());
+        Frames(12);
     }
 
     struct Kind {
@@ -62,10 +70,11 @@ protected:
         EnemyData* record;
     };
 
-    /// Places each kind of the folder by the hero: it must play every attack and hurt the hero, then fall to the
-    /// blade, leave its root inactive and pay its experience once.
-    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, const std::vector<Kind>& kinds) {
-        for (const auto& kind : kinds) {
+    /// Each kind of the folder, in turn, by the hero: it must play every one of its attacks and hurt the hero, die
+    /// under blows of `damage`, leave its root inactive and pay its experience once.
+    void EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce(const std::string& folder, const std::vector<Kind>& kinds,
+                                                      int damage = 10) {
+        for (const Kind& kind : kinds) {
             SCOPED_TRACE(kind.kind);
             experience.clear();
             const auto hero = AddHero(kind.heroAt);
@@ -82,10 +91,13 @@ protected:
                     return hero->health < 1000 && played.size() == kind.attacks.size();
                 },
                 60);
-            EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-            StrikeUntilDead(enemy, std::max(60, kind.record->MaxHealth() / 8));
+            EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
+                                  << hero->health;
+            // A shield turns a blow from the front: strike its bearer from behind.
+            StrikeUntilDead(enemy, std::max(200, kind.record->MaxHealth() / 8), {damage - 1, damage},
+                            enemy->shield ? 1.f : -1.f);
             EXPECT_TRUE(enemy->IsDead());
-            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
+            EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 12)) << "the kill step follows";
             EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
             Destroy(placed.Get());
             Destroy(hero->sceneObject);

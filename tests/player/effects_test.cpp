@@ -1,3 +1,5 @@
+#include "core/achievements/achievement_data.hpp"
+#include "core/persistence/persistence_manager.hpp"
 #include "core/shake/shaker.hpp"
 #include "data/battle/skill_effect.hpp"
 #include "data/effects/pooled_effects.hpp"
@@ -105,6 +107,14 @@ TEST_F(HeroEffects, TheHerosViewShakesWhileTheOptionIsOn) {
     Frames();
     EXPECT_FALSE(RunUntil(shaken, 1));
     Shaker::SetActiveShake(true);
+}
+
+TEST_F(HeroEffects, TheJourneysAchievementsCountWhatTheHeroGathers) {
+    const auto gold = Catalogue::Load<IntAchievementData>("achievements/journey/high_gold");
+    hero->Inventory().AddGold(120);
+    hero->Inventory().AddGold(30);
+    EXPECT_EQ(PersistenceManager::Load<int>(gold->Key(), 0), 150);
+    EXPECT_FALSE(gold->IsCompleted());
 }
 
 TEST_F(HeroEffects, AFallenHeroLeavesTheStoneUnusedUntilItRises) {

@@ -60,6 +60,11 @@ TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
 
     const auto screen = Scenes::FindComponent<CharacterCreationScreen>();
     EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 2}));
+    // A diagonal whose sideways part meets the row's end still changes the row.
+    screen->OnMove({-1, -1});
+    EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 1}));
+    screen->OnMove({-0.7f, 0.7f});
+    EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 2}));
     Press("rightArrow");
     Press("downArrow");
     Press("rightArrow");

@@ -12,7 +12,9 @@ namespace Morvaine {
 
 namespace {
 
-std::string ReadText(const std::string& path) { return SaveEncoding::DecodeText(Files::Read(path).value_or("")); }
+std::string ReadText(const std::string& path) {
+    return SaveEncoding::DecodeText(Files::Read(path, LocalStreamModule::LargestFile).value_or(""));
+}
 
 void WriteText(const std::string& path, const std::string& text) {
     Files::WriteSafely(path, SaveEncoding::EncodeText(text));

@@ -27,6 +27,10 @@ public:
 /// One file a key in the data folder. A write replaces the file only once the new one is on disk.
 class LocalStreamModule final : public IPersistenceStreamModule {
 public:
+    /// Bytes. A whole world's journey takes well under a megabyte; a file far past this is no save, and reading it
+    /// would hold the game for as long as it takes.
+    static constexpr size_t LargestFile = 16 << 20;
+
     static std::string GetPathFromKey(const std::string& key);
 
     std::string LoadDataFromKey(const std::string& key) override;

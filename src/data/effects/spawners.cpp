@@ -6,6 +6,8 @@
 namespace Morvaine {
 
 REGISTER(HideEffect);
+// After-image settings, which a graph may keep and hand to a generator.
+REGISTER(TrailData);
 REGISTER(TrailGenerator);
 REGISTER(WaveSpawner);
 REGISTER(LimitedWaveSpawner);

@@ -35,7 +35,8 @@ bool HasFlag(EffectTrigger set, EffectTrigger flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+/// To the nearest, ties to even, and no further than an int reaches.
+int RoundHalfToEven(double value) { return RoundToInt(value); }
 
 }  // namespace
 
@@ -133,7 +134,7 @@ void PlayerStatus::OnDodgeStart() { ConsumeSP(Settings().dodgeCost); }
 
 void PlayerStatus::AddHP(int amount) {
     if (dying) return;
-    SetCurrentHP(std::min(CurrentHP() + amount, Attributes().MaxHP()));
+    SetCurrentHP(std::min(TruncateToInt(static_cast<double>(CurrentHP()) + amount), Attributes().MaxHP()));
 }
 void PlayerStatus::AddMP(int amount) {
     SetCurrentMP(std::min(CurrentMP() + static_cast<float>(amount), static_cast<float>(Attributes().MaxMP())));
@@ -516,7 +517,7 @@ int PlayerStatus::ApplyDamage(Damage& damage) {
     }
     if (loss <= 0) loss = 1;
     if (damage.Lethal) loss = std::max(loss, CurrentHP());
-    SetCurrentHP(CurrentHP() - loss);
+    SetCurrentHP(TruncateToInt(static_cast<double>(CurrentHP()) - loss));
     if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
         if (popupPoint) references->PlayerDamagePopup(popupPoint->Position(), loss, damage.DamageType);
         if (controller->centerPoint) references->AddTickDamageEffect(*controller->centerPoint, damage.DamageType);

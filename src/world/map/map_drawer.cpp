@@ -87,6 +87,10 @@ void MapDrawer::OnCreated() {
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
         rect.SetSize(size);
     }
+    // Centred before they are sized: a size is kept relative to the anchors, and a marker or icon stretched over
+    // its parent would come out as large as the parent less the slot, which is to say not at all.
+    for (RectTransform* rect : {&RectTransform::Of(*playerIndicator), &RectTransform::Of(*iconTemplate)})
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     RectTransform::Of(*playerIndicator).SetSize({slot, slot});
     RectTransform::Of(*iconTemplate).SetSize(Vector2{slot, slot} * Settings().iconsScaleMultiplier);
 
