@@ -2,11 +2,10 @@
 
 Side doors stand on ground at y 1.5 (Forest 02's west door at 2, the Cave's floor). A way up is a stair of ledges to
 a gap in the crowns at x 3 of its slot; the room above has a one-way ledge over a hole at the same x."""
-import math, os, sys
+import math
 
 from rooms import Area
 
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
 
 forest = Area("Forest", terrain="forest/terrain", ledge="forest/ledge", backdrop="forest/backdrop",
               small_base="forest/small_room", large_base="forest/room")
@@ -103,17 +102,8 @@ def way_down(r, slot, floor_y):
     return (x - 1.2, x + 1.2)
 
 
-def made(r, template):
-    """Whether the template is written yet; a room leaves out what is still to come, and says so."""
-    if os.path.exists(os.path.join(CONTENT, template + ".json")):
-        return True
-    print("%s: no %s yet, left out" % (r.address, template), file=sys.stderr)
-    return False
-
-
 def foe(r, kind, name, x, y):
-    if made(r, "enemies/forest/" + kind):
-        r.thing("enemies/forest/" + kind, name, x, y)
+    r.thing("enemies/forest/" + kind, name, x, y)
 
 
 def stone(r, x, y):
@@ -281,8 +271,7 @@ gap = way_up(r, 0, 1)
 crowns(r, 7.6, [gap])
 r.door("Left", 1.2, 1)
 r.door("Right", 22.8, 1)
-if made(r, "forest/wheel"):
-    r.thing("forest/wheel", "Wheel", 15, 1)
+r.thing("forest/wheel", "Wheel", 15, 1)
 props(r, ("tree", 8, 1), ("tree", 21.5, 1), ("shaft", 15, 7.6), ("mushroom", 11, 1), ("mushroom", 19, 1))
 
 # Forest 18: a second hive, west of the clearing; shelves up to the coin nest.
@@ -421,8 +410,7 @@ land(r, "Floor", [(0, 1.5), (24, 1.5)])
 crowns(r, 7.8)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 22.8, DOOR_Y)
-if made(r, "forest/golem_hall"):
-    r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
+r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
 foe(r, "golem", "Golem", 14.5, 1.5)
 props(r, ("tree", 3, 1.5), ("tree", 21, 1.5), ("shaft", 12, 7.8))
 
