@@ -63,7 +63,7 @@ r.thing("city/barrel", "Barrel", 23.6, 1.4)
 r.thing("world/objects/pot", "Pot", 11.6, 1.4)
 
 # City 04: the sluice under the street. Drain maws in the channel; a store behind crumbling brick at the west end.
-r = room(4, 45, 2, (2, 1), "city/room_04")
+r = room(4, 45, 2, (2, 1), "city/room_04", backdrop="city/vault_backdrop")
 r.ground("Channel", [(-2, 1.2), (26, 1.2), (26, -2), (-2, -2)])
 r.ground("Vault", [(-2, 8.5), (-2, 7.4), (14.8, 7.4), (14.8, 8.5)])
 r.ground("Vault east", [(17.4, 8.5), (17.4, 7.4), (26, 7.4), (26, 8.5)])
@@ -79,7 +79,7 @@ r.thing("world/objects/chest", "Store", 1.6, 1.2, **{"Chest.chestData": "city/ch
 r.thing("city/lamp", "Lamp", 18, 1.2)
 
 # City 05: the sewer shaft. Up to the market's cellar; a low way east to the den.
-r = room(5, 47, 1, (1, 2), "city/room_05")
+r = room(5, 47, 1, (1, 2), "city/room_05", backdrop="city/vault_backdrop")
 r.ground("Sump", [(-2, 1.2), (14, 1.2), (14, -2), (-2, -2)])
 r.ground("Shelf", [(-2, 9.2), (2.8, 9.2), (2.8, 8.2), (-2, 8.2)])
 r.ground("Cap", [(-2, 16.5), (-2, 15.2), (4.8, 15.2), (4.8, 16.5)])
@@ -143,7 +143,7 @@ r.thing("city/window", "Window", 13, 2.8)
 r.thing("city/smoke", "Smoke", 6.2, 7.6)
 
 # City 09: the thieves' den, off the sewer shaft: two bandits, a cutpurse and their hoard.
-r = room(9, 48, 1, (2, 1), "city/room_09")
+r = room(9, 48, 1, (2, 1), "city/room_09", backdrop="city/vault_backdrop")
 r.ground("Floor", [(-2, 1.2), (26, 1.2), (26, -2), (-2, -2)])
 r.ground("Vault", [(-2, 8.5), (-2, 6.8), (8, 7.2), (16, 6.9), (26, 7.2), (26, 8.5)])
 r.box("East wall", 23.6, -2, 26, 8.5)
@@ -159,7 +159,7 @@ r.thing("city/barrel", "Barrel", 5, 1.2)
 r.thing("world/objects/hanging_sack", "Purse", 7, 5, **{"with": {"gold": 120}})
 
 # City 10: the tower stair, between the stone and the lift, with a gargoyle in the stairwell.
-r = room(10, 52, 4, (1, 1), "city/room_10")
+r = room(10, 52, 4, (1, 1), "city/room_10", "city/vault_small_room")
 r.ground("Floor", [(-2, 1.2), (4.8, 1.2), (4.8, -2), (-2, -2)])
 r.ground("Floor east", [(7.2, 1.2), (14, 1.2), (14, -2), (7.2, -2)])
 r.ground("Cap", [(-2, 8.5), (-2, 7.9), (1.8, 7.9), (1.8, 8.5)])
@@ -174,7 +174,7 @@ r.thing("enemies/city/gargoyle", "Gargoyle", 9.5, 1.2)
 r.thing("city/window", "Window", 9, 4.6)
 
 # City 11: the foot of the tower, the second stone.
-r = room(11, 52, 3, (1, 1), "city/room_11")
+r = room(11, 52, 3, (1, 1), "city/room_11", "city/vault_small_room")
 r.ground("Floor", [(-2, 1.4), (14, 1.4), (14, -2), (-2, -2)])
 r.ground("Cap", [(-2, 8.5), (-2, 7.9), (4.8, 7.9), (4.8, 8.5)])
 r.ground("Cap east", [(7.2, 8.5), (7.2, 7.9), (14, 7.9), (14, 8.5)])
