@@ -1,6 +1,7 @@
 #include "enemies/boss_arena.hpp"
 
 #include "core/persistence/persistent_state.hpp"
+#include "core/persistence/quest_counter.hpp"
 #include "enemies/enemy.hpp"
 #include "ui/hud/notifications.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
@@ -43,6 +44,7 @@ void BossArena::OnBossKilled() {
         victory->CurrentState = true;
         victory->SaveState();
     }
+    if (quest) quest->Tick();
     ShowTitle(defeatTitle, false);
 }
 

@@ -7,6 +7,7 @@ namespace Morvaine {
 
 class BoolState;
 class Enemy;
+struct QuestCounter;
 
 /// A boss's lair: the way out closes when the hero comes in and opens when the boss is killed, which is remembered
 /// in the slot, so that a beaten boss stays beaten. Its trigger notices the hero's sensor.
@@ -18,6 +19,8 @@ public:
     /// Whether the boss has been beaten; on this object.
     Ref<BoolState> victory;
     LocalizedString title, defeatTitle;
+    /// Ticked at the boss's kill, for whatever the world changes once it has fallen.
+    Ref<QuestCounter> quest;
 
     bool Fighting() const { return fighting; }
 
@@ -25,7 +28,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void OnDisabled() override { killed.Clear(); }
 
-    FIELDS(BossArena, Component, boss, gates, victory, title, defeatTitle)
+    FIELDS(BossArena, Component, boss, gates, victory, title, defeatTitle, quest)
 
 private:
     void Shut(bool shut);

@@ -94,7 +94,7 @@ void Enemy::ApplyHit(Damage& damage, bool useVfx, bool applyHitEffects) {
         if (useVfx) SpawnDamageVisualEffects(damage, effectPoint->Position());
     }
 
-    currentHealth -= damage.Value;
+    currentHealth = TruncateToInt(static_cast<double>(currentHealth) - damage.Value);
     // Telling the sender may bring another hit back here, or even heal: read the health afresh below.
     const DamageInfo info(damage, this);
     OnTakeDamage(info);
@@ -197,11 +197,11 @@ void Enemy::AddHP(int value) {
     // A steal orb that arrives after the death must not bring the enemy back.
     if (IsDead()) return;
     int shown = value;
-    if (currentHealth + value > maxHealth) {
-        shown = maxHealth - currentHealth;
+    if (int64_t{currentHealth} + value > maxHealth) {
+        shown = TruncateToInt(static_cast<double>(maxHealth) - currentHealth);
         currentHealth = maxHealth;
     } else {
-        currentHealth += value;
+        currentHealth = TruncateToInt(static_cast<double>(currentHealth) + value);
     }
     if (popupPoint) HitFeedback::HealPopup(popupPoint->Position(), shown);
     OnUpdateHeathPercentage(HealthPercentage());

@@ -30,7 +30,8 @@ void DamagePopup(Vector3 at, const Damage& damage) {
 }
 
 void HealPopup(Vector3 at, int amount) {
-    if (auto* references = References()) references->DefaultEffectPopup(at, amount, EffectType::HealingHeal);
+    if (auto* references = References())
+        references->DefaultEffectPopup(at, std::to_string(amount), EffectType::HealingHeal);
 }
 
 void Flash(SpriteRenderer& renderer, const Ref<Material>& restore) {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "core/achievements/achievement_data.hpp"
@@ -171,16 +173,16 @@ TEST_F(Persistence, VanishedAssetsAndUnknownMembersCostNothingElse) {
     EXPECT_FALSE(Saves::Contains<Journal>());
 }
 
-TEST_F(Persistence, UndecodableFilesAreReportedAndDeleted) {
+TEST_F(Persistence, UndecodableFilesAreReportedAndKeptAside) {
     using SaveEncoding::EncodeText;
     const std::string journal = R"({"a": {"$type": "Tests.Journal, Tests", )";
     const std::string files[] = {EncodeText(R"({"a": )"),
                                  EncodeText("[]"),
-                                 EncodeText(R"({"a": {"$type": "Trinket"}})"),
                                  EncodeText(R"({"a": {"x": 1, "$type": "Vector2"}})"),
                                  EncodeText(journal + R"("earlier": {"$type": "Vector2"}}})"),
                                  EncodeText(journal + R"("written": "2023-02-29T00:00:00"}})"),
                                  EncodeText(journal + R"("perArea": {"Moon": 1.0}}})"),
+                                 EncodeText(journal + R"("hours": true}})"),
                                  EncodeText(R"({"a": )" + std::string(100000, '[')),
                                  EncodeText("{}") + "x",
                                  std::string("\x00\xD8", 2)};
@@ -189,12 +191,36 @@ TEST_F(Persistence, UndecodableFilesAreReportedAndDeleted) {
         Files::WriteSafely(SlotFile(), bytes);
         EXPECT_EQ(Saves::LoadDataFromSlot("a", 0, 7), 7);
         EXPECT_FALSE(Files::Exists(SlotFile()));
+        const std::string kept =
+            SlotFile() + ".corrupt" + (reports == 0 ? std::string() : fmt::format(".{}", reports + 1));
+        EXPECT_EQ(Files::Read(kept), bytes) << kept;
         EXPECT_EQ(Logged("The Path 'SaveSlot0' was corrupted and is being deleted \nMessage: "), ++reports);
+        EXPECT_EQ(Logged("The Path 'SaveSlot0' is kept as SaveSlot0.morvaine.corrupt"), reports);
     }
+    // The text null holds nothing to keep.
     WriteSlot("null");
     Saves::LoadSlot(0);
-    EXPECT_FALSE(Files::Exists(SlotFile()));
+    EXPECT_FALSE(Files::Exists(SlotFile()) || Files::Exists(SlotFile() + fmt::format(".corrupt.{}", reports + 1)));
     EXPECT_EQ(Logged("corrupted"), reports);
+}
+
+TEST_F(Persistence, AFileFarLargerThanAnySaveIsRefusedAndLeftAsItIs) {
+    Files::WriteSafely(SlotFile(), std::string(LocalStreamModule::LargestFile + 2, ' '));
+    EXPECT_THROW(Saves::LoadDataFromSlot("a", 0, 7), FileError);
+    EXPECT_EQ(std::filesystem::file_size(SlotFile()), LocalStreamModule::LargestFile + 2);
+}
+
+TEST_F(Persistence, ARecordOfATypeThisGameDoesNotKnowCostsThatRecordAlone) {
+    WriteSlot(R"({"gold": 5, "later": {"$type": "Morvaine.Later.Mount, Morvaine.Later", "speed": 3},
+                  "Achievement/Ritual": {"$type": "Morvaine.Graphs.Rituals.RitualAchievement, Morvaine.Persistence",
+                                         "WheelRitualCompleted": true}})");
+    Saves::LoadSlot(0);
+    EXPECT_EQ(Saves::Load("gold", 0), 5);
+    EXPECT_TRUE(Saves::Load(RitualAchievement::Key, RitualAchievement()).WheelRitualCompleted);
+    EXPECT_FALSE(Saves::Contains("later"));
+    EXPECT_EQ(Logged("\"later\" holds a \"Morvaine.Later.Mount, Morvaine.Later\", which this version"), 1);
+    EXPECT_EQ(Logged("corrupted"), 0);
+    EXPECT_TRUE(Files::Exists(SlotFile()));
 }
 
 TEST(SaveEncoding, AByteOrderMarkChoosesTheEncoding) {
@@ -249,6 +275,50 @@ TEST_F(Persistence, GlobalDataIsWrittenAtOnce) {
     Restart();
     EXPECT_EQ(Saves::LoadGlobalFile<Journal>().hours, 4);
     EXPECT_FALSE(Saves::Contains<Journal>());
+}
+
+TEST_F(Persistence, ABadRecordOfTheGlobalFileCostsThatRecordAlone) {
+    const std::string global = LocalStreamModule::GetPathFromKey("Global");
+    const std::string bytes = SaveEncoding::EncodeText(R"({
+  "$type": "Dictionary<String, Object>",
+  "Journal": {"$type": "Tests.Journal, Tests", "hours": true},
+  "Vector2Data": {"$type": "Morvaine.Persistence.Converters.Vector2Data, Morvaine.Persistence", "x": 1.0, "y": 2.0},
+  "RitualAchievement": 5
+})");
+    Files::WriteSafely(global, bytes);
+    EXPECT_EQ(Saves::LoadGlobalFile<Vector2Data>().y, 2);
+    EXPECT_EQ(Saves::LoadGlobalFile(Journal{.hours = 9}).hours, 9);
+    EXPECT_EQ(Logged("The Path 'Global' was corrupted and is being deleted \nMessage: \"Journal\": "), 1);
+    EXPECT_EQ(Files::Read(global + ".corrupt"), bytes);
+    // A record of another kind altogether is found only as it is asked for.
+    EXPECT_FALSE(Saves::LoadGlobalFile<RitualAchievement>().WheelRitualCompleted);
+    EXPECT_EQ(Logged("was corrupted"), 2);
+    EXPECT_TRUE(Files::Exists(global + ".corrupt.2"));
+
+    // What was kept is on disk, without the bad records, before anything else is saved.
+    Restart();
+    EXPECT_EQ(Saves::LoadGlobalFile<Vector2Data>().x, 1);
+    EXPECT_FALSE(Saves::ContainsGlobalFile<Journal>() || Saves::ContainsGlobalFile<RitualAchievement>());
+    EXPECT_EQ(Logged("was corrupted"), 2);
+}
+
+TEST_F(Persistence, WhatStandsInTheGlobalFilesPlaceIsMovedAside) {
+    const std::string global = LocalStreamModule::GetPathFromKey("Global");
+    for (const bool pipe : {false, true}) {
+        if (pipe) {
+            ASSERT_EQ(mkfifo(global.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(global + "/inside");
+        }
+        Restart();
+        EXPECT_EQ(Saves::LoadGlobalFile(Journal{.hours = 2}).hours, 2);
+        Saves::SaveGlobalFile(Journal{.hours = 3});
+        Restart();
+        EXPECT_EQ(Saves::LoadGlobalFile<Journal>().hours, 3);
+        std::filesystem::remove(global);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(global + ".corrupt/inside"));
+    EXPECT_TRUE(std::filesystem::is_fifo(global + ".corrupt.2"));
 }
 
 TEST_F(Persistence, APoseFollowsItsRoomButNeverEntersAnotherRun) {

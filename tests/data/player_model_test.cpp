@@ -1,6 +1,10 @@
+#include <functional>
+
 #include "core/persistence/persistence_manager.hpp"
+#include "core/utils/string_utils.hpp"
 #include "data/data_test.hpp"
 #include "data/settings/general_settings.hpp"
+#include "data/settings/player_settings.hpp"
 #include "data/settings/scene_objects_settings.hpp"
 #include "data/settings/ui_settings.hpp"
 
@@ -195,6 +199,55 @@ TEST_F(PlayerModel, ADamagedSlotIsMadeSafe) {
     EXPECT_EQ(attributes->MaxSP(), 50);
     EXPECT_EQ(slot->playerCharacteristic->hairIndex, 0);
     EXPECT_EQ(slot->timePerArea.At(GameArea::Terrakan), 0);
+}
+
+TEST_F(PlayerModel, NumbersFromAFileAtTheEndsOfTheirRangeStayInsideWhatPlayReaches) {
+    constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    const auto orb = [](PlayerStatusData& status, OrbType type) -> int& {
+        return status.orbs->at(static_cast<size_t>(type));
+    };
+    const std::function<void(PlayerStatusData&)> damaged[] = {
+        [&](PlayerStatusData& status) {
+            status.vitalityPoints = top;
+            orb(status, OrbType::Health) = top;
+        },
+        [](PlayerStatusData& status) { status.strengthPoints = bottom; },
+        [](PlayerStatusData& status) {
+            status.level = 0;
+            status.currentXP = top;
+        },
+        [](PlayerStatusData& status) {
+            status.vitalityPoints = status.strengthPoints = status.dexterityPoints = status.wisdomPoints = top;
+            status.attributePoints = top;
+        },
+        [&](PlayerStatusData& status) {
+            orb(status, OrbType::Health) = -100;
+            status.attributePoints = bottom;
+            status.level = top;
+        },
+    };
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        SCOPED_TRACE(i);
+        PersistenceManager::NewSlot();
+        auto record = std::make_shared<GameSlotData>();
+        damaged[i](*record->playerStatus);
+        record->timePlayed = i % 2 ? std::nanf("") : Infinity;  // 1e39 in a file reads as this
+        record->explorationRate = -Infinity;
+        PersistenceManager::Save(record);
+        PersistenceManager::SaveSlot(1);
+        PersistenceManager::LoadSlot(1);
+        Begin();
+        EXPECT_GT(attributes->MaxHP(), 0);
+        EXPECT_GT(attributes->NextLevelXP, 0);
+        EXPECT_GE(attributes->AttributePoints, 0);
+        EXPECT_GE(attributes->Level, 1);
+        EXPECT_LE(attributes->TotalPoints(BaseAttribute::Strength), GameSettings::Player().status.maxAttributeLevel);
+        EXPECT_GE(attributes->GetAttributeDamage(inventory->CurrentBuild().Weapon->playerPhysicalDamage), 0);
+        EXPECT_GE(inventory->GetPhysicalDamage().x, 0);
+        attributes->AddXP(top);
+        EXPECT_EQ(StringFormaterExtensions::FormatToHours(slot->timePlayed), "0h:00m:00s");
+        EXPECT_EQ(slot->explorationRate, 0);
+    }
 }
 
 }  // namespace Morvaine

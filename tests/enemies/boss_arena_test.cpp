@@ -1,5 +1,6 @@
 #include "enemies/boss_arena.hpp"
 #include "core/persistence/persistent_state.hpp"
+#include "core/persistence/quest_counter.hpp"
 #include "data/data_test.hpp"
 #include "enemies/enemy.hpp"
 
@@ -15,7 +16,7 @@ protected:
             "Boss": {"children": {"Enemy": {"layer": "Enemy", "Rigidbody": {"gravityScale": 0}, "BoxCollider": {},
                                             "Enemy": {}}}},
             "Nest": {"layer": "Sensor", "BoxCollider": {"isTrigger": true, "size": 4}, "BoolState": {},
-                     "BossArena": {"boss": "#Boss/Enemy", "victory": "#", "gates": ["#Gate"]},
+                     "BossArena": {"boss": "#Boss/Enemy", "victory": "#", "gates": ["#Gate"], "quest": "test/beaten"},
                      "children": {"Gate": {"active": false}}}}})");
     }
     void Enter() {
@@ -26,6 +27,7 @@ protected:
 };
 
 TEST_F(BossArenas, TheWayOutClosesForTheFightAndABeatenBossStaysBeaten) {
+    AddContent("test/beaten.json", R"({"type": "QuestCounter"})");
     auto& record = dynamic_cast<EnemyData&>(BuildAsset(R"({"type": "EnemyData", "maxHealth": 10})"));
     const auto lair = AddLair();
     Frames(2);
@@ -40,6 +42,7 @@ TEST_F(BossArenas, TheWayOutClosesForTheFightAndABeatenBossStaysBeaten) {
     enemy->TakeDamage(blow);
     enemy->KillEnemy();
     EXPECT_FALSE(gate->IsActiveSelf()) << "the way opens at the kill";
+    EXPECT_TRUE(Catalogue::Load<QuestCounter>("test/beaten")->QuestIsCompleted()) << "and the world hears of it";
 
     Destroy(lair.Get());
     Frames(1);

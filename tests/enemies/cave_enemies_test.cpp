@@ -1,19 +1,14 @@
 #include "data/enemies/cave_settings.hpp"
-#include "enemies/enemy_kinds.hpp"
+#include "enemies/area_enemies.hpp"
 
 namespace Morvaine {
 
 namespace {
 
-using CaveEnemies = EnemyKinds;
+using CaveEnemies = AreaEnemies;
 
 TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
-    const struct {
-        const char* kind;
-        Vector2 enemyAt, heroAt;
-        std::vector<std::string> attacks;
-        EnemyData* record;
-    } kinds[] = {
+    const Kind kinds[] = {
         {"bat", {0, 2}, {2.5f, 0}, {"Notice", "Dive"}, GameSettings::Areas().cave->bat.Get()},
         {"slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap"}, GameSettings::Areas().cave->slime.Get()},
         {"small_spider", {0, 0}, {2, 0}, {"Rear", "Lunge"}, GameSettings::Areas().cave->smallSpider.Get()},
@@ -33,31 +28,7 @@ TEST_F(CaveEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
          {"PawWindup", "Paw", "Crouch", "Jump", "WebWindup", "Spit", "Fall"},
          GameSettings::Areas().cave->shakna.Get()},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        experience.clear();
-        const auto hero = AddHero(kind.heroAt);
-        const auto placed = Instantiate(Catalogue::Load<Template>(std::string("enemies/cave/") + kind.kind).Get(),
-                                        {.position = Vector3(kind.enemyAt)});
-        const auto enemy = placed->GetComponentInChildren<Enemy>();
-        const auto animator = enemy->GetComponent<Animator>();
-        std::set<std::string> played;
-        const bool attacked = RunUntil(
-            [&] {
-                for (const auto& attack : kind.attacks) {
-                    if (animator->CurrentState().IsName(attack)) played.insert(attack);
-                }
-                return hero->health < 1000 && played.size() == kind.attacks.size();
-            },
-            60);
-        EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-        StrikeUntilDead(enemy, 60);
-        EXPECT_TRUE(enemy->IsDead());
-        EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6)) << "the kill step follows";
-        EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
-        Destroy(placed.Get());
-        Destroy(hero->sceneObject);
-    }
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cave/", {std::begin(kinds), std::end(kinds)});
 }
 
 }  // namespace

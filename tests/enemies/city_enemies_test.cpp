@@ -1,7 +1,7 @@
 #include "data/enemies/cathedral_settings.hpp"
 #include "data/enemies/city_settings.hpp"
 #include "data/player_model/inventory_controller.hpp"
-#include "enemies/enemy_kinds.hpp"
+#include "enemies/area_enemies.hpp"
 #include "enemies/parts/shield.hpp"
 #include "engine/graph/graph.hpp"
 
@@ -9,16 +9,11 @@ namespace Morvaine {
 
 namespace {
 
-using CityEnemies = EnemyKinds;
+using CityEnemies = AreaEnemies;
 
 TEST_F(CityEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
     const auto& city = *GameSettings::Areas().city;
-    const struct {
-        const char* kind;
-        Vector2 enemyAt, heroAt;
-        std::vector<std::string> attacks;
-        EnemyData* record;
-    } kinds[] = {
+    const Kind kinds[] = {
         {"gargoyle", {0, 0}, {3, 0}, {"Notice", "Fly"}, city.gargoyle.Get()},
         {"thief", {0, 0}, {4, 0}, {"Notice", "ThrowWindup", "Throw"}, city.thief.Get()},
         {"scarecrow", {0, 0}, {3.5f, 0}, {"Notice", "Summon"}, city.scarecrow.Get()},
@@ -27,32 +22,7 @@ TEST_F(CityEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"bandit", {0, 0}, {3, 0}, {"Notice", "DashWindup", "Dash"}, city.bandit.Get()},
         {"ninja", {0, 0}, {4, 0}, {"Notice", "Windup", "Slash"}, city.ninja.Get()},
     };
-    for (const auto& kind : kinds) {
-        SCOPED_TRACE(kind.kind);
-        experience.clear();
-        const auto hero = AddHero(kind.heroAt);
-        const auto placed = Instantiate(Catalogue::Load<Template>(std::string("enemies/city/") + kind.kind).Get(),
-                                        {.position = Vector3(kind.enemyAt)});
-        const auto enemy = placed->GetComponentInChildren<Enemy>();
-        const auto animator = enemy->GetComponent<Animator>();
-        std::set<std::string> played;
-        const bool attacked = RunUntil(
-            [&] {
-                for (const auto& attack : kind.attacks) {
-                    if (animator->CurrentState().IsName(attack)) played.insert(attack);
-                }
-                return hero->health < 1000 && played.size() == kind.attacks.size();
-            },
-            60);
-        EXPECT_TRUE(attacked) << "played " << played.size() << " of its attacks; the hero has " << hero->health;
-        // The warden's shield turns a blow from the front: strike it from behind.
-        StrikeUntilDead(enemy, 60, enemy->shield ? 1.f : -1.f);
-        EXPECT_TRUE(enemy->IsDead());
-        EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 8)) << "the kill step follows";
-        EXPECT_EQ(experience, std::vector<int>{kind.record->xp});
-        Destroy(placed.Get());
-        Destroy(hero->sceneObject);
-    }
+    EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/city/", {std::begin(kinds), std::end(kinds)});
 }
 
 TEST_F(CityEnemies, AGargoyleReadsTheRecordOfItsType) {
@@ -104,11 +74,10 @@ TEST_F(CityEnemies, ABanditsCudgelTakesAShareOfTheGoldAndItsFallGivesItBack) {
     const auto placed = Instantiate(Catalogue::Load<Template>("enemies/city/bandit").Get());
     const auto enemy = placed->GetComponentInChildren<Enemy>();
     ASSERT_TRUE(RunUntil([&] { return inventory->Gold() < 1000; }, 30)) << "the dash never found the purse";
-    const int left = inventory->Gold();
     // One blow takes a share of 5 to 10 percent.
-    EXPECT_GE(left, 900);
-    EXPECT_LE(left, 950);
-    StrikeUntilDead(enemy, 60, -1);
+    EXPECT_GE(inventory->Gold(), 900);
+    EXPECT_LE(inventory->Gold(), 950);
+    StrikeUntilDead(enemy, 60);
     ASSERT_TRUE(enemy->IsDead());
     EXPECT_TRUE(RunUntil([&] { return inventory->Gold() == 1000; }, 3)) << "the hero has " << inventory->Gold();
     Destroy(placed.Get());

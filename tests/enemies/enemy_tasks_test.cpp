@@ -1,6 +1,7 @@
 #include "data/data_test.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/enemies/cave_settings.hpp"
+#include "data/enemies/float_lands_settings.hpp"
 #include "enemies/enemy.hpp"
 #include "engine/base/random.hpp"
 #include "engine/graph/graph.hpp"
@@ -125,6 +126,39 @@ TEST_F(EnemyTasks, APatrolTurnsAtTheLedgeByTheColliderThatItHasNow) {
     });
     Frames();
     EXPECT_NEAR(farthest(), 3.45f, 0.1f);
+}
+
+TEST_F(EnemyTasks, SkyStartUpsDeriveTheirRangesAndMultipliersFromWhatTheyWrote) {
+    FloatLandsSettings& sky = *GameSettings::Areas().floatLands;
+    sky.wormBaby->EmergeOffsetX = 3;
+    sky.tribalGiant->BattleAnimationSpeed = 1.5f;
+    sky.bird->StartFollowDistance = 6;
+    sky.bird->StopFollowExtraDistance = 2;
+
+    const auto worm = Run(R"("variables": {"Vector2 range": [0, 0], "float ahead": 0},
+        "root": {"WormBabyInit": {"emergeOffsetXRange": "$range", "predictionDurationToEmerge": "$ahead"}})",
+                          R"({"name": "Worm", "Rigidbody": {}, "BoxCollider": {}, "Enemy": {}})");
+    EXPECT_EQ(Read<Vector2>(*worm, "range"), Vector2(-3, 3));
+    EXPECT_EQ(Read<float>(*worm, "ahead"), sky.wormBaby->PredictionDurationToEmerge);
+
+    const auto giant = Run(R"("variables": {"float normal": 0, "float battle": 0, "float back": 0,
+        "Animator animator": "#", "Rigidbody body": "#", "HitBox skull": "#Skull"},
+        "root": {"TribalGiantInit": {"defaultSpeedMultiplier": "$normal", "battleSpeedMultiplier": "$battle",
+          "battleReverseSpeedMultiplier": "$back", "animator": "$animator", "rigidbody2d": "$body",
+          "skullHitBox": "$skull"}})",
+                           R"({"name": "Giant", "Rigidbody": {}, "BoxCollider": {}, "Enemy": {},
+        "Animator": {"controller": {"floats": {"SpeedMultiplier": 0.8}, "states": {"Walk": {}}}},
+        "children": {"Skull": {"BoxCollider": {"isTrigger": true}, "HitBox": {}}}})");
+    EXPECT_FLOAT_EQ(Read<float>(*giant, "normal"), 0.8f);
+    EXPECT_FLOAT_EQ(Read<float>(*giant, "battle"), 1.5f);
+    EXPECT_FLOAT_EQ(Read<float>(*giant, "back"), -1.5f);
+    EXPECT_EQ(giant->GetComponent<Rigidbody>()->gravityScale, sky.tribalGiant->Gravity);
+
+    const auto bird = Run(R"("variables": {"float stop": 0, "TrailGenerator trail": "#"},
+        "root": {"Init.BirdInit": {"StopFollowDistance": "$stop", "trailGenerator": "$trail"}})",
+                          R"({"name": "Bird", "Rigidbody": {}, "BoxCollider": {}, "Enemy": {},
+        "SpriteRenderer": {}, "TrailGenerator": {"spriteRenderer": "#"}})");
+    EXPECT_FLOAT_EQ(Read<float>(*bird, "stop"), 8);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/shared/game_event.hpp"
 #include "data/battle/hit_box.hpp"
 #include "data/enemies/cave_settings.hpp"
+#include "engine/host/preferences.hpp"
 #include "player/player_test.hpp"
 #include "ui/hud/player_ui.hpp"
 
@@ -106,7 +107,35 @@ TEST_F(HeroCombat, AKillingBlowThrowsTheHeroDownAndTheGameIsOverAfterTheLanding)
     hero->ResetPlayer();
     EXPECT_TRUE(Is<IdlePS>());
     EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
+    hero->Status().AddHP(std::numeric_limits<int>::max());
+    EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth()) << "healing past the end of an int";
     EXPECT_TRUE(hero->Input().controls->IsEnabled("Player"));
+}
+
+TEST_F(HeroCombat, APitKillsTheHeroAtEveryDifficultyAndArmour) {
+    const struct {
+        int difficulty;
+        bool armour;
+    } cases[] = {{-1, false}, {0, false}, {1, false}, {-1, true}, {0, true}};
+    for (const auto& c : cases) {
+        Preferences::SetInt("difficulty", c.difficulty);
+        AddFloor();
+        SpawnHero({0, 0.02f});
+        if (c.armour) {
+            const auto plate = Catalogue::Load<ArmorItemData>("items/armors/warden_plate");
+            hero->Inventory().SetEquippedItem(plate.Get(), SlotType::Armor);
+            PlayerReference::OnUpdateArsenal.Invoke();
+            ASSERT_GT(PlayerReference::Attributes->Defense(), 0);
+        }
+        RunFor(0.3);
+        ASSERT_GT(hero->CurrentHealth(), 0);
+        Spawn(R"({"extends": "world/objects/pit"})", {.position = Vector3{0, 0.2f, 0}});
+        Frames(3);
+        EXPECT_EQ(hero->CurrentHealth(), 0) << "difficulty " << c.difficulty << ", armour " << c.armour;
+        EXPECT_TRUE(Is<DyingPS>() || Is<DeadPS>()) << StateName();
+        Restart();
+        Begin();
+    }
 }
 
 TEST_F(HeroCombat, TheRaisedShieldStopsABlowFromTheFrontForStaminaButNotOneFromBehind) {

@@ -1,9 +1,13 @@
+#include "core/achievements/achievement_data.hpp"
+#include "core/persistence/persistence_manager.hpp"
+#include "core/shake/shaker.hpp"
 #include "data/battle/skill_effect.hpp"
 #include "data/effects/pooled_effects.hpp"
 #include "data/settings/general_settings.hpp"
 #include "engine/canvas/text.hpp"
 #include "player/player_test.hpp"
 #include "ui/hud/player_ui.hpp"
+#include "world/scene_objects/interactables.hpp"
 
 namespace Morvaine {
 namespace {
@@ -88,6 +92,71 @@ TEST_F(HeroEffects, GodModeShowsItsLabelOnlyWhereThePlatformAllowsIt) {
     Tap("o");
     EXPECT_FALSE(label->IsActiveSelf());
     platform.godMode = allowed;
+}
+
+TEST_F(HeroEffects, TheHerosViewShakesWhileTheOptionIsOn) {
+    const auto view = Spawn(R"({"Camera": {}, "CameraBrain": {}, "Shaker": {}})")->transform;
+    RunFor(1.5);
+    const Vector3 still = view->Position();
+    NoiseProfile profile;
+    profile.positionNoise.emplace_back().x = {5, 1};
+    const auto shaken = [&] { return std::abs(view->Position().x - still.x) > 0.3f; };
+    Shaker::RequestShake({.duration = 5, .noiseProfile = &profile});
+    EXPECT_TRUE(RunUntil(shaken, 1));
+    Shaker::SetActiveShake(false);
+    Frames();
+    EXPECT_FALSE(RunUntil(shaken, 1));
+    Shaker::SetActiveShake(true);
+}
+
+TEST_F(HeroEffects, TheJourneysAchievementsCountWhatTheHeroGathers) {
+    const auto gold = Catalogue::Load<IntAchievementData>("achievements/journey/high_gold");
+    hero->Inventory().AddGold(120);
+    hero->Inventory().AddGold(30);
+    EXPECT_EQ(PersistenceManager::Load<int>(gold->Key(), 0), 150);
+    EXPECT_FALSE(gold->IsCompleted());
+}
+
+TEST_F(HeroEffects, AFallenHeroLeavesTheStoneUnusedUntilItRises) {
+    const auto stone = Spawn(R"({"extends": "world/objects/save_point"})", {.position = Vector3{0.5f, 0, 0}});
+    int rests = 0;
+    SceneObjects::SavePoint::OnRestSave.Subscribe(this, [&] { ++rests; });
+    Frames(3);
+    const Ref<Transform> promptAt = stone->transform->FindDeep("Prompt");
+    ASSERT_TRUE(promptAt);
+    const Ref<SceneObject> prompt = promptAt->sceneObject;
+    ASSERT_TRUE(prompt->IsActiveSelf()) << "the hero stands at the stone";
+    hero->KillPlayer();
+    Frames(2);
+    EXPECT_FALSE(prompt->IsActiveSelf());
+    Tap("w", 2);
+    EXPECT_EQ(rests, 0);
+}
+
+TEST_F(HeroEffects, RestingAtAStoneRefillsTheMetersAndEndsThePoison) {
+    Spawn(R"({"extends": "world/objects/save_point"})", {.position = Vector3{0.5f, 0, 0}});
+    Frames(3);
+    auto& status = hero->Status();
+    status.SetCurrentHP(30);
+    status.SetCurrentMP(0);
+    status.SetCurrentSP(0);
+    const auto poison = std::make_shared<TickDamage>();
+    poison->tickCount = 50;
+    Damage hit(hero->transform, 0);
+    hit.DamageType = DamageType::Poison;
+    status.ApplyHitEffect(DamageInfo(hit, hero.Get()), {poison});
+    RunFor(2.5);
+    ASSERT_LT(hero->CurrentHealth(), 30) << "poisoned before the rest";
+
+    Tap("w", 2);
+    Frames(2);
+    ASSERT_FALSE(PlayerReference::InputActive()) << "resting";
+    EXPECT_EQ(hero->CurrentHealth(), PlayerReference::Attributes->MaxHP());
+    EXPECT_EQ(status.CurrentMP(), PlayerReference::Attributes->MaxMP());
+    EXPECT_EQ(status.CurrentSP(), PlayerReference::Attributes->MaxSP());
+    const int rested = hero->CurrentHealth();
+    RunFor(3);
+    EXPECT_EQ(hero->CurrentHealth(), rested) << "the poison ended with the rest";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/canvas/text.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/sequencer/sequencer.hpp"
+#include "scripting/cutscene/timeline_extensions.hpp"
 #include "scripting/cutscene/tracks.hpp"
 #include "support/game_test.hpp"
 
@@ -73,6 +74,30 @@ protected:
     float lastShake = -1;
 };
 
+struct Caption : ClipBehaviour {};
+struct LongCaption : Caption {};
+struct Shot : ClipBehaviour {};
+
+TEST(TimelineInputs, TheLeadingInputAndItsBehaviourAreFoundByTheirExactKind) {
+    Caption caption;
+    LongCaption longCaption;
+    Shot shot;
+    const MixerInput inputs[] = {{nullptr, &caption, 0.4f}, {nullptr, &shot, 0.6f}, {nullptr, &longCaption, 0}};
+    using namespace TimelineExtensions;
+    EXPECT_EQ(GetCurrentInputIndex(inputs), 1);
+    EXPECT_EQ(GetCurrentBehaviour<Shot>(inputs), &shot);
+    EXPECT_EQ(GetCurrentBehaviour<Caption>(inputs), nullptr) << "another kind leads";
+    EXPECT_EQ(GetBehaviourByIndex<Caption>(inputs, 0), &caption);
+    EXPECT_EQ(GetBehaviourByIndex<Caption>(inputs, 2), nullptr) << "a kind of its own, though derived";
+    EXPECT_THROW(GetBehaviourByIndex<Caption>(inputs, 3), std::out_of_range);
+    EXPECT_TRUE(HasInputOfType<LongCaption>(inputs));
+    Caption* found = nullptr;
+    EXPECT_FALSE(TryGetBehaviour<Caption>(&shot, found));
+    EXPECT_EQ(found, nullptr);
+    const MixerInput silent[] = {{nullptr, &caption, 0}};
+    EXPECT_EQ(GetCurrentBehaviour<Caption>(silent), nullptr);
+}
+
 TEST_F(Cutscenes, APlayedSequenceDrivesEveryTrackAndEndsClean) {
     director->Play();
     RunFor(0.76);
@@ -88,6 +113,17 @@ TEST_F(Cutscenes, APlayedSequenceDrivesEveryTrackAndEndsClean) {
     EXPECT_NEAR(Cart().x, 14, 1e-3f);
     EXPECT_EQ(lastShake, 0);
     EXPECT_EQ(weight->value, -1);
+}
+
+TEST_F(Cutscenes, PausingTheDirectorMarksTheInputWeightAndPlayTakesItBack) {
+    director->Play();
+    RunFor(0.5);
+    ASSERT_EQ(weight->value, 1);
+    director->Pause();
+    EXPECT_EQ(weight->value, -1);
+    director->Play();
+    Frames(2);
+    EXPECT_EQ(weight->value, 1);
 }
 
 TEST_F(Cutscenes, ASkipFiresWhatItPassesAndLeavesEachTrackWhereTheWholeWouldHave) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "core/persistence/local_stream_module.hpp"
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/player_reference.hpp"
@@ -57,6 +60,11 @@ TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
 
     const auto screen = Scenes::FindComponent<CharacterCreationScreen>();
     EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 2}));
+    // A diagonal whose sideways part meets the row's end still changes the row.
+    screen->OnMove({-1, -1});
+    EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 1}));
+    screen->OnMove({-0.7f, 0.7f});
+    EXPECT_EQ(screen->CurrentButton(), (Vector2Int{0, 2}));
     Press("rightArrow");
     Press("downArrow");
     Press("rightArrow");
@@ -106,6 +114,31 @@ TEST_F(FrontEnd, AUsedSlotLoadsAndCancelLeadsBackToTheTitle) {
     EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
     EXPECT_EQ(PersistenceManager::CurrentSlot(), 1);
     EXPECT_FALSE(UIManager::SaveUI().sceneObject->IsActiveSelf());
+}
+
+TEST_F(FrontEnd, ASlotThatCannotBeReadIsNotEmptyAndIsWrittenOverOnlyWhenThePlayerSaysSo) {
+    // Whatever keeps the file from being read (its permissions, or a folder in its place), the slot is not empty.
+    const std::string slot = LocalStreamModule::GetPathFromKey("SaveSlot0");
+    std::filesystem::create_directories(slot + "/kept");
+    Press("enter");
+    ASSERT_TRUE(Shows("Slot1"));
+    EXPECT_EQ(Canvases::FindVisible("Details/Name")->GetComponent<Text>()->GetText(), "Journey 1: cannot be read");
+    SavePicture("unreadable_slot");
+    Press("enter", 0.5);
+    ASSERT_TRUE(UIManager::BigPopup().IsOpen());
+    EXPECT_FALSE(Shows("Difficulty Question"));
+    Press("escape", 0.5);
+    EXPECT_FALSE(UIManager::BigPopup().IsOpen() || Shows("Difficulty Question"));
+    EXPECT_EQ(SelectedName(), "Slot1");
+
+    Press("enter", 0.5);
+    Press("leftArrow");  // the first direction gives the keys the answer that a pad starts on: no
+    EXPECT_EQ(SelectedName(), "Deny");
+    Press("leftArrow");
+    EXPECT_EQ(SelectedName(), "Confirm");
+    Press("enter", 0.6);
+    ASSERT_TRUE(Shows("Difficulty Question"));
+    EXPECT_TRUE(std::filesystem::is_directory(slot + "/kept"));
 }
 
 TEST_F(FrontEnd, ANewJourneyChosenInPlayBringsBackTheTitleToMakeTheCharacter) {

@@ -24,6 +24,22 @@ protected:
     Ref<SceneObject> screen;
 };
 
+TEST_F(Inventory, LeavingAListKeepsTheMenuSoundsFlags) {
+    Own({"materials/iron_ore"});
+    Open("ui/inventory");
+    const Ref<UISounds> sounds = screen->GetComponentInChildren<InventoryScreen>()->uiSounds;
+    ASSERT_TRUE(sounds);
+    for (const bool ignored : {false, true}) {
+        Get<Selectable>("Materials")->Select();
+        Press("enter");
+        sounds->ignoreCancel = ignored;
+        sounds->SkipSelect = false;
+        Press("escape");
+        // A cancel that sounds silences the select that follows it; an ignored one changes nothing.
+        EXPECT_EQ(sounds->SkipSelect, !ignored) << (ignored ? "ignored" : "heard");
+    }
+}
+
 TEST_F(Inventory, WalksAGridOfThreeColumnsNewestFirst) {
     Own({"materials/iron_ore", "materials/cave_crystal", "materials/red_cap", "materials/ember_stone"});
     Open("ui/inventory");

@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "data/settings/game_settings.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/canvas/canvas_test.hpp"
 #include "engine/canvas/pointers.hpp"
+#include "engine/input/simulated_input.hpp"
 #include "support/pictures.hpp"
 #include "ui/widgets/list_item.hpp"
 #include "ui/widgets/navigator.hpp"
@@ -98,6 +100,24 @@ TEST_F(Widgets, AListScrollsJustFarEnoughToShowTheSelectedRow) {
     Frames();
     EventSystem::Move(MoveDirection::Up);
     EXPECT_FLOAT_EQ(RectOf("Row2").Max().y, RectOf("Viewport").Max().y);
+}
+
+TEST_F(Widgets, TheScrollKeysMoveAListWhileHeldAndStopAtItsEnd) {
+    Catalogue::Load<GameSettings>("settings/game")->Initialize();
+    ShowList();
+    Frames(2);
+    const float top = RectOf("Row0").y;
+    SimulatedInput::Hold("n");
+    RunFor(0.5);
+    const float scrolled = RectOf("Row0").y;
+    EXPECT_GT(scrolled, top + 5) << "down the list";
+    RunFor(30);
+    SimulatedInput::Release("n");
+    Frames(2);
+    EXPECT_FLOAT_EQ(RectOf("Row4").y, RectOf("Viewport").y) << "no further than the last row";
+    const float end = RectOf("Row0").y;
+    Frames(20);
+    EXPECT_FLOAT_EQ(RectOf("Row0").y, end) << "still once released";
 }
 
 TEST_F(Widgets, ARowComesIntoViewBeforeItTellsItsScreen) {

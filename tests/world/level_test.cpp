@@ -68,7 +68,9 @@ protected:
 };
 
 TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
-    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}};  // from an older world
+    *discovered = {{9, 9}, {-2, 2}, {1e30f, 1}, {std::nanf(""), 1}};  // from an older world
+    // However many times a file repeats a slot, it counts once, and the list is read at once.
+    discovered->insert(discovered->end(), 200000, Vector2{-1, 1});
     Begin();
     Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
     ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
@@ -114,8 +116,9 @@ TEST_F(Levels, TravelEndsAtTheSavePointAndAResumeAtTheNearestDoor) {
 
 TEST_F(Levels, SecondEmptyUnknownAndBrokenLoadsLeaveTheGameRunning) {
     AddContent("rooms/Room_Broken.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
-        "layers": [{"objects": [{"name": "Ghost", "type": "no/such/template", "x": 1, "y": 1}]}]})");
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "layers": [{"objects": [{"name": "Ghost", "type": "world/objects/pot", "x": 1, "y": 1,
+            "properties": [{"name": "BoxCollider.size", "value": "wide"}]}]}]})");
     Begin();
     const Async<> first = LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None);
     EXPECT_TRUE(LevelManager::LoadRoomAsync("Room_DevEast", DoorDirection::Left).IsDone());
@@ -128,6 +131,42 @@ TEST_F(Levels, SecondEmptyUnknownAndBrokenLoadsLeaveTheGameRunning) {
     EXPECT_FALSE(LevelManager::IsLoading());
     EXPECT_EQ(loads, 1);
     ExpectAt("Room_DevHall", {-1, 1}, {8, 1});
+}
+
+TEST_F(Levels, AWorldWithABadRoomIsRefusedWithTheFileAndThePlace) {
+    const auto room = [](int column, const std::string& objects) {
+        return R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1, "properties": [{"name": "column",
+            "value": )" +
+               std::to_string(column) + R"(}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+            "layers": [{"objects": [{"name": "Floor", "type": "Terrain", "x": 0, "y": 7, "width": 12, "height": 1}, )" +
+               objects + "]}]}";
+    };
+    const std::string leftDoor = R"({"name": "Way in", "type": "Door", "point": true, "x": 1, "y": 7,
+        "properties": [{"name": "side", "value": "Left"}]})";
+    const struct {
+        std::string map, fault;
+    } cases[] = {
+        {room(300, R"({"name": "Ghost", "type": "no/such/template", "point": true, "x": 5, "y": 7})"),
+         R"(rooms/Room_Bad.tmj: Ghost: there is no template "no/such/template")"},
+        {room(300, leftDoor), "rooms/Room_Bad.tmj: the Left door at (1, 1) opens onto the empty slot (299, 1)"},
+        // On the developers' hall.
+        {room(-1, R"({"name": "Lamp", "type": "world/objects/crystal", "point": true, "x": 5, "y": 7})"),
+         "both cover the slot (-1, 1)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        AddContent("rooms/Room_Bad.tmj", c.map);
+        try {
+            Catalogue::Load<MapSettings>("world/map");
+            ADD_FAILURE() << "the world was taken";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("rooms/Room_Bad.tmj"), std::string::npos) << error.what();
+        }
+    }
+    // A door that faces another room is no fault.
+    AddContent("rooms/Room_Bad.tmj", room(3, leftDoor));
+    EXPECT_NO_THROW(Catalogue::Load<MapSettings>("world/map"));
 }
 
 /// What is wrong with a room, each fault naming the object: a door or point without footing, a stone outside its
@@ -215,7 +254,7 @@ TEST_F(Levels, EveryRoomIsSafeToEnter) {
 
 TEST_F(Levels, ABrokenRoomIsNamedWithEachFault) {
     AddContent("rooms/Room_Careless.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 90}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "Cave"}],
         "layers": [{"objects": [
           {"name": "Floor", "type": "Terrain", "x": 0, "y": 7, "width": 12, "height": 1},
           {"name": "Stone", "type": "world/objects/save_point", "x": 3, "y": 7},

@@ -3,6 +3,7 @@
 #include "core/pool/object_pool.hpp"
 #include "data/data_test.hpp"
 #include "data/settings/ui_settings.hpp"
+#include "data/skill_effects/potion_effects.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "ui/popups/popup.hpp"
 #include "world/gameplay/gameplay_references.hpp"
@@ -134,8 +135,20 @@ TEST_F(Pickups, PopupsFollowTheOptionAndTheKindOfDamage) {
     ObjectPool::ReturnAllToPool();
     references->SetActiveDamagePopup(false);
     references->DefaultDamagePopup({0, 1}, 9, DamageType::Default, true);
-    references->DefaultEffectPopup({0, 1}, 9, EffectType::HealingHeal);
+    references->DefaultEffectPopup({0, 1}, "9", EffectType::HealingHeal);
     EXPECT_TRUE(Scenes::FindComponents<UI::TextPopup>().empty());
+}
+
+TEST_F(Pickups, APotionsBoostFloatsUpWithItsOwnText) {
+    const auto body = SceneObject::Create("Body");
+    AttributeBooster fury;
+    fury.Prepare(body->transform);
+    fury.Start();
+    const auto shown = Scenes::FindComponents<UI::TextPopup>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->text->GetText(), "25%");
+    EXPECT_EQ(shown[0]->text->gradient.Get(), GameSettings::UI().effectColors.Find(EffectType::PhysicBoost)->Get());
+    fury.End();
 }
 
 }  // namespace

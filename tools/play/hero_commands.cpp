@@ -4,6 +4,7 @@
 #include "data/player_model/player_attributes.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "engine/content/catalogue.hpp"
+#include "engine/content/enums.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -43,27 +44,35 @@ void Equip(Playthrough&, const Words& words) {
     }
 }
 
-/// Raises the hero to a level as the road would, by experience, and spends the points as a fighter would, on
-/// vitality and strength in turn, with the meters full: `level 9`.
-void RaiseLevel(Playthrough& game, const Words& words) {
+/// Brings the hero up to a level as fights would, by experience, and spends the points that come with it in turn on
+/// the attributes named, or on strength and vitality as a fighter does: `level 22 Strength Vitality`. Its meters are
+/// filled. A script that starts deep in the world plays with the hero the road would bring there.
+void Level(Playthrough& game, const Words& words) {
     if (!PlayerReference::Attributes) throw Failure("there is no hero to raise");
-    auto& attributes = *PlayerReference::Attributes;
+    PlayerAttributes& hero = *PlayerReference::Attributes;
     const int wanted = static_cast<int>(words.Number(0));
-    for (int guard = 0; attributes.Level < wanted && guard < 200; ++guard) {
-        PlayerReference::InvokeGiveXP(std::max(attributes.NextLevelXP - attributes.CurrentXP, 1));
+    std::vector<BaseAttribute> spend;
+    for (size_t i = 1; i < words.Count(); ++i) {
+        const auto entries = EnumEntries<BaseAttribute>();
+        const auto found = std::ranges::find(entries, words.Text(i), &EnumEntry::name);
+        if (found == entries.end()) throw Failure(fmt::format("\"{}\" is not an attribute", words.Text(i)));
+        spend.push_back(static_cast<BaseAttribute>(found->value));
+    }
+    if (spend.empty()) spend = {BaseAttribute::Strength, BaseAttribute::Vitality};
+    for (int guard = 0; hero.Level < wanted && guard < 1000; ++guard) {
+        PlayerReference::InvokeGiveXP(std::max(hero.NextLevelXP - hero.CurrentXP, 1));
         game.Step();
     }
-    if (attributes.Level < wanted) throw Failure(fmt::format("the hero stops at level {}", attributes.Level));
-    constexpr BaseAttribute Turns[] = {BaseAttribute::Vitality, BaseAttribute::Strength};
-    for (int i = 0; attributes.AttributePoints > 0; ++i) {
-        const BaseAttribute attribute = Turns[i % std::size(Turns)];
-        if (!attributes.IsMaxAttribute(attribute)) attributes.AddAttribute(attribute);
-        if (i > 1000) break;
+    if (hero.Level < wanted) throw Failure(fmt::format("the hero stops at level {}", hero.Level));
+    for (size_t next = 0; hero.AttributePoints > 0; ++next) {
+        const BaseAttribute attribute = spend[next % spend.size()];
+        if (hero.IsMaxAttribute(attribute)) break;
+        hero.AddAttribute(attribute);
     }
     PlayerReference::InvokeUpdateAttributes();
-    attributes.CurrentHP = attributes.MaxHP();
-    attributes.CurrentMP = static_cast<float>(attributes.MaxMP());
-    attributes.CurrentSP = static_cast<float>(attributes.MaxSP());
+    hero.CurrentHP = hero.MaxHP();
+    hero.CurrentMP = static_cast<float>(hero.MaxMP());
+    hero.CurrentSP = static_cast<float>(hero.MaxSP());
     game.Step();
 }
 
@@ -128,7 +137,7 @@ void Ring(Playthrough& game, const Words& words) {
 }  // namespace
 
 AT_STARTUP(AddCommand("equip ITEM", Equip));
-AT_STARTUP(AddCommand("level N", RaiseLevel));
+AT_STARTUP(AddCommand("level LEVEL [ATTRIBUTE...]", Level));
 AT_STARTUP(AddCommand("ring DX DY", Ring));
 AT_STARTUP(AddCommand("outline LAYER...", Outline));
 

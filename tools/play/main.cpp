@@ -6,32 +6,34 @@
 #include "engine/base/log.hpp"
 #include "engine/host/command_line.hpp"
 #include "playthrough.hpp"
+#include "world/map/map_settings.hpp"
 
 namespace {
 
 using namespace Morvaine;
 
-/// An empty data folder, so that a script never touches a player's saves.
+/// An empty data folder, so that a script never touches a player's saves. Made only for a run that is given none,
+/// so that a run killed on a folder of its caller's leaves nothing behind.
 struct ScratchFolder {
-    std::string path = std::filesystem::temp_directory_path() / "morvaine-play-XXXXXX";
+    std::string path;
 
-    ScratchFolder() {
+    void Make() {
+        path = std::filesystem::temp_directory_path() / "morvaine-play-XXXXXX";
         if (!mkdtemp(path.data())) throw Play::Failure("cannot make the folder " + path);
     }
     ~ScratchFolder() {
         std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
     }
 };
 
 int Run(int argc, char** argv) {
-    const ScratchFolder scratch;
+    ScratchFolder scratch;
     HostOptions options;
     std::string scriptPath, pictureFolder;
     std::vector<std::string> extraContent;
     CLI::App commandLine("Plays Morvaine from a script, with no window and on a virtual clock.");
     AddHostFlags(commandLine, options);
-    options.dataFolder = scratch.path;
     options.seed = 1;
     options.headless = true;
     CLI::Option* scriptOption = commandLine.add_option("script", scriptPath, "A .play file")->required();
@@ -46,8 +48,14 @@ int Run(int argc, char** argv) {
     const Play::Script script = Play::Script::Read(scriptPath);
     scriptOption->required(false);
     commandLine.parse(std::vector<std::string>(script.flags.rbegin(), script.flags.rend()));
+    const bool dataFolderGiven = commandLine.count("--data-dir") > 0;
     CLI11_PARSE(commandLine, argc, argv);
+    if (!dataFolderGiven && commandLine.count("--data-dir") == 0) {
+        scratch.Make();
+        options.dataFolder = scratch.path;
+    }
     options.contentFolders.insert(options.contentFolders.end(), extraContent.begin(), extraContent.end());
+    options.checkContent = &MapSettings::CheckWorld;
 
     Play::Playthrough(options, pictureFolder).Run(script);
     return 0;

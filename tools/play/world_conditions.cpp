@@ -37,7 +37,7 @@ Verdict SavesRead(const Words&) {
     const std::string slotPath = LocalStreamModule::GetPathFromKey("SaveSlot0");
     if (Files::Exists(slotPath)) {
         const auto slot = PersistenceManager::LoadDataFromSlot<std::shared_ptr<GameSlotData>>(0, nullptr);
-        if (!Files::Exists(slotPath)) return {false, "slot 0 was damaged, and has been deleted"};
+        if (!Files::Exists(slotPath)) return {false, "slot 0 was damaged, and has been moved aside"};
         if (!slot || slot->roomAddress.empty()) return {false, "slot 0 holds no journey"};
     }
     if (!Files::Exists(LocalStreamModule::GetPathFromKey("Global"))) return {false, "the options file is missing"};

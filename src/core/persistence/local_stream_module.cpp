@@ -1,5 +1,7 @@
 #include "core/persistence/local_stream_module.hpp"
 
+#include <filesystem>
+
 #include "core/persistence/save_encoding.hpp"
 #include "engine/base/errors.hpp"
 #include "engine/base/files.hpp"
@@ -10,7 +12,9 @@ namespace Morvaine {
 
 namespace {
 
-std::string ReadText(const std::string& path) { return SaveEncoding::DecodeText(Files::Read(path).value_or("")); }
+std::string ReadText(const std::string& path) {
+    return SaveEncoding::DecodeText(Files::Read(path, LocalStreamModule::LargestFile).value_or(""));
+}
 
 void WriteText(const std::string& path, const std::string& text) {
     Files::WriteSafely(path, SaveEncoding::EncodeText(text));
@@ -57,6 +61,12 @@ bool LocalStreamModule::WriteDataToKey(std::string encryptedData, const std::str
 }
 
 void LocalStreamModule::ClearDataFromKey(const std::string& key) { Files::Delete(Settle(key)); }
+
+std::optional<std::string> LocalStreamModule::SetAsideDataFromKey(const std::string& key) {
+    const std::optional<std::string> kept = Files::SetAside(Settle(key), ".corrupt");
+    if (!kept) return std::nullopt;
+    return std::filesystem::path(*kept).filename().string();
+}
 
 Async<std::string> LocalStreamModule::LoadDataFromKeyAsync(std::string key) {
     const auto text = std::make_shared<std::string>();

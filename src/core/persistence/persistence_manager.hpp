@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/persistence/saved_types.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/base/event.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -55,7 +56,7 @@ public:
     /// Takes its snapshot inside the call. A failure leaves the old file whole.
     static Async<bool> SaveSlotAsync(int slot);
     static void SaveSlot(int slot);
-    /// A missing file is an empty slot. One that cannot be decoded is reported, deleted and empty too.
+    /// A missing file is an empty slot. One that cannot be decoded is reported, moved aside and empty too.
     static Async<> LoadSlotAsync(int slot);
     static void LoadSlot(int slot);
     static void ReloadCurrentSlot() { LoadSlot(CurrentSlot()); }
@@ -86,9 +87,18 @@ public:
         SaveAllGlobalFiles();
     }
     static void SaveAllGlobalFiles();
+    /// A record of another type than T in the file costs that record alone: it is reported and dropped, and T's
+    /// default stands in for it.
     template <class T>
     static T LoadGlobalFile(T defaultValue = {}) {
-        return Read(GlobalData(), KeyOf<T>(), std::move(defaultValue));
+        try {
+            return Read(GlobalData(), KeyOf<T>(), defaultValue);
+        } catch (const InvalidCastError& error) {
+            DropGlobalRecord(KeyOf<T>(), error);
+        } catch (const NullReferenceError& error) {
+            DropGlobalRecord(KeyOf<T>(), error);
+        }
+        return defaultValue;
     }
     template <class T>
     static bool ContainsGlobalFile() {
@@ -141,6 +151,7 @@ private:
     }
 
     [[noreturn]] static void ThrowNull(const std::string& key);
+    static void DropGlobalRecord(const std::string& key, const std::exception& error);
     static SaveData& SlotData();
     static SaveData& GlobalData();
     static std::string GetSlotPath(int slot);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "core/persistence/saved_types.hpp"
 
 namespace Morvaine {
@@ -24,8 +26,14 @@ public:
 /// where that would be a text, it is the "$value" of a "Single".
 class TypedJsonEncryptModule final : public IEncryptModule {
 public:
+    /// Hears a key whose value cannot be decoded, and why.
+    using BadRecord = std::function<void(const std::string& key, const std::exception& error)>;
+
     std::string Encrypt(const SaveData& data) const override;
     std::optional<SaveData> Decrypt(const std::string& text) const override;
+    /// The same, but a value that cannot be decoded costs only its key, which is told to onBadRecord. A text that is
+    /// no object of keys still throws.
+    std::optional<SaveData> Decrypt(const std::string& text, const BadRecord& onBadRecord) const;
 };
 
 /// Plain JSON, as the engine writes its own files: one member per key, holding a flag, a number or a text. It names no

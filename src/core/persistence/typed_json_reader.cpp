@@ -6,6 +6,7 @@
 #include "core/persistence/typed_json.hpp"
 #include "core/shared/date_time.hpp"
 #include "core/utils/string_utils.hpp"
+#include "engine/base/log.hpp"
 #include "engine/content/json.hpp"
 
 namespace Morvaine {
@@ -207,15 +208,20 @@ std::optional<Value> ReadPlain(const Json& json) {
     return std::nullopt;
 }
 
-/// A value straight under a key.
-Value ReadUntyped(const Json& json) {
-    if (std::optional<Value> plain = ReadPlain(json)) return std::move(*plain);
+/// A value straight under a key. Nothing for a record of a type that this version of the game does not know, such as
+/// a later one may write: it costs that record alone.
+std::optional<Value> ReadUntyped(const std::string& key, const Json& json) {
+    if (std::optional<Value> plain = ReadPlain(json)) return plain;
 
     const std::string* typeName = TypeNameIn(json);
     Expect(typeName, "an object that begins with its \"$type\"");
     if (*typeName == NameOf(TypeOf<float>())) return Value::Of(static_cast<float>(ReadReal(json.Get("$value"))));
     const SavedTypes::Entry* entry = SavedTypes::Find(*typeName);
-    if (!entry) throw SerializationError(fmt::format("A save file cannot hold a \"{}\"", *typeName));
+    if (!entry) {
+        Log::Warning("\"{}\" holds a \"{}\", which this version of the game does not know: it is left out", key,
+                     *typeName);
+        return std::nullopt;
+    }
     Value value(entry->kept());
     Read(json, value.GetPlace());
     return value;
@@ -223,11 +229,22 @@ Value ReadUntyped(const Json& json) {
 
 }  // namespace
 
-std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text) const {
+std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text) const { return Decrypt(text, {}); }
+
+std::optional<SaveData> TypedJsonEncryptModule::Decrypt(const std::string& text, const BadRecord& onBadRecord) const {
     const Json root = Json::Parse(text);
     if (root.IsNull()) return std::nullopt;
     SaveData data;
-    for (const auto& [key, written] : MembersOf(root, RootName)) data[key] = ReadUntyped(written);
+    for (const auto& [key, written] : MembersOf(root, RootName)) {
+        std::optional<Value> value;
+        try {
+            value = ReadUntyped(key, written);
+        } catch (const std::exception& error) {
+            if (!onBadRecord) throw;
+            onBadRecord(key, error);
+        }
+        if (value) data[key] = std::move(*value);
+    }
     return data;
 }
 

@@ -32,7 +32,7 @@ protected:
 };
 
 /// Something hittable that has health.
-class IDamageable : public IHittable {
+class IDamageable : public virtual IHittable {
 public:
     virtual int MaxHealth() const = 0;
     virtual int CurrentHealth() const = 0;
@@ -63,6 +63,8 @@ struct Damage {
     bool Critical = false;
     bool Strong = false;
     bool CanBlock = false;
+    /// Takes all the health that is left, whatever the difficulty, the armour or a guard would cut: a pit's kill.
+    bool Lethal = false;
     Morvaine::DamageType DamageType = Morvaine::DamageType::Default;
     /// Who is credited with the hit.
     Ref<IAttacker> Sender;

@@ -4,6 +4,9 @@
 
 namespace Morvaine {
 
+REGISTER(Penalty);
+// So that a ritual's graph can keep the outcome it drew and branch on it.
+REGISTER_AS("PenaltyType", Penalty::PenaltyType);
 REGISTER(WheelRitualSettings);
 
 void WheelRitualSettings::OnValidate() {

@@ -18,6 +18,13 @@ const std::vector<int>& DamageUpgrades(const PlayerDamageData& damage) {
     }
 }
 
+/// A range and what adds to both its ends, which stop at the limits of an int however large the records make them.
+Vector2Int Plus(Vector2Int range, Vector2Int added) {
+    return {TruncateToInt(static_cast<double>(range.x) + added.x),
+            TruncateToInt(static_cast<double>(range.y) + added.y)};
+}
+Vector2Int Plus(Vector2Int range, int added) { return Plus(range, Vector2Int{added, added}); }
+
 }  // namespace
 
 std::vector<Ref<CombatItemData>> InventoryController::GetRefinableItems() const {
@@ -80,19 +87,19 @@ int InventoryController::GetItemArmor(const DefenseItemData* item) const {
 
 Vector2Int InventoryController::GetBasicWeaponDamage(const ItemData* item, const PlayerDamageData& playerDamage) const {
     const int upgrade = GetUpgrade(DamageUpgrades(playerDamage), GetRank(item));
-    return playerDamage.damage.Value + Vector2Int{upgrade, upgrade};
+    return Plus(playerDamage.damage.Value, upgrade);
 }
 
 Vector2Int InventoryController::GetWeaponDamage(const PlayerDamageData& playerDamage) const {
     const int added = PlayerReference::Attributes->GetAttributeDamage(playerDamage);
-    return GetBasicWeaponDamage(CurrentBuild().Weapon, playerDamage) + Vector2Int{added, added};
+    return Plus(GetBasicWeaponDamage(CurrentBuild().Weapon, playerDamage), added);
 }
 
 Vector2Int InventoryController::GetPhysicalDamage() const {
     const PlayerBuildData& build = CurrentBuild();
     if (!build.Weapon) return {};
     const bool shoots = build.Weapon->weaponClass == WeaponClass::Range && build.Arrow;
-    return GetWeaponDamage(build.Weapon->playerPhysicalDamage) + (shoots ? build.Arrow->damage.Value : Vector2Int{});
+    return Plus(GetWeaponDamage(build.Weapon->playerPhysicalDamage), shoots ? build.Arrow->damage.Value : Vector2Int{});
 }
 
 Vector2Int InventoryController::GetMagicDamage() const {

@@ -82,7 +82,8 @@ void PlayerAttributes::CalculateNextLevelXP() {
     const auto times = [&](int64_t levels) { return static_cast<float>(settings.baseExperience * levels); };
     const float needed = settings.experienceMultiplier * times(int64_t{Level} - 1) + times(Level) +
                          std::pow(static_cast<float>(Level), settings.experiencePower);
-    NextLevelXP = Sum(TruncateToInt(needed), -1);
+    // However the settings and the level lie, a level takes some experience.
+    NextLevelXP = std::max(Sum(TruncateToInt(needed), -1), 1);
 }
 
 float PlayerAttributes::XPPercentage() const { return Share(static_cast<float>(CurrentXP), NextLevelXP); }

@@ -29,11 +29,34 @@ void EnsurePresent(std::shared_ptr<T>& record) {
     if (!record) record = std::make_shared<T>();
 }
 
+/// Seconds of play that can be counted on and shown: none for what is not a number, below zero or past any life.
+float PlayingTime(float seconds) {
+    constexpr float longest = 1e11f;  // some 3,000 years
+    return std::isfinite(seconds) ? Clamp(seconds, 0.f, longest) : 0;
+}
+
 std::shared_ptr<PlayerInventoryData> NewGameInventory() {
     return std::make_shared<PlayerInventoryData>(GameSettings::Player().defaultInventory);
 }
 
 }  // namespace
+
+void PlayerStatusData::Repair() {
+    const PlayerStatusSettings& settings = GameSettings::Player().status;
+    level = Clamp(level, 1, std::max(settings.maxLevel, 1));
+    currentXP = std::max(currentXP, 0);
+    attributePoints = Clamp(attributePoints, 0, std::max(settings.maxLevel, 1));
+    const auto spendable = [&](int& points, int base) {
+        points = Clamp(points, 0, std::max(settings.maxAttributeLevel - base, 0));
+    };
+    spendable(vitalityPoints, settings.baseVitality);
+    spendable(strengthPoints, settings.baseStrength);
+    spendable(dexterityPoints, settings.baseDexterity);
+    spendable(wisdomPoints, settings.baseWisdom);
+    EnsurePresent(orbs);
+    orbs->resize(static_cast<size_t>(OrbType::LENGTH));
+    for (int& count : *orbs) count = Clamp(count, 0, MaxOrbs);
+}
 
 void PlayerCharacteristicData::Repair() {
     const auto keepInside = [](int& index, const auto& list) {
@@ -98,9 +121,13 @@ void GameSlotData::Repair() {
     for (GameArea area : EnumUtils::CastEnum<GameArea>()) {
         if (!timePerArea.Contains(area)) timePerArea[area] = 0;
     }
+    for (auto& [area, seconds] : timePerArea) seconds = PlayingTime(seconds);
+    timePlayed = PlayingTime(timePlayed);
+    explorationRate = std::isfinite(explorationRate) ? Clamp(explorationRate, 0.f, 100.f) : 0;
     if (EnumName(gameArea).empty()) gameArea = GameArea::Cave;
     EnsurePresent(discoveredSlots);
     EnsurePresent(playerStatus);
+    playerStatus->Repair();
     if (!playerCharacteristic) playerCharacteristic = PlayerReference::PlayerCharacteristic;
     EnsurePresent(playerCharacteristic);
     playerCharacteristic->Repair();

@@ -8,12 +8,19 @@
 namespace Morvaine {
 
 struct PlayerStatusData {
+    /// Of one kind: far more than the world holds, and far from what would overflow the meters they add to.
+    static constexpr int MaxOrbs = 9999;
+
     int level = 1;
     int currentXP = 0;
     int attributePoints = 0;
     /// By OrbType. The live attributes count on this same list.
     std::shared_ptr<std::vector<int>> orbs = std::make_shared<std::vector<int>>(static_cast<size_t>(OrbType::LENGTH));
     int vitalityPoints = 0, strengthPoints = 0, dexterityPoints = 0, wisdomPoints = 0;
+
+    /// Brings what was read from a file inside what play can reach: a level the road has, no negative experience,
+    /// points or orbs, no attribute above its most, and a list of orbs of every kind.
+    void Repair();
 
     FIELDS(PlayerStatusData, void, level, currentXP, attributePoints, orbs, vitalityPoints, strengthPoints,
            dexterityPoints, wisdomPoints)

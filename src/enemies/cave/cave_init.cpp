@@ -2,11 +2,9 @@
 // copied by Copy, and Init writes only what is derived or armed.
 
 #include "data/effects/looks.hpp"
-#include "data/effects/spawners.hpp"
-#include "data/enemies/cave_settings.hpp"
 #include "enemies/snake_body_mover.hpp"
 #include "enemies/tasks/chance_lists.hpp"
-#include "enemies/tasks/init_enemy.hpp"
+#include "enemies/tasks/family_init.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -17,33 +15,6 @@ template <class Settings, Ref<Settings> CaveSettings::* Member>
 using CaveInit = InitFrom<Settings, &AreasSettings::cave, Member>;
 
 using StartUp::Arm;
-
-class BatInit : public CaveInit<BatSettings, &CaveSettings::bat> {
-public:
-    Param<float> speed, eyeBlinkDelay;
-
-    EnemyData& Init() override { return SetupVariables(Record()); }
-    /// Also for the bats of other areas, over their own record.
-    virtual BatSettings& SetupVariables(BatSettings& record) {
-        Copy(*this, record);
-        return record;
-    }
-
-    FIELDS(BatInit, InitEnemy, speed, eyeBlinkDelay)
-};
-
-class SlimeInit : public CaveInit<SlimeSettings, &CaveSettings::slime> {
-public:
-    Param<float> moveSpeed, rotationSpeed;
-
-    EnemyData& Init() override { return SetupVariables(Record()); }
-    SlimeSettings& SetupVariables(SlimeSettings& record) {
-        Copy(*this, record);
-        return record;
-    }
-
-    FIELDS(SlimeInit, InitEnemy, moveSpeed, rotationSpeed)
-};
 
 class SmallFishInit : public CaveInit<SmallFishSettings, &CaveSettings::smallFish> {
 public:
@@ -62,23 +33,6 @@ public:
 }  // namespace Morvaine::Graphs::AI
 
 namespace Morvaine::Graphs::AI::Init {
-
-class BaseDeepOneInit : public InitEnemy {
-public:
-    Param<Vector2> patrolSpeedRange, followSpeedRange, headVelocity, bodyVelocity;
-    Param<float> stopFollowDistance, headSpinTorque, timeUntilDisappear;
-    Param<DamageData> attackDamage;
-    Param<Ref<HitBox>> attackHitBox;
-
-    void SetupBaseVariables(BaseDeepOneSettings& record) {
-        Copy(*this, record);
-        Arm(*attackHitBox.Get(), record.AttackDamage, Sender());
-        attackHitBox = attackHitBox.Get();
-    }
-
-    FIELDS(BaseDeepOneInit, InitEnemy, patrolSpeedRange, followSpeedRange, headVelocity, bodyVelocity,
-           stopFollowDistance, headSpinTorque, timeUntilDisappear, attackDamage, attackHitBox)
-};
 
 class SeaSerpentInit : public InitFrom<SeaSerpentSettings, &AreasSettings::cave, &CaveSettings::seaSerpent> {
 public:
@@ -130,25 +84,6 @@ public:
     }
 
     FIELDS(SmallSpiderInit, InitEnemy, speed, endMovementPoint)
-};
-
-class BaseGhostInit : public InitEnemy {
-public:
-    Param<float> startFollowDistance, chaseRangeExtraDistance, moveTime, spellCooldown, chaseRange;
-    Param<Curve> curveX, curveY;
-    Param<Vector2> areaOffset, moveAreaSize;
-    Param<Ref<TrailGenerator>> trailGenerator;
-
-    void SetupBaseVariables(BaseGhostSettings& record) {
-        Copy(*this, record);
-        chaseRange = startFollowDistance.Get() + chaseRangeExtraDistance.Get();
-        // The ghosts are the only ones that leave a trail from the start.
-        trailGenerator.Get()->Init(record.trailData);
-        trailGenerator.Get()->SetEnabled(true);
-    }
-
-    FIELDS(BaseGhostInit, InitEnemy, startFollowDistance, chaseRangeExtraDistance, moveTime, spellCooldown, chaseRange,
-           curveX, curveY, areaOffset, moveAreaSize, trailGenerator)
 };
 
 class FrostGhostInit : public BaseGhostInit {

@@ -1,9 +1,7 @@
-// Shakna's own moves: the shock waves of her landing and the bursts of her death.
+// Shakna's own moves: the shock waves of her landing.
 
 #include "core/pool/object_pool.hpp"
-#include "data/effects/pooled_effects.hpp"
 #include "data/effects/spawners.hpp"
-#include "engine/base/random.hpp"
 #include "engine/graph/task.hpp"
 
 namespace Morvaine::Graphs::AI {
@@ -26,34 +24,10 @@ struct ShockWaves : ActionOn<Transform> {
     FIELDS(ShockWaves, ActionOn<Transform>, spawner, shockWaveSpeed, shockWaveFrequency, shockWaveDamage)
 };
 
-/// Bursts at random points of an area round the agent, one every `spawnExplosionTimer`, for `deathDuration`.
-struct DeathExplosions : ActionOn<Transform> {
-    Param<Ref<ParticleVFX>> explosion;
-    Param<Vector2> explosionAreaSize;
-    Param<Vector2> offset;
-    Param<float> spawnExplosionTimer = 0.1f, deathDuration = 3;
-    float next = 0;
-
-    void OnExecute() override { next = 0; }
-    void OnUpdate() override {
-        if (ElapsedTime() >= deathDuration) return EndAction(true);
-        if (ElapsedTime() < next) return;
-        next += std::max(spawnExplosionTimer.Get(), 0.02f);
-        const Vector2 half = explosionAreaSize.Get() / 2;
-        const Vector2 at = Vector2(agent->Position()) + offset.Get() +
-                           Vector2{Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
-        if (const auto burst = ObjectPool::SpawnPooledObject(explosion.Get(), at)) burst->SetupParticles(0.1f);
-    }
-
-    FIELDS(DeathExplosions, ActionOn<Transform>, explosion, explosionAreaSize, offset, spawnExplosionTimer,
-           deathDuration)
-};
-
 }  // namespace Morvaine::Graphs::AI
 
 namespace Morvaine {
 
 REGISTER_AS("Morvaine.Graphs.AI.Cave.ShockWaves", Graphs::AI::ShockWaves);
-REGISTER_AS("Morvaine.Graphs.AI.Cave.DeathExplosions", Graphs::AI::DeathExplosions);
 
 }  // namespace Morvaine

@@ -1,7 +1,8 @@
 // The tasks that every enemy graph draws on: health, scripted damage, waiting for a hit, the kill step, sight,
-// random places and the return of beaten pooled enemies.
+// random places, the bursts of a boss's death and the return of beaten pooled enemies.
 
 #include "core/pool/object_pool.hpp"
+#include "data/effects/pooled_effects.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/sight.hpp"
 #include "engine/base/random.hpp"
@@ -134,6 +135,29 @@ private:
     EventBase::Token token = 0;
 };
 
+/// Bursts at random points of an area round the agent, one every `spawnExplosionTimer`, for `deathDuration`.
+struct DeathExplosions : ActionOn<Transform> {
+    Param<Ref<ParticleVFX>> explosion;
+    Param<Vector2> explosionAreaSize;
+    Param<Vector2> offset;
+    Param<float> spawnExplosionTimer = 0.1f, deathDuration = 3;
+    float next = 0;
+
+    void OnExecute() override { next = 0; }
+    void OnUpdate() override {
+        if (ElapsedTime() >= deathDuration) return EndAction(true);
+        if (ElapsedTime() < next) return;
+        next += std::max(spawnExplosionTimer.Get(), 0.02f);
+        const Vector2 half = explosionAreaSize.Get() / 2;
+        const Vector2 at = Vector2(agent->Position()) + offset.Get() +
+                           Vector2{Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)};
+        if (const auto burst = ObjectPool::SpawnPooledObject(explosion.Get(), at)) burst->SetupParticles(0.1f);
+    }
+
+    FIELDS(DeathExplosions, ActionOn<Transform>, explosion, explosionAreaSize, offset, spawnExplosionTimer,
+           deathDuration)
+};
+
 }  // namespace Morvaine::Graphs::AI
 
 namespace Morvaine::Graphs::AI::General {
@@ -156,6 +180,7 @@ struct CheckView : ConditionOn<ViewDetection> {
 namespace Morvaine {
 
 REGISTER_AS("Morvaine.Graphs.AI.CheckLifePercentage", Graphs::AI::CheckLifePercentage);
+REGISTER_AS("Morvaine.Graphs.AI.DeathExplosions", Graphs::AI::DeathExplosions);
 REGISTER_AS("Morvaine.Graphs.AI.KillEnemy", Graphs::AI::KillEnemy);
 REGISTER_AS("Morvaine.Graphs.AI.RandomPositionInsideCircle", Graphs::AI::RandomPositionInsideCircle);
 REGISTER_AS("Morvaine.Graphs.AI.RandomPositionInsideRect", Graphs::AI::RandomPositionInsideRect);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/enemies/areas_settings.hpp"
 #include "data/settings/game_settings.hpp"
 #include "enemies/enemy.hpp"
@@ -12,26 +14,31 @@ Place RecordField(Place record, std::string_view name, const Type& wanted);
 /// The names of a FIELDS list, in order.
 std::vector<std::string_view> Names(std::string_view listed);
 
+/// A damage that goes out as the record holds it, without learning who sends it.
+using Unsent = std::initializer_list<std::string_view>;
+
 template <class T>
-void CopyIfNamed(Place record, std::string_view name, Param<T>& parameter, Transform* sender) {
+void CopyIfNamed(Place record, std::string_view name, Param<T>& parameter, Transform* sender, Unsent unsent) {
     const Place field = RecordField(record, name, TypeOf<T>());
     if (!field) return;
     T value = *static_cast<const T*>(field.address);
     // The record's own damage learns its sender, and every copy shares it.
-    if constexpr (std::is_same_v<T, DamageData>) value.Setup(sender);
+    if constexpr (std::is_same_v<T, DamageData>) {
+        if (std::ranges::find(unsent, name) == unsent.end()) value.Setup(sender);
+    }
     parameter.Set(value);
 }
 
 template <class Field>
-void CopyIfNamed(Place, std::string_view, Field&, Transform*) {}
+void CopyIfNamed(Place, std::string_view, Field&, Transform*, Unsent) {}
 
 /// Writes each parameter of the task's own list from the record's field of the same name, where there is one.
 template <class Task>
-void CopyMatching(Task& task, Record& record, Transform* sender) {
+void CopyMatching(Task& task, Record& record, Transform* sender, Unsent unsent = {}) {
     const Place source = PlaceOf(record);
     const std::vector<std::string_view> names = Names(Task::listedNames);
     size_t next = 0;
-    task.ListFields([&](auto&... fields) { (CopyIfNamed(source, names[next++], fields, sender), ...); });
+    task.ListFields([&](auto&... fields) { (CopyIfNamed(source, names[next++], fields, sender, unsent), ...); });
 }
 
 /// Sets the damage up with the sender, and the hit box with it: each hit rolls anew.
@@ -59,8 +66,8 @@ public:
 protected:
     Transform* Sender() const { return agent->transform; }
     template <class Self>
-    void Copy(Self& self, Record& record) {
-        StartUp::CopyMatching(self, record, Sender());
+    void Copy(Self& self, Record& record, StartUp::Unsent unsent = {}) {
+        StartUp::CopyMatching(self, record, Sender(), unsent);
     }
 };
 

@@ -21,6 +21,8 @@ public:
     float inertia = 0.02f;
 
     void ScrollToTop();
+    /// Moves the content by that many world units, as far as the edges allow.
+    void ScrollBy(Vector2 offset) { MoveContent(offset); }
 
     void OnDisabled() override;
     void OnDrag(const PointerEvent& pointer) override;

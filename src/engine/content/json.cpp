@@ -7,6 +7,30 @@
 namespace Morvaine::inline Engine {
 namespace {
 
+/// How deep arrays and objects nest, brackets inside texts aside. What is not JSON is left for the parser to name.
+int DeepestIn(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inText = false, escaped = false;
+    for (const char c : text) {
+        if (inText) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 using Library = nlohmann::ordered_json;
 
 Json FromLibrary(const Library& value) {
@@ -65,12 +89,11 @@ Json Json::MakeObject() {
 }
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Library::parse_event_t, Library&) {
-        if (depth > DeepestNesting) throw ContentError("the JSON is nested too deeply");
-        return true;
-    };
+    // Measured before parsing, in one pass: the library's own callback for it looks over the whole of an array at
+    // the end of each object inside, which makes a long list of records take quadratic time.
+    if (DeepestIn(text) > DeepestNesting) throw ContentError("the JSON is nested too deeply");
     try {
-        return FromLibrary(Library::parse(text, limitDepth));
+        return FromLibrary(Library::parse(text));
     } catch (const Library::exception& error) {
         const std::string message = error.what();
         throw ContentError(message.substr(message.find("] ") + 2));

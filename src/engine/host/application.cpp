@@ -1,6 +1,9 @@
 #include "engine/host/application.hpp"
 #include "engine/animation/animator.hpp"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -8,12 +11,14 @@
 #include <thread>
 
 #include "engine/audio/audio.hpp"
+#include "engine/base/files.hpp"
 #include "engine/base/workers.hpp"
 #include "engine/canvas/canvas.hpp"
 #include "engine/canvas/canvas_input.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/build_info.hpp"
+#include "engine/host/data_folder.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/host/profiler.hpp"
 #include "engine/host/window.hpp"
@@ -38,6 +43,8 @@ RESET_ON_SHUTDOWN(focused, targetFrameRate, Application::OnQuitting);
 }  // namespace
 
 Application::Application(HostOptions hostOptions) {
+    // Before anything else, and before any window opens: a second run on one folder would overwrite the first's saves.
+    DataFolder::Take(hostOptions.dataFolder);
     options = std::move(hostOptions);
     try {
         StartUp();
@@ -54,12 +61,20 @@ void Application::StartUp() {
     Time::Reset();
     Random::Seed(options.seed.value_or(std::random_device()()));
     Workers::SetDeterministic(options.headless);
+    // Said before a window opens on nothing: the list of scenes is where every game's content begins.
+    if (!options.firstScene && std::ranges::none_of(options.contentFolders, [](const std::string& folder) {
+            return Files::Exists(folder + "/engine/scenes.json");
+        })) {
+        throw ContentError(fmt::format("{} holds no game content: give --content the game's content folder",
+                                       fmt::join(options.contentFolders, " and ")));
+    }
     Window::Open(options);
     // A phone or a touch monitor gets the touch interface without being asked.
     if (Window::HasTouchScreen()) options.touch = true;
     Devices::Open();
     Preferences::Open(options.dataFolder + "/preferences.json");
     Catalogue::Open(options.contentFolders, options.touch ? "touch" : "desktop");
+    if (options.checkContent) options.checkContent();
     Audio::Open(options.headless ? Audio::Output::None : Audio::Output::Device);
 
     const std::string first = options.firstScene.value_or(Scenes::NameOf(0));
@@ -80,6 +95,7 @@ void Application::ShutDown() {
     Window::Close();
     Catalogue::Close();
     Lifecycle::FreeDestroyed();
+    DataFolder::Release();
 }
 
 void Application::Step(double seconds) {

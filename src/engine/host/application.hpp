@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct HostOptions {
     bool headless = false;
     /// Without one, scene 0. An empty name starts an empty scene.
     std::optional<std::string> firstScene;
+    /// Looks over the content once it is open, before the first scene; what it throws ends the start-up.
+    std::function<void()> checkContent;
 };
 
 /// One run of the engine, from start-up to an orderly end. There is one at a time.

@@ -1,6 +1,7 @@
 #include "engine/host/command_line.hpp"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +25,16 @@ Vector2Int ParseSize(const std::string& text) {
     return size;
 }
 
+/// A whole number from 0 to 2^64 - 1, written out: no sign, no wrapping round.
+uint64_t ParseSeed(const std::string& text) {
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        throw CLI::ValidationError("--seed", "expected a whole number from 0 to 18446744073709551615");
+    }
+    return seed;
+}
+
 }  // namespace
 
 void AddHostFlags(CLI::App& commandLine, HostOptions& options) {
@@ -40,7 +51,11 @@ void AddHostFlags(CLI::App& commandLine, HostOptions& options) {
             "A window that stands for the whole screen")
         ->type_name("WxH");
     commandLine.add_flag("--touch", options.touch, "The touch interface, with the mouse as a finger");
-    commandLine.add_option("--seed", options.seed, "Makes the random numbers repeatable")->type_name("N");
+    commandLine
+        .add_option_function<std::string>(
+            "--seed", [&options](const std::string& text) { options.seed = ParseSeed(text); },
+            "Makes the random numbers repeatable")
+        ->type_name("N");
 }
 
 }  // namespace Morvaine::inline Engine

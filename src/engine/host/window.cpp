@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/host/application.hpp"
 
@@ -63,6 +64,13 @@ void Window::Open(const HostOptions& options) {
     // With no display SDL falls back on a window that nobody can see or close.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER"))
         FailToDraw("there is no display");
+    // A window that stands for a screen must fit on this one, or part of the game would lie beyond its edges.
+    if (SDL_DisplayMode screen{};
+        options.screenSize && SDL_GetDesktopDisplayMode(0, &screen) == 0 && (size.x > screen.w || size.y > screen.h)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::invalid_argument(
+            fmt::format("--size {}x{} is larger than this screen, which is {}x{}", size.x, size.y, screen.w, screen.h));
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -131,6 +131,7 @@ void Director::Pause() {
                 clip.active = false;
                 Guarded(this, [&] { clip.behaviour->OnPause(frame); });
             }
+        if (run.mixer) Guarded(this, [&] { run.mixer->OnPause(*this); });
     }
 }
 

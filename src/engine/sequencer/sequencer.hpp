@@ -77,6 +77,8 @@ public:
     virtual void OnGraphStart(Director&) {}
     virtual void ProcessFrame(Director& director, Object* bound, std::span<const MixerInput> inputs) = 0;
     virtual void OnGraphStop(Director&) {}
+    /// When the director pauses; play goes on from where it was.
+    virtual void OnPause(Director&) {}
     /// When the director is torn down; a mixer that changed something in play puts it back here.
     virtual void OnDestroy(Director&) {}
 

@@ -415,7 +415,12 @@ void ArsenalController::OnSwitchBuild() {
 void ArsenalController::DrinkQuickPotion(SlotType slot) {
     const Ref<PotionItemData>& potion = slot == SlotType::PrimaryPotion ? primaryPotion : secondaryPotion;
     auto& inventory = controller->Inventory();
-    if (!potion || inventory.GetQuantityOfItem(potion) <= 0) return;
+    if (!potion || inventory.GetQuantityOfItem(potion) <= 0) {
+        if (auto* hud = controller->HUD()) {
+            slot == SlotType::PrimaryPotion ? hud->NotifyNoPrimaryPotion() : hud->NotifyNoSecondaryPotion();
+        }
+        return;
+    }
     controller->Status().DrinkPotion(*potion);
     inventory.RemoveItem(potion, 1);
 }

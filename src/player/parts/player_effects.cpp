@@ -130,7 +130,7 @@ void PlayerVFX::SpawnStealOrbFX(const Template* particle, EffectType kind, int a
     if (!bodyCenter) return;
     if (particle) ObjectPool::SpawnPooledObject(particle, bodyCenter->Position(), Quaternion{}, playerPivot);
     if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
-        references->DefaultEffectPopup(bodyCenter->Position(), amount, kind);
+        references->DefaultEffectPopup(bodyCenter->Position(), std::to_string(amount), kind);
     }
 }
 

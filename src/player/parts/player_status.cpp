@@ -25,6 +25,7 @@
 #include "world/analytics/analytics_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
+#include "world/scene_objects/interactables.hpp"
 
 namespace Morvaine {
 
@@ -34,7 +35,8 @@ bool HasFlag(EffectTrigger set, EffectTrigger flag) {
     return (static_cast<int>(set) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
-int RoundHalfToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+/// To the nearest, ties to even, and no further than an int reaches.
+int RoundHalfToEven(double value) { return RoundToInt(value); }
 
 }  // namespace
 
@@ -66,6 +68,7 @@ void PlayerStatus::Init(PlayerController& owner) {
     PlayerReference::OnGiveXP.Subscribe(&owner, [this](int xp) { AddXP(xp); });
     PlayerReference::OnLevelUp.Subscribe(&owner, [this] { OnLevelUP(); });
     PlayerReference::OnDrainMana.Subscribe(&owner, [this](float amount) { ConsumeMP(amount); });
+    SceneObjects::SavePoint::OnRestSave.Subscribe(&owner, [this] { RecoveryAllPoints(); });
     inputs = std::make_unique<DebugInputs>(true);
     inputs->OnGodModeDown.Subscribe(&owner, [this] { OnSwitchGodMode(); });
     inputs->OnLevelUpDown.Subscribe(&owner, [this] { OnLevelUpDebug(); });
@@ -75,9 +78,9 @@ void PlayerStatus::Destroy() {
     if (inputs) inputs->Dispose();
     EndAllEffects();
     PlayerReference::Reset();
-    for (EventBase* event :
-         std::initializer_list<EventBase*>{&PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP,
-                                           &PlayerReference::OnLevelUp, &PlayerReference::OnDrainMana}) {
+    for (EventBase* event : std::initializer_list<EventBase*>{
+             &PlayerReference::OnUpdateArsenal, &PlayerReference::OnGiveXP, &PlayerReference::OnLevelUp,
+             &PlayerReference::OnDrainMana, &SceneObjects::SavePoint::OnRestSave}) {
         event->UnsubscribeAll(controller);
     }
 }
@@ -131,7 +134,7 @@ void PlayerStatus::OnDodgeStart() { ConsumeSP(Settings().dodgeCost); }
 
 void PlayerStatus::AddHP(int amount) {
     if (dying) return;
-    SetCurrentHP(std::min(CurrentHP() + amount, Attributes().MaxHP()));
+    SetCurrentHP(std::min(TruncateToInt(static_cast<double>(CurrentHP()) + amount), Attributes().MaxHP()));
 }
 void PlayerStatus::AddMP(int amount) {
     SetCurrentMP(std::min(CurrentMP() + static_cast<float>(amount), static_cast<float>(Attributes().MaxMP())));
@@ -513,7 +516,8 @@ int PlayerStatus::ApplyDamage(Damage& damage) {
         loss = RoundHalfToEven(static_cast<double>(Settings().handBlockDamageTaken * static_cast<float>(loss) / 100.f));
     }
     if (loss <= 0) loss = 1;
-    SetCurrentHP(CurrentHP() - loss);
+    if (damage.Lethal) loss = std::max(loss, CurrentHP());
+    SetCurrentHP(TruncateToInt(static_cast<double>(CurrentHP()) - loss));
     if (const auto references = Gameplay::GameplayController::GameplayReferences()) {
         if (popupPoint) references->PlayerDamagePopup(popupPoint->Position(), loss, damage.DamageType);
         if (controller->centerPoint) references->AddTickDamageEffect(*controller->centerPoint, damage.DamageType);

@@ -41,6 +41,8 @@ public:
                        Event<float>& onUpdateHeathPercentage);
     void HideHealth();
     void DisplayEnemyInfo(const EnemyData& enemyData);
+    /// A line of its own in the notices' box, such as a journey that could not be saved.
+    void DisplayNotice(const LocalizedString& notice) { DisplayInfo(notice.ToString()); }
     /// After the welcome delay, or else the shorter one for a defeat.
     void DisplayTitle(const LocalizedString& newTitle, bool welcomeDelay);
 

@@ -166,10 +166,10 @@ void CharacterCreationScreen::OnMove(Vector2 direction) {
     } else if (direction.x > 0 && currentBtn.x < length - 1) {
         ++currentBtn.x;
         SetRowIndex();
-    } else if (direction.x == 0 && direction.y > 0 && currentBtn.y <= Skin) {
+    } else if (direction.y > 0 && currentBtn.y <= Skin) {
         ++currentBtn.y;
         UpdateColPosition();
-    } else if (direction.x == 0 && direction.y < 0 && currentBtn.y > Hair) {
+    } else if (direction.y < 0 && currentBtn.y > Hair) {
         --currentBtn.y;
         UpdateColPosition();
     }

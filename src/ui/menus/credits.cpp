@@ -45,13 +45,13 @@ void Credits::Repeat(Director& played) {
 
 void Credits::OnSubmit() {
     if (closing) return;
-    if (uiSounds) uiSounds->OnPlaySubmit();
+    if (uiSounds) uiSounds->OnSubmit();
     CloseCredits();
 }
 
 void Credits::OnCancel() {
     if (closing) return;
-    if (uiSounds) uiSounds->OnPlayCancel();
+    if (uiSounds) uiSounds->OnCancel();
     CloseCredits();
 }
 

@@ -7,8 +7,10 @@
 #include "core/utils/string_utils.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/hud/notifications.hpp"
 #include "ui/menus/main_menu.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/ui_manager.hpp"
@@ -35,10 +37,11 @@ void SaveButton::Init(SaveUI* controller, int index) {
     slotIndex = index;
 }
 
-void SaveButton::LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area) {
+void SaveButton::LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area, bool cannotBeRead) {
     gameSlotData = std::move(data);
     areaIcon->sprite = area;
     read = true;
+    unreadable = cannotBeRead;
 }
 
 void SaveButton::OnConfirm() {
@@ -46,7 +49,7 @@ void SaveButton::OnConfirm() {
 }
 
 void SaveButton::OnSelect() {
-    if (saveController) saveController->DisplaySlotDetails(gameSlotData, slotIndex);
+    if (saveController) saveController->DisplaySlotDetails(gameSlotData, slotIndex, unreadable);
 }
 
 void SaveButton::OnCancel() {
@@ -76,16 +79,18 @@ void SaveUI::Init() {
 Async<> SaveUI::LoadButtons(uint64_t reading) {
     for (int i = 0; i < std::ssize(saveButtons) && reading == readings; ++i) {
         std::shared_ptr<GameSlotData> record;
+        bool unreadable = false;
         try {
             record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(i, nullptr);
         } catch (const std::exception& error) {
             Log::Error("Slot {} cannot be read: {}", i + 1, error.what());
+            unreadable = true;
         }
         if (reading != readings) co_return;
-        saveButtons[i]->LoadButton(record, IconOf(record.get()));
+        saveButtons[i]->LoadButton(record, IconOf(record.get()), unreadable);
         // A row chosen before its file was read shows what the file holds.
         if (i == currentSlotIndex && sceneObject->IsActiveInHierarchy() && !IsBusy()) {
-            DisplaySlotDetails(record, i);
+            DisplaySlotDetails(record, i, unreadable);
         }
     }
 }
@@ -165,12 +170,14 @@ void SaveUI::SelectCurrentRow() {
     if (currentSlotIndex < std::ssize(saveButtons)) saveButtons[currentSlotIndex]->Select();
 }
 
-void SaveUI::DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int slotIndex) {
+void SaveUI::DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int slotIndex, bool unreadable) {
     // The question of a new game belongs to the slot that was chosen.
     if (isAsking) return;
     currentSlotData = record;
     currentSlotIndex = slotIndex;
-    currentSlot->SetText(fmt::format("{} {}", saveSlotText.ToString(), slotIndex + 1));
+    currentSlot->SetText(
+        unreadable ? fmt::format("{} {}: {}", saveSlotText.ToString(), slotIndex + 1, unreadableText.ToString())
+                   : fmt::format("{} {}", saveSlotText.ToString(), slotIndex + 1));
     areaIcon->sprite = IconOf(record.get());
     if (!record) {
         for (const auto& text : {level, gold, timePlayed, explored, date, hour, difficulty}) text->SetText(EmptyInfo);
@@ -197,15 +204,16 @@ void SaveUI::RequestSubmit() {
     // A slot whose file is still being read might hold a game: it waits.
     if (!CurrentRowRead()) return;
     currentSlotData = saveButtons[currentSlotIndex]->Data();
+    const bool unreadable = saveButtons[currentSlotIndex]->IsUnreadable();
     if (saveMode) {
         PlaySubmit();
-        if (!currentSlotData) {
+        if (!currentSlotData && !unreadable) {
             SaveSlot();
             return;
         }
         saving = true;
         UIManager::BigPopup().RequestQuestion(
-            overrideQuestionText,
+            unreadable ? unreadableQuestionText : overrideQuestionText,
             [self = Ref<SaveUI>(this)](bool yes) {
                 if (!self) return;
                 self->saving = false;
@@ -219,10 +227,12 @@ void SaveUI::RequestSubmit() {
         return;
     }
     Preferences::SetInt("DoorDirection", 0);
+    if (!currentSlotData && unreadable) {
+        AskOverUnreadable();
+        return;
+    }
     if (!currentSlotData) {
-        // The slot is fixed now: the highlight may still move, but the question is for this one.
-        isAsking = true;
-        StartRoutine(AskDifficultyAfterDelay());
+        BeginInEmptySlot();
         return;
     }
     Preferences::SetInt("CurrentSlot", currentSlotIndex);
@@ -230,6 +240,30 @@ void SaveUI::RequestSubmit() {
     Preferences::SetInt("LoadState", 1);
     PlaySubmit();
     LoadSlotAsync();
+}
+
+void SaveUI::BeginInEmptySlot() {
+    // The slot is fixed now: the highlight may still move, but the question is for this one.
+    isAsking = true;
+    StartRoutine(AskDifficultyAfterDelay());
+}
+
+void SaveUI::AskOverUnreadable() {
+    PlaySubmit();
+    saving = true;
+    UIManager::BigPopup().RequestQuestion(
+        unreadableQuestionText,
+        [self = Ref<SaveUI>(this), slot = currentSlotIndex](bool yes) {
+            if (!self) return;
+            self->saving = false;
+            self->currentSlotIndex = slot;
+            if (yes) {
+                self->BeginInEmptySlot();
+            } else {
+                self->SelectCurrentRow();
+            }
+        },
+        false);
 }
 
 Routine SaveUI::AskDifficultyAfterDelay() {
@@ -277,6 +311,7 @@ Async<> SaveUI::SaveSlot() {
         record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(slot, nullptr);
     } catch (const std::exception& error) {
         Log::Error("Slot {} could not be saved: {}", slot + 1, error.what());
+        if (Gameplay::Notifications::Instance) Gameplay::Notifications::Instance->DisplayNotice(notSavedText);
         saving = false;
         if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
         SelectCurrentRow();
@@ -316,7 +351,7 @@ Async<> SaveUI::LoadSlotAsync() {
 
 void SaveUI::RequestDeleteSlot() {
     if (saving || isAsking || loading || !sceneObject->IsActiveInHierarchy() || !CurrentRowRead()) return;
-    if (!saveButtons[currentSlotIndex]->Data()) return;
+    if (!saveButtons[currentSlotIndex]->Data() && !saveButtons[currentSlotIndex]->IsUnreadable()) return;
     saving = true;
     PlaySubmit();
     const int slot = currentSlotIndex;
@@ -325,8 +360,12 @@ void SaveUI::RequestDeleteSlot() {
         [self = Ref<SaveUI>(this), slot](bool yes) {
             if (!self) return;
             if (yes) {
-                PersistenceManager::ClearSlot(slot);
-                self->saveButtons[slot]->LoadButton(nullptr, self->emptyArea.Get());
+                try {
+                    PersistenceManager::ClearSlot(slot);
+                    self->saveButtons[slot]->LoadButton(nullptr, self->emptyArea.Get());
+                } catch (const FileError& error) {
+                    Log::Error("Slot {} could not be forgotten: {}", slot + 1, error.what());
+                }
             }
             self->saving = false;
             self->currentSlotIndex = slot;

@@ -31,10 +31,12 @@ public:
     Ref<Image> areaIcon;
 
     void Init(SaveUI* controller, int index);
-    /// Null for an empty slot.
-    void LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area);
+    /// Null for an empty slot, and for one whose file is there but cannot be read.
+    void LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area, bool unreadable = false);
     void Select() { button->Select(); }
     const std::shared_ptr<GameSlotData>& Data() const { return gameSlotData; }
+    /// A file is there that could not be read: not empty, for all that it shows nothing.
+    bool IsUnreadable() const { return unreadable; }
     int SlotIndex() const { return slotIndex; }
     /// False until the slot's file has been read since the screen last opened.
     bool IsRead() const { return read; }
@@ -51,7 +53,7 @@ private:
     Ref<SaveUI> saveController;
     std::shared_ptr<GameSlotData> gameSlotData;
     int slotIndex = 0;
-    bool read = false;
+    bool read = false, unreadable = false;
 };
 
 /// The game slots with what each holds. In load mode a used slot is loaded and an empty one asks the difficulty of a
@@ -63,6 +65,10 @@ public:
     std::vector<Ref<SaveButton>> saveButtons;
     Ref<Text> title;
     LocalizedString saveGameText, loadGameText, saveSlotText, overrideQuestionText, deleteQuestionText;
+    /// A slot whose file cannot be read: what its row says, and the question before a journey is written over it.
+    LocalizedString unreadableText, unreadableQuestionText;
+    /// Told in the HUD's notices when a save at a resting stone fails.
+    LocalizedString notSavedText{"world/not_saved"};
     LocalizedString hardText, normalText, easyText;
     Ref<Image> areaIcon;
     Ref<Text> currentSlot, level, gold, timePlayed, explored, date, hour, difficulty;
@@ -88,7 +94,7 @@ public:
     void CloseSaveUI();
     void RequestSubmit();
     void RequestDeleteSlot();
-    void DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int slotIndex);
+    void DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int slotIndex, bool unreadable = false);
     void HardSelected() { ChooseDifficulty(1); }
     void NormalSelected() { ChooseDifficulty(0); }
     void EasySelected() { ChooseDifficulty(-1); }
@@ -106,10 +112,10 @@ public:
     void OnDisabled() override;
 
     FIELDS(SaveUI, Screen, uiSounds, savedSuccessfully, saveButtons, title, saveGameText, loadGameText, saveSlotText,
-           overrideQuestionText, deleteQuestionText, hardText, normalText, easyText, areaIcon, currentSlot, level, gold,
-           timePlayed, explored, date, hour, difficulty, emptyArea, areaIcons, saveGameSound, loadGameSound,
-           onFadeOutEnd, onLoadGame, onNewGame, newGameChosen, DifficultyPopUp, DifficultyPopUpSelection,
-           inputInfoMobile)
+           overrideQuestionText, deleteQuestionText, unreadableText, unreadableQuestionText, notSavedText, hardText,
+           normalText, easyText, areaIcon, currentSlot, level, gold, timePlayed, explored, date, hour, difficulty,
+           emptyArea, areaIcons, saveGameSound, loadGameSound, onFadeOutEnd, onLoadGame, onNewGame, newGameChosen,
+           DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
 
 protected:
     void OnChangeDevice(DeviceController device) override;
@@ -121,6 +127,9 @@ private:
     Async<> LoadSlotAsync();
     Routine AskDifficultyAfterDelay();
     void ChooseDifficulty(int level);
+    /// Asks before a new journey is written over a slot whose file cannot be read, then goes on as for an empty one.
+    void AskOverUnreadable();
+    void BeginInEmptySlot();
     void SelectCurrentRow();
     Sprite* IconOf(const GameSlotData* record) const;
     /// The highlighted row's file has been read.

@@ -172,11 +172,14 @@ void GameplayController::OnLoadFinished(Level::Room& room, DoorDirection door) {
 Routine GameplayController::AutoSave(int slot) {
     const Async<bool> save = PersistenceManager::SaveSlotAsync(slot);
     co_await Until([&] { return save.IsDone(); });
+    bool saved = false;
     try {
-        if (!save.Result()) Log::Error("The game could not be saved in slot {}", slot);
+        saved = save.Result();
+        if (!saved) Log::Error("The game could not be saved in slot {}", slot);
     } catch (const std::exception& error) {
         Log::Error("The game could not be saved in slot {}: {}", slot, error.what());
     }
+    if (!saved && Notifications()) Notifications()->DisplayNotice(notSavedText);
 }
 
 void GameplayController::OnGameSlotData() {

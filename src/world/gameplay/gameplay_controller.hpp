@@ -41,9 +41,11 @@ public:
     /// A new game begins in "Room_" and this, when it is given.
     std::string startRoom;
     Ref<AchievementData> mapExploredAchievement;
+    /// Told to the player when a save at a door fails; play goes on.
+    LocalizedString notSavedText{"world/not_saved"};
 
     FIELDS(GameplayController, Component, startLoading, roomLoader, notifications, mainCamera, gameplayReferences,
-           startRoom, mapExploredAchievement)
+           startRoom, mapExploredAchievement, notSavedText)
 
     /// The slot's record, shared with the save.
     std::shared_ptr<GameSlotData> gameSlotData;

@@ -1,5 +1,7 @@
 #include "world/gameplay/gameplay_references.hpp"
 
+#include "data/skill_effects/potion_effects.hpp"
+
 #include <cmath>
 
 #include "core/pool/object_pool.hpp"
@@ -89,11 +91,18 @@ void GameplayReferences::DefaultDamagePopup(Vector2 position, int value, DamageT
     ObjectPool::SpawnPooledObject(textPopup, position)->SetText(std::to_string(value), colour);
 }
 
-void GameplayReferences::DefaultEffectPopup(Vector2 position, int value, EffectType effectType) {
+void GameplayReferences::DefaultEffectPopup(Vector2 position, const std::string& text, EffectType effectType) {
     if (!damagePopupActive) return;
     TextGradient* colour = ColourOf(GameSettings::UI().effectColors, effectType);
-    ObjectPool::SpawnPooledObject(textPopup, position)->SetText(std::to_string(value), colour);
+    ObjectPool::SpawnPooledObject(textPopup, position)->SetText(text, colour);
 }
+
+void GameplayReferences::OnEnabled() {
+    OnEffectPopup.Subscribe(
+        this, [this](Vector2 at, const std::string& text, EffectType type) { DefaultEffectPopup(at, text, type); });
+}
+
+void GameplayReferences::OnDisabled() { OnEffectPopup.UnsubscribeAll(this); }
 
 std::vector<Ref<DropItem>> GameplayReferences::SpawnItems(const IDrop& drop, Vector2 position) {
     SpawnCoins(goldCoin, drop.GoldCoins(), position);

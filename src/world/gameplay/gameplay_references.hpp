@@ -43,9 +43,14 @@ public:
 
     static float HitMaterialTime();
 
+    /// Shows the popups that effects ask for while no one holds a reference to this.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     void PlayerDamagePopup(Vector2 position, int value, DamageType damageType);
     void DefaultDamagePopup(Vector2 position, int value, DamageType damageType, bool isCritical);
-    void DefaultEffectPopup(Vector2 position, int value, EffectType effectType);
+    /// A potion's "+10" or "25%", a healed enemy's amount.
+    void DefaultEffectPopup(Vector2 position, const std::string& text, EffectType effectType);
     void SetActiveDamagePopup(bool enabled) { damagePopupActive = enabled; }
 
     /// The coins, items and objects of a drop, flying out from the position; returns the items.

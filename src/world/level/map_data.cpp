@@ -47,12 +47,47 @@ SlotIndex MapData::RegularIndexToSlot(Vector2Int regular) const {
     return SlotIndex(-size.x, -size.y).Moved({Clamp(regular.x, 0, last.x), Clamp(regular.y, 0, last.y)});
 }
 
+namespace {
+
+/// Every template that the room's map names exists: its base, its ground and each object's.
+void CheckTemplates(const RoomPlan& plan, const std::string& file) {
+    const auto check = [&](const std::string& address, const std::string& what) {
+        if (!address.empty() && !Catalogue::Contains(address))
+            throw ContentError(fmt::format("{}: {}: there is no template \"{}\"", file, what, address));
+    };
+    check(plan.base, "its base");
+    check(plan.terrain, "its terrain");
+    check(plan.ledge, "its ledges");
+    for (const RoomPlan::Item& item : plan.items) {
+        if (item.kind != "Terrain" && item.kind != "Ledge") check(item.kind, item.name);
+    }
+}
+
+}  // namespace
+
 void MapData::OnValidate() {
     std::vector<MapSlot> occupied;
+    std::vector<std::pair<std::string, RoomPlan>> plans;
     for (const std::string& room : Catalogue::WithLabel(roomLabel)) {
-        std::ranges::copy(RoomPlan::Read(*Catalogue::FindFile(room)).GridSlots(room), std::back_inserter(occupied));
+        const ContentFile& file = *Catalogue::FindFile(room);
+        RoomPlan plan = RoomPlan::Read(file);
+        CheckTemplates(plan, file.name);
+        std::ranges::copy(plan.GridSlots(room), std::back_inserter(occupied));
+        plans.emplace_back(file.name, std::move(plan));
     }
     Fill(occupied);
+    // A door must open onto a room: one into an empty slot would drop the hero into nothing.
+    for (const auto& [file, plan] : plans) {
+        for (const RoomPlan::Slot& slot : plan.slots) {
+            for (const RoomPlan::Door& door : slot.doors) {
+                const SlotIndex beyond = plan.corner.Moved(slot.cell).Moved(ToOffsetList(door.side).front());
+                if (FindOccupied(beyond)) continue;
+                throw ContentError(fmt::format("{}: the {} door at ({}, {}) opens onto the empty slot ({})", file,
+                                               EnumName(door.side), door.spawnPoint.x, door.spawnPoint.y,
+                                               beyond.ToString()));
+            }
+        }
+    }
 }
 
 void MapData::Fill(const std::vector<MapSlot>& occupied) {
@@ -70,8 +105,12 @@ void MapData::Fill(const std::vector<MapSlot>& occupied) {
     for (const MapSlot& slot : occupied) {
         MapSlot& cell = slots[PlaceOfSlot(slot.SlotIndex)];
         if (!cell.IsEmpty()) {
-            throw ContentError(
-                fmt::format("{} and {} both cover the slot {}", cell.Address, slot.Address, slot.SlotIndex.ToString()));
+            const auto file = [](const std::string& address) {
+                const ContentFile* found = Catalogue::FindFile(address);
+                return found ? found->name : address;
+            };
+            throw ContentError(fmt::format("{} and {} both cover the slot ({})", file(cell.Address), file(slot.Address),
+                                           slot.SlotIndex.ToString()));
         }
         cell = slot;
     }

@@ -1,6 +1,7 @@
 #include "world/map/map_manager.hpp"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/base/statics.hpp"
 #include "world/level/level_manager.hpp"
@@ -33,9 +34,14 @@ void SetMapSettings(MapSettings& settings, std::shared_ptr<std::vector<Vector2>>
     Settings = &settings;
     DiscoveredSlots = std::move(discoveredSlotsSave);
     LevelPositionController::OnIndexChange.Subscribe(&DiscoverSlot);
-    std::erase_if(*DiscoveredSlots,
-                  [&](Vector2 saved) { return !settings.mapData->FindOccupied(SlotIndex::Truncate(saved)); });
-    slotsCount = OccupiedSlots().size();
+    // Each slot once, and only those that this world has: in time that grows with the list, however long a file
+    // made it.
+    const std::vector<Vector2> occupied = OccupiedSlots();
+    const auto key = [](SlotIndex slot) { return std::pair{slot.x, slot.y}; };
+    std::set<std::pair<int, int>> unseen;
+    for (const Vector2 slot : occupied) unseen.insert(key(SlotIndex::Truncate(slot)));
+    std::erase_if(*DiscoveredSlots, [&](Vector2 saved) { return unseen.erase(key(SlotIndex::Truncate(saved))) == 0; });
+    slotsCount = occupied.size();
 }
 
 void Dispose() { LevelPositionController::OnIndexChange.Unsubscribe(&DiscoverSlot); }

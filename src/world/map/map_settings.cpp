@@ -1,8 +1,12 @@
 #include "world/map/map_settings.hpp"
 
+#include "engine/content/catalogue.hpp"
+
 namespace Morvaine {
 
 REGISTER(MapSettings);
+
+void MapSettings::CheckWorld() { (void)Catalogue::Load<MapSettings>("world/map"); }
 
 Color MapSettings::GetAreaColor(GameArea area) const {
     switch (area) {

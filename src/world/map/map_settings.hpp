@@ -33,6 +33,10 @@ struct MapSettings : Record {
     Color GetAreaColor(GameArea area) const;
     /// Null for a plain anchor.
     Ref<Sprite> GetIconSprite(Level::ReferenceType iconType) const;
+
+    /// Reads the world's map, and with it every room: a room that names a missing template, a door into an empty
+    /// slot or two rooms on one slot throw ContentError with the room's file and the place. The map stays loaded.
+    static void CheckWorld();
 };
 
 }  // namespace Morvaine

@@ -146,7 +146,7 @@ void BlacksmithScreen::SubmitListItem(ListEquipmentItem& row) {
         upgradeNotAllowed.PlaySound();
         return;
     }
-    if (uiSounds) uiSounds->OnPlaySubmit();
+    if (uiSounds) uiSounds->OnSubmit();
     Show(equipmentSelection, false);
     waitingPopUp = true;
     Inputs().SetActive(false);
@@ -222,7 +222,7 @@ void BlacksmithScreen::OnCancelPressed() {
 
 void BlacksmithScreen::CancelListItem() {
     if (waitingPopUp || !FirstStepThisFrame()) return;
-    if (uiSounds) uiSounds->OnPlayCancel();
+    if (uiSounds) uiSounds->OnCancel();
     sceneObject->SetActive(false);
 }
 
@@ -331,7 +331,7 @@ void AlchemyScreen::SubmitListItem(ListRecipeItem& row) {
     totalNavigator->Init({1, maximum}, 1);
     totalNavigator->Select();
     OnNavigatorChange(1);
-    if (uiSounds) uiSounds->OnPlaySubmit();
+    if (uiSounds) uiSounds->OnSubmit();
 }
 
 void AlchemyScreen::OnNavigatorChange(int total) {
@@ -368,7 +368,7 @@ void AlchemyScreen::OnSubmitPressed() {
 
 void AlchemyScreen::OnCloseSuccessPanel() {
     if (!SuccessShowing()) return;
-    if (uiSounds) uiSounds->OnPlaySubmit();
+    if (uiSounds) uiSounds->OnSubmit();
     Show(totalBox, false);
     Show(successPanel, false);
     Show(craftPanel, true);
@@ -403,7 +403,7 @@ void AlchemyScreen::OnCancelPressed() {
 
 void AlchemyScreen::CancelListItem() {
     if (ChoosingTotal() || !FirstStepThisFrame()) return;
-    if (uiSounds) uiSounds->OnPlayCancel();
+    if (uiSounds) uiSounds->OnCancel();
     sceneObject->SetActive(false);
 }
 

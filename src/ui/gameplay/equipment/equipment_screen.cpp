@@ -244,7 +244,7 @@ void EquipmentScreen::DisplayEquipmentSlots() {
 
 void EquipmentScreen::OnSubmit() {
     if (!FirstStepThisFrame()) return;
-    if (uiSounds) uiSounds->OnPlaySubmit();
+    if (uiSounds) uiSounds->OnSubmit();
     if (PlayerInCombat()) return;
     // A pad's submit reaches the selected control itself; this serves the prompt bar and the keys with nothing
     // selected.

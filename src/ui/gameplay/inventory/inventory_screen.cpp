@@ -127,7 +127,7 @@ void InventoryScreen::DisplayEmpty() {
 }
 
 void InventoryScreen::CancelListItem() {
-    if (uiSounds) uiSounds->OnPlayCancel();
+    if (uiSounds) uiSounds->OnCancel();
 }
 
 bool InventoryScreen::HorizontalNavigation(int& index, int count, bool right) {
@@ -232,13 +232,13 @@ void ArchiveScreen::SubmitListItem(ListNoteItem&) { OnSubmitPressed(); }
 
 void ArchiveScreen::OnSubmitPressed() {
     if (!FirstStepThisFrame()) return;
-    if (uiSounds) uiSounds->OnPlaySubmit();
+    if (uiSounds) uiSounds->OnSubmit();
     StartRoutine(CloseAtFrameEnd());
 }
 
 void ArchiveScreen::CancelListItem() {
     if (!FirstStepThisFrame()) return;
-    if (uiSounds) uiSounds->OnPlayCancel();
+    if (uiSounds) uiSounds->OnCancel();
     StartRoutine(CloseAtFrameEnd());
 }
 

@@ -222,7 +222,7 @@ void ShopScreen::SubmitListItem(ListShopItem& row) {
         } else {
             lastItem = &row;
             PopUpOpen();
-            if (uiSounds) uiSounds->OnPlaySubmit();
+            if (uiSounds) uiSounds->OnSubmit();
         }
         return;
     }
