@@ -6,12 +6,6 @@ city = Area("City", terrain="city/terrain", ledge="city/ledge", backdrop="city/b
 room = city.room
 
 
-def beyond(r):
-    """The last door leads to a room that another part of the world holds: the map leaves it off until that room is
-    there to face it."""
-    r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
-
-
 def steps(r, name, ledges):
     for i, (x0, x1, y) in enumerate(ledges, 1):
         r.ledge("%s %d" % (name, i), x0, x1, y)
@@ -225,6 +219,7 @@ r.ledge("Landing", 8.6, 11.6, 6.8)
 r.door("Left", 1.2, 1.4)
 r.door("Down", 3.1, 1.4)
 r.door("Up", 10, 6.8)
-beyond(r)
+# Float 01 keeps its way down off the map for now: this one stays off it too, until both show the join.
+r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
 r.thing("city/tower_lift", "Tower lift", 6.6, 1.4)
 r.thing("city/lamp", "Lamp", 9.8, 1.4)
