@@ -6,12 +6,6 @@ city = Area("City", terrain="city/terrain", ledge="city/ledge", backdrop="city/b
 room = city.room
 
 
-def beyond(r):
-    """The last door leads to a room that another part of the world holds: the map leaves it off until that room is
-    there to face it."""
-    r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
-
-
 def steps(r, name, ledges):
     for i, (x0, x1, y) in enumerate(ledges, 1):
         r.ledge("%s %d" % (name, i), x0, x1, y)
@@ -21,15 +15,15 @@ def steps(r, name, ledges):
 r = room(1, 42, 3, (2, 1), "city/room_01")
 r.ground("Road", [(-2, 1.4), (26, 1.4), (26, -2), (-2, -2)])
 steps(r, "Wall walk", [(6.5, 9.5, 2.8), (9.5, 14, 4.2)])
-r.ledge("Parapet", 16.2, 20.8, 5.2)
+r.ledge("Parapet", 16.2, 20.8, 3.6)
 r.door("Left", 1.2, 1.4)
 r.door("Right", 22.8, 1.4)
 r.thing("enemies/city/thief", "Cutpurse", 11.5, 4.2)
-r.thing("enemies/city/gargoyle", "Gargoyle", 17.2, 5.2)
+r.thing("enemies/city/gargoyle", "Gargoyle", 17.2, 3.6)
 r.thing("city/lamp", "Lamp 1", 4, 1.4)
 r.thing("city/lamp", "Lamp 2", 14.8, 1.4)
-r.thing("city/banner", "Banner 1", 16.6, 5.2)
-r.thing("city/banner", "Banner 2", 20.4, 5.2)
+r.thing("city/banner", "Banner 1", 16.6, 3.6)
+r.thing("city/banner", "Banner 2", 20.4, 3.6)
 r.thing("city/barrel", "Barrel", 2.6, 1.4)
 r.thing("city/crate", "Crate", 7.4, 1.4)
 
@@ -225,6 +219,7 @@ r.ledge("Landing", 8.6, 11.6, 6.8)
 r.door("Left", 1.2, 1.4)
 r.door("Down", 3.1, 1.4)
 r.door("Up", 10, 6.8)
-beyond(r)
+# Float 01 keeps its way down off the map for now: this one stays off it too, until both show the join.
+r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
 r.thing("city/tower_lift", "Tower lift", 6.6, 1.4)
 r.thing("city/lamp", "Lamp", 9.8, 1.4)
