@@ -21,7 +21,7 @@ r.thing("cave/crystal_small", "Crystal 2", 15, 2.1)
 r.thing("cave/stalactite", "Stalactite 1", 9, 6.6)
 r.thing("cave/shaft", "Shaft", 16, 6.8)
 r.thing("chapters/cave/prompt_jump", "Jump prompt", 6.4, 1.2)
-r.thing("chapters/cave/prompt_gap", "Gap prompt", 9.4, 2.1)
+r.thing("chapters/cave/prompt_gap", "Gap prompt", 11.2, 2.1)
 r.thing("cutscenes/cave_opening_stage", "Opening", 2, 1.02)
 r.thing("npcs/hermit", "Old Tobin", 16.5, 2.1)
 
