@@ -289,6 +289,21 @@ def props():
              '    <path d="M884 220L916 220L930 190Q936 160 916 146L916 132L884 132L884 146Q864 160 870 190Z" fill="#7a4a2c"/>\n'
              '    <path d="M884 220L900 220L900 132L884 132L884 146Q864 160 870 190Z" fill="#a8703e"/>\n'
              '    <path d="M868 170H932V176H868Z" fill="#3f9f84"/>\n  </g>\n')
+    # The ritual stone of Kandor: a jade monolith on a plinth, three sockets down its face. Pivot at its foot.
+    g.append('  <g id="monolith" data-box="940 120 180 280" data-pivot="1030 400">\n'
+             '    <path d="M950 400L1110 400L1100 370L960 370Z" fill="#5a3722"/>\n'
+             '    <path d="M950 400L1030 400L1030 370L960 370Z" fill="#8a5a34"/>\n'
+             '    <path d="M975 370L1085 370L1072 150L1030 128L988 150Z" fill="#1e5a48"/>\n'
+             '    <path d="M975 370L1030 370L1030 128L988 150Z" fill="#3fa88a"/>\n'
+             '    <path d="M1004 190L1030 178L1056 190L1030 206ZM1004 250L1030 238L1056 250L1030 266ZM1004 310L1030 298L1056 310L1030 326Z" fill="#ffd27a"/>\n'
+             '    <path d="M990 160L1070 160M985 220L1075 220M982 280L1078 280M980 340L1080 340" stroke="#0e3228" stroke-width="3"/>\n  </g>\n')
+    # A portcullis of bronze bars that drops across a boss's door: 0.8 wide, 6 tall, pivot at its foot.
+    bars = "".join(f"M{1130 + i * 16} 0H{1138 + i * 16}V600H{1130 + i * 16}Z" for i in range(5))
+    g.append('  <g id="portcullis" data-box="1120 0 90 600" data-pivot="1165 600">\n'
+             f'    <path d="{bars}" fill="#8a5a24"/>\n'
+             '    <path d="M1124 40H1206V56H1124ZM1124 300H1206V316H1124ZM1124 560H1206V576H1124Z" fill="#5a3a18"/>\n'
+             '    <path d="M1124 40H1206V44H1124ZM1124 300H1206V304H1124Z" fill="#e0b060"/>\n'
+             '    <path d="M1128 600L1134 620L1140 600ZM1144 600L1150 620L1156 600ZM1160 600L1166 620L1172 600ZM1176 600L1182 620L1188 600ZM1192 600L1198 620L1204 600Z" fill="#8a5a24"/>\n  </g>\n')
     defs = ('  <defs>\n'
             '    <linearGradient id="shaft" x1="0" y1="0" x2="0" y2="1">\n'
             '      <stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>\n'
@@ -305,7 +320,7 @@ def props():
             '    <radialGradient id="mist">\n'
             '      <stop offset="0" stop-color="#ffffff" stop-opacity="0.7"/>\n'
             '      <stop offset="1" stop-color="#ffffff" stop-opacity="0"/>\n    </radialGradient>\n  </defs>\n')
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1120 400" data-units="100">\n' + defs + "".join(g) + "</svg>\n")
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1220 620" data-units="100">\n' + defs + "".join(g) + "</svg>\n")
 
 
 def vines_shifted(rng, ox, width, top, count, length):

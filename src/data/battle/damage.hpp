@@ -32,7 +32,7 @@ protected:
 };
 
 /// Something hittable that has health.
-class IDamageable : public IHittable {
+class IDamageable : public virtual IHittable {
 public:
     virtual int MaxHealth() const = 0;
     virtual int CurrentHealth() const = 0;

@@ -17,7 +17,7 @@ class Enemy;
 class ParticleVFX;
 
 /// An extra collider of an enemy that passes each hit on while the enemy lives. The enemy shows its own popup as well.
-class BodyPart : public Component, public IHittable {
+class BodyPart : public Component, public virtual IHittable {
 public:
     Ref<Enemy> parent;
     Ref<SpriteRenderer> spriteRenderer;

@@ -10,6 +10,7 @@
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/hud/notifications.hpp"
 #include "ui/menus/main_menu.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/ui_manager.hpp"
@@ -310,6 +311,7 @@ Async<> SaveUI::SaveSlot() {
         record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(slot, nullptr);
     } catch (const std::exception& error) {
         Log::Error("Slot {} could not be saved: {}", slot + 1, error.what());
+        if (Gameplay::Notifications::Instance) Gameplay::Notifications::Instance->DisplayNotice(notSavedText);
         saving = false;
         if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
         SelectCurrentRow();
