@@ -408,3 +408,4 @@ r.door("Right", 22.8, 1.6)
 r.thing("float/giant_stage", "Giant stage", 12, 1.6)
 r.thing("float/pillar", "Pillar 1", 2, 1.6)
 r.thing("float/pillar", "Pillar 2", 8, 1.6)
+
