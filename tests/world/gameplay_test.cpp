@@ -201,7 +201,7 @@ TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
 TEST_F(GameplayScene, TheMapOfAWorldWiderThanItsPanelOpensOnTheHeroWhereverItIs) {
     // A room far to the east of the developers' rooms: the world is then many panels wide.
     AddContent("rooms/Room_FarEast.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
-        "properties": [{"name": "column", "value": 60}, {"name": "row", "value": 1}, {"name": "area", "value": "City"}],
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "City"}],
         "layers": [{"objects": [{"name": "Floor", "type": "Terrain", "x": -2, "y": 7, "width": 16, "height": 3},
                                 {"name": "Start", "type": "Slot", "point": true, "x": 6, "y": 6.98}]}]})");
     Play(0);

@@ -219,7 +219,5 @@ r.ledge("Landing", 8.6, 11.6, 6.8)
 r.door("Left", 1.2, 1.4)
 r.door("Down", 3.1, 1.4)
 r.door("Up", 10, 6.8)
-# Float 01 keeps its way down off the map for now: this one stays off it too, until both show the join.
-r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
 r.thing("city/tower_lift", "Tower lift", 6.6, 1.4)
 r.thing("city/lamp", "Lamp", 9.8, 1.4)
