@@ -291,10 +291,9 @@ torches(r, 11, 21)
 # Room_KandorRoom: Kandor's reliquary and the stone ritual.
 r = temple.room("KandorRoom", 64, -2, (1, 1), "temple/kandor_room")
 shell(r, [("Down", 0, 0)])
-r.thing("temple/stone_ritual", "Stone ritual", 6, FLOOR + 0.8)
-r.ledge("Altar step", 3.5, 8.5, FLOOR + 0.8)
+r.thing("temple/stone_ritual", "Stone ritual", 8.6, FLOOR)
 r.thing("temple/brazier", "Brazier 1", 2, FLOOR)
-r.thing("temple/brazier", "Brazier 2", 10, FLOOR)
+r.thing("temple/brazier", "Brazier 2", 10.8, FLOOR)
 
 # Temple 23: the drowned ossuary, a giant rat and worms.
 r = room(23, 66, -3, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
