@@ -3,6 +3,7 @@
 #include "core/utils/collection_utils.hpp"
 #include "core/utils/color_utils.hpp"
 #include "core/utils/coroutine_utils.hpp"
+#include "core/utils/layer_mask_extensions.hpp"
 #include "core/utils/math_utils.hpp"
 #include "core/utils/morvaine_extensions.hpp"
 #include "core/utils/string_utils.hpp"
@@ -68,6 +69,35 @@ TEST(Collections, KeepTheirElementsWhenResizedOrShuffled) {
     std::vector<Ref<Object>> list{&kept, nullptr};
     SetSize(list, 3, Ref(&filler));
     EXPECT_EQ(list, (std::vector<Ref<Object>>{&kept, &filler, &filler}));
+
+    EXPECT_EQ(Resize(cells, 3), (std::vector{1, 2, 3}));
+    EXPECT_EQ(Resize(cells, 8), (std::vector{1, 2, 3, 4, 5, 6, 0, 0}));
+    const Grid<int> grid = ConvertTo2D(cells, 2, 3);
+    EXPECT_EQ(grid, (Grid<int>{{1, 2, 3}, {4, 5, 6}}));
+    EXPECT_EQ(Resize(grid, 1, 4), (Grid<int>{{1, 2, 3, 0}}));
+    EXPECT_EQ(Flatten(grid), cells);
+    EXPECT_THROW(ConvertTo2D(cells, 3, 3), std::out_of_range);
+
+    EXPECT_EQ(CollectionUtils::CreateRepeatedArray(3, 7), (std::vector{7, 7, 7}));
+    EXPECT_TRUE(CollectionUtils::CreateRepeatedArray(-1, 7).empty());
+    EXPECT_TRUE(CollectionUtils::IsNullOrEmpty<int>(nullptr));
+    const std::vector<int> none;
+    EXPECT_TRUE(CollectionUtils::IsNullOrEmpty(&none));
+    EXPECT_FALSE(CollectionUtils::IsNullOrEmpty(&cells));
+}
+
+TEST_F(Utilities, LayersAreComparedWithMasksInEveryForm) {
+    const auto box = Spawn(R"({"layer": "Enemy", "BoxCollider": {}})");
+    const int enemy = box->GetLayer();
+    const LayerMask enemies = LayerMask::Of(enemy), others = LayerMask::Named({"Ground"});
+    using LayerMaskExtensions::CompareLayer;
+    EXPECT_TRUE(CompareLayer(*box->GetComponent<Collider>(), enemies));
+    EXPECT_FALSE(CompareLayer(*box->GetComponent<Collider>(), others));
+    EXPECT_TRUE(CompareLayer(*box, enemies));
+    EXPECT_TRUE(CompareLayer(enemies, enemy + 32)) << "modulo 32";
+    EXPECT_FALSE(CompareLayer(enemy, others));
+    EXPECT_TRUE(CompareLayer(enemy, static_cast<int>(enemies.bits)));
+    EXPECT_EQ(VectorExtensions::ToVector3({2, 3}), (Vector3{2, 3, 0}));
 }
 
 TEST_F(Utilities, ThrowsMeetTheirTargetOrAreZero) {

@@ -35,6 +35,22 @@ protected:
     const PlayerDamageGetter three = [](const PlayerDamageData&) { return Hit(3); };
 };
 
+TEST_F(Combat, ADamageRangeTheWrongWayRoundIsRefusedWhereItIsWritten) {
+    for (const char* range : {"[6, 3]", "[0, -2147483648]"}) {
+        AddContent("items/bad_arrows.json", fmt::format(R"({{"type": "ArrowItemData", "assets": {{
+            "blunt": {{"damage": {{"Value": {}}}}}}}}})",
+                                                        range));
+        try {
+            Catalogue::Load<ArrowItemData>("items/bad_arrows/blunt");
+            ADD_FAILURE() << range << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string_view(error.what()).find("items/bad_arrows.json: blunt: damage.Value: the damage ["),
+                      std::string_view::npos)
+                << error.what();
+        }
+    }
+}
+
 TEST_F(Combat, TwoFightersTradeBlowsAndEachIsCredited) {
     const auto hero = AddFighter({-0.55f, 0}, "PlayerHurt"), foe = AddFighter({0.55f, 0});
     DamageData claw = Exactly(7);

@@ -1,7 +1,9 @@
 #include "data/battle/hit_box.hpp"
 #include "data/enemies/morvaine_settings.hpp"
 #include "enemies/area_enemies.hpp"
+#include "enemies/vyr/mana_orb.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace Morvaine {
 
@@ -91,6 +93,42 @@ TEST_F(VyrEnemies, ThulvarimosTakesHisHandsWhereTheyStandAndArmsBothWithOneDamag
         EXPECT_EQ(right->DamageData()->Sender().Get(), other->transform) << hand.hitBox;
     }
     EXPECT_EQ(boss->GetComponent<Enemy>()->currentHealth, record.MaxHealth());
+}
+
+TEST_F(VyrEnemies, TheSnapDrawsManaOnlyWhileTheHeroStandsInItsRingAndEachOrbReachesTheOwner) {
+    attributes->CurrentMP = 100;
+    std::vector<float> drawn;
+    PlayerReference::OnDrainMana.Subscribe(this, [&](float amount) { drawn.push_back(amount); });
+    const struct {
+        float heroX;
+        bool drains;
+    } cases[] = {{1.5f, true}, {2.9f, true}, {3.2f, false}, {-6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heroX);
+        drawn.clear();
+        const auto hero = Spawn(R"({"name": "Hero"})", {.position = Vector2{c.heroX, 1}});
+        PlayerReference::SetPlayerReference(hero->transform, hero->transform, hero->transform);
+        // A ring of radius 3 about (0, 1), drawn by an owner 5 to the left.
+        const auto owner = Spawn(R"({"name": "Owner", "children": {"Ring": {"position": [5, 0], "scale": [3, 3, 1]}}})",
+                                 {.position = Vector2{-5, 1}});
+        auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI.Vyr"],
+            "variables": {"ManaOrb orb": "enemies/vyr/mana_orb", "Transform ring": "#Ring"},
+            "root": {"sequence": [{"DrainManaOrbs": {"ring": "$ring", "duration": 1, "orb": "$orb",
+              "manaPercentAmount": [0.05, 0.1], "spawnOrbsTime": 0.25, "orbSpeed": 8, "orbRotationSpeed": 720,
+              "orbDisappearDistance": 0.5}}, {"wait": 100}]}})"));
+        owner->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+        RunUntil([] { return false; }, 1.2f);
+        if (c.drains) {
+            EXPECT_EQ(drawn.size(), 4u) << "one every quarter of a second";
+            for (const float amount : drawn) EXPECT_TRUE(amount >= 5 && amount <= 10) << amount;
+        } else {
+            EXPECT_TRUE(drawn.empty());
+        }
+        // Every orb flies to its owner and is gone there.
+        EXPECT_TRUE(RunUntil([] { return Scenes::FindComponents<ManaOrb>().empty(); }, 6));
+        for (const auto& object : {hero, owner}) Destroy(object.Get());
+        Frames();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Saves on a disk that fills up and on one that cannot be written at all: the game goes on, says why the save
-# failed, and the last good save stays whole. It needs to mount small file systems; skipped (77) where it cannot.
+# Saves on a disk that fills up and on one that cannot be written at all: the game goes on, tells the player and the
+# log that the save failed, and the last good save stays whole. It needs to mount small file systems; skipped (77) where it cannot.
 set -euo pipefail
 # The walks through doors are laid out in the developers' hall; the extra content begins a new game there.
 play=$1
@@ -22,6 +22,7 @@ include $scripts/parts/door_there_and_back.txt
 expect saves
 disk full
 include $scripts/parts/door_there_and_back.txt
+within 1 text "The journey could not be saved"
 include $scripts/parts/door_there_and_back.txt
 expect saves
 disk free

@@ -6,6 +6,7 @@
 #include "engine/canvas/text.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/sequencer/sequencer.hpp"
+#include "scripting/cutscene/timeline_extensions.hpp"
 #include "scripting/cutscene/tracks.hpp"
 #include "support/game_test.hpp"
 
@@ -72,6 +73,30 @@ protected:
     int rings = 0, stops = 0;
     float lastShake = -1;
 };
+
+struct Caption : ClipBehaviour {};
+struct LongCaption : Caption {};
+struct Shot : ClipBehaviour {};
+
+TEST(TimelineInputs, TheLeadingInputAndItsBehaviourAreFoundByTheirExactKind) {
+    Caption caption;
+    LongCaption longCaption;
+    Shot shot;
+    const MixerInput inputs[] = {{nullptr, &caption, 0.4f}, {nullptr, &shot, 0.6f}, {nullptr, &longCaption, 0}};
+    using namespace TimelineExtensions;
+    EXPECT_EQ(GetCurrentInputIndex(inputs), 1);
+    EXPECT_EQ(GetCurrentBehaviour<Shot>(inputs), &shot);
+    EXPECT_EQ(GetCurrentBehaviour<Caption>(inputs), nullptr) << "another kind leads";
+    EXPECT_EQ(GetBehaviourByIndex<Caption>(inputs, 0), &caption);
+    EXPECT_EQ(GetBehaviourByIndex<Caption>(inputs, 2), nullptr) << "a kind of its own, though derived";
+    EXPECT_THROW(GetBehaviourByIndex<Caption>(inputs, 3), std::out_of_range);
+    EXPECT_TRUE(HasInputOfType<LongCaption>(inputs));
+    Caption* found = nullptr;
+    EXPECT_FALSE(TryGetBehaviour<Caption>(&shot, found));
+    EXPECT_EQ(found, nullptr);
+    const MixerInput silent[] = {{nullptr, &caption, 0}};
+    EXPECT_EQ(GetCurrentBehaviour<Caption>(silent), nullptr);
+}
 
 TEST_F(Cutscenes, APlayedSequenceDrivesEveryTrackAndEndsClean) {
     director->Play();

@@ -42,4 +42,17 @@ TEST_F(AnalyticsRecords, EachMomentIsALineWithASnapshotOfThePlayer) {
     EXPECT_EQ(byEvent["applicationQuit"].Members().size(), 2u);
 }
 
+TEST_F(AnalyticsRecords, AFullFileMakesWayForANewOne) {
+    using namespace Analytics::AnalyticsManager;
+    const std::string path = Application::DataFolder() + "/analytics.jsonl";
+    Files::WriteSafely(path + ".old", "older\n");
+    Files::WriteSafely(path, std::string(LargestFile - 10, ' ') + "\n");
+    PlayerDeath("Spikes");
+    OnApplicationQuit();
+    EXPECT_EQ(Files::Read(path + ".old")->size(), LargestFile - 9);
+    const std::string text = Files::Read(path).value();
+    EXPECT_TRUE(text.starts_with(R"({"event":"playerDeath")")) << text.substr(0, 100);
+    EXPECT_EQ(std::ranges::count(text, '\n'), 2);
+}
+
 }  // namespace Morvaine

@@ -8,16 +8,21 @@
 #include "data/player_model/player_reference.hpp"
 #include "engine/base/files.hpp"
 #include "engine/camera/virtual_camera.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
 #include "support/pictures.hpp"
 #include "ui/hud/notifications.hpp"
+#include "ui/menus/save_ui.hpp"
+#include "ui/popups/popup.hpp"
 #include "ui/settings/option_tabs.hpp"
+#include "ui/ui_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
+#include "world/map/map_drawer.hpp"
 #include "world/map/map_manager.hpp"
 #include "world/map/map_screens.hpp"
 #include "world/scene_objects/interactables.hpp"
@@ -134,10 +139,86 @@ TEST_F(GameplayScene, ASaveThatFailsIsToldToThePlayerAndPlayGoesOn) {
     EXPECT_EQ(Logged("The game could not be saved in slot 0"), 1);
     EXPECT_TRUE(PlayerReference::InputActive());
 
+    // At a resting stone too: the slot, which cannot be read, is written over only once the player says so, and the
+    // save that fails is told.
+    notices->infoText->SetText("");
+    UI::SaveUI& slots = UI::UIManager::SaveUI();
+    slots.OpenSave(nullptr);
+    RunFor(0.5);
+    slots.RequestSubmit();
+    RunFor(0.5);
+    ASSERT_TRUE(UI::UIManager::BigPopup().IsOpen());
+    UI::UIManager::BigPopup().OnConfirm();
+    RunFor(1);
+    EXPECT_EQ(Logged("Slot 1 could not be saved"), 1);
+    EXPECT_EQ(notices->infoText->GetText(), "The journey could not be saved");
+    slots.CloseSaveUI();
+    RunFor(0.5);
+
     std::filesystem::remove_all(LocalStreamModule::GetPathFromKey("SaveSlot0"));
     Walk(-4, "Room_DevWest");
     EXPECT_EQ(Saved(0).roomAddress, "Room_DevWest");
-    EXPECT_EQ(Logged("could not be saved"), 1);
+    EXPECT_EQ(Logged("could not be saved"), 2);
+}
+
+TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
+    // A room of the forest beside the developers' east room, reached by travel.
+    AddContent("rooms/Room_Glade.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "column", "value": 3}, {"name": "row", "value": 1}, {"name": "area", "value": "Forest"},
+                       {"name": "base", "value": "world/cave/room"}],
+        "layers": [{"objects": [{"name": "Floor", "type": "Terrain", "x": -2, "y": 7, "width": 16, "height": 3},
+                                {"name": "Start", "type": "Slot", "point": true, "x": 6, "y": 6.98}]}]})");
+    Play(0);
+    UntilRoom("Room_DevHall");
+    RunFor(3);
+    const auto area = [](GameArea which) {
+        const GameSlotData saved = PersistenceManager::Load<GameSlotData>();
+        return saved.timePerArea.Find(which) ? *saved.timePerArea.Find(which) : -1;
+    };
+    const Ref<SceneObject> title = GameplayController::Notifications()->titleBox;
+    ASSERT_TRUE(RunUntil([&] { return !title->IsActiveSelf(); }));
+    // A new area names itself on the way in; another room of the same area does not.
+    (void)LevelManager::LoadRoomAsync("Room_Glade", DoorDirection::None);
+    UntilRoom("Room_Glade");
+    const double entered = Time::Now();
+    EXPECT_TRUE(RunUntil([&] { return title->IsActiveSelf(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !title->IsActiveSelf(); }, 8));
+    const double left = Time::Now();
+    (void)LevelManager::LoadRoomAsync("Room_DevEast", DoorDirection::None);
+    UntilRoom("Room_DevEast");
+    EXPECT_TRUE(RunUntil([&] { return title->IsActiveSelf(); }, 4));
+    ASSERT_TRUE(RunUntil([&] { return !title->IsActiveSelf(); }, 8));
+    (void)LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None);
+    UntilRoom("Room_DevHall");
+    EXPECT_FALSE(RunUntil([&] { return title->IsActiveSelf(); }, 4));
+    GameplayController::Instance->OnGameSlotData();
+    // From the glade's load to the next room's: the frames of the changes of room count too.
+    EXPECT_NEAR(area(GameArea::Forest), left - entered, 1);
+    EXPECT_GT(area(GameArea::Cave), 3);
+    EXPECT_EQ(area(GameArea::City), 0);
+}
+
+TEST_F(GameplayScene, TheMapOfAWorldWiderThanItsPanelOpensOnTheHeroWhereverItIs) {
+    // A room far to the east of the developers' rooms: the world is then many panels wide.
+    AddContent("rooms/Room_FarEast.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "City"}],
+        "layers": [{"objects": [{"name": "Floor", "type": "Terrain", "x": -2, "y": 7, "width": 16, "height": 3},
+                                {"name": "Start", "type": "Slot", "point": true, "x": 6, "y": 6.98}]}]})");
+    Play(0);
+    UntilRoom("Room_DevHall");
+    (void)LevelManager::LoadRoomAsync("Room_FarEast", DoorDirection::None);
+    UntilRoom("Room_FarEast");
+    SimulatedInput::Hold("m");
+    Frames(2);
+    SimulatedInput::Release("m");
+    const Ref<UI::Gameplay::MapScreen> map = Scenes::FindComponent<UI::Gameplay::MapScreen>();
+    ASSERT_TRUE(RunUntil([&] { return map && map->sceneObject->IsActiveInHierarchy(); }, 2));
+    Frames(2);
+    const Vector2 centred = map->mapDrawer->GetCentralizedPosition(LevelManager::CurrentIndex());
+    EXPECT_LT(Distance(map->mapDrawer->Position(), centred), 1) << "the hero's slot in the middle of the view";
+    // Panned as far as it goes east, the world's edge stops in the middle of the view.
+    for (int i = 0; i < 400; ++i) map->MoveMap({-1, 0});
+    EXPECT_NEAR(map->mapDrawer->Position().x, -map->mapDrawer->ScaledSize().x / 2, 1);
 }
 
 TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {
@@ -228,6 +309,10 @@ TEST_F(GameplayScene, TravelGoesFromStoneToStoneAndLeavesTheHeroFreeToMove) {
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(travel->DiscoveredSavePoints(), (std::vector<SlotIndex>{{2, 1}, {-2, 1}}));
     EXPECT_EQ(travel->SelectedIndex(), 1) << "the stone the hero rests at";
+    // Each stone has its icon on the map, nine tenths of a slot across.
+    const Ref<SceneObject> icon = Scenes::FindObject("Icon 2, 1");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(RectTransform::Of(*icon).Size(), Vector2(90, 90));
     travel->OnMove({-1, 0});
     EXPECT_EQ(travel->SelectedIndex(), 1) << "nothing lies that way";
     travel->OnMove({1, 0});

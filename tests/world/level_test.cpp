@@ -146,9 +146,9 @@ TEST_F(Levels, AWorldWithABadRoomIsRefusedWithTheFileAndThePlace) {
     const struct {
         std::string map, fault;
     } cases[] = {
-        {room(90, R"({"name": "Ghost", "type": "no/such/template", "point": true, "x": 5, "y": 7})"),
+        {room(300, R"({"name": "Ghost", "type": "no/such/template", "point": true, "x": 5, "y": 7})"),
          R"(rooms/Room_Bad.tmj: Ghost: there is no template "no/such/template")"},
-        {room(90, leftDoor), "rooms/Room_Bad.tmj: the Left door at (1, 1) opens onto the empty slot (89, 1)"},
+        {room(300, leftDoor), "rooms/Room_Bad.tmj: the Left door at (1, 1) opens onto the empty slot (299, 1)"},
         // On the developers' hall.
         {room(-1, R"({"name": "Lamp", "type": "world/objects/crystal", "point": true, "x": 5, "y": 7})"),
          "both cover the slot (-1, 1)"},

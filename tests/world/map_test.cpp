@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "support/game_test.hpp"
 #include "world/level/room.hpp"
 #include "world/map/map_texture_drawer.hpp"
@@ -83,6 +85,13 @@ TEST_F(Maps, ABadMapNamesItsFileAndItsFault) {
         {MapWith(door(1, "Right")), "into its own room"},
         {MapWith(door(1, "Left") + "," + door(2, "Left")), "already has a door"},
         {MapWith(R"({"name": "Dot", "type": "Terrain", "x": 1, "y": 1})"), "polygon"},
+        // The physics would abort on the first, and take a minute over the second while the hero fell through it.
+        {MapWith(R"({"name": "Far", "type": "Terrain", "x": 1, "y": 1,
+                     "polygon": [{"x": 0, "y": 0}, {"x": 1e30, "y": 0}, {"x": 0, "y": 1}]})"),
+         "Far: a corner of the ground lies at (1e+30"},
+        {MapWith(fmt::format(R"({{"name": "Fine", "type": "Ledge", "x": 1, "y": 1, "polygon": [{}]}})",
+                             fmt::join(std::vector<std::string>(100000, R"({"x": 0.5, "y": 0.5})"), ", "))),
+         "Fine: ground has 100000 corners"},
         {MapWith("", 0), "column"},
         {MapWith("", 1), "both cover"},
         {"{", ""},

@@ -5,6 +5,7 @@
 #include "core/shell/game_manager.hpp"
 #include "engine/content/enums.hpp"
 #include "playthrough.hpp"
+#include "world/gameplay/gameplay_controller.hpp"
 #include "world/level/level_manager.hpp"
 
 namespace Morvaine::Play {
@@ -32,8 +33,16 @@ void Travel(Playthrough& game, const Words& words) {
     game.Step();
 }
 
+/// Marks every slot of the world found, as the developers' map tool does.
+void ExploreAll(Playthrough& game, const Words&) {
+    if (!Gameplay::GameplayController::Instance) throw Failure("there is no journey under way");
+    Gameplay::GameplayController::Instance->ExploreTheFullMap();
+    game.Step();
+}
+
 }  // namespace
 
+AT_STARTUP(AddCommand("explore", ExploreAll));
 AT_STARTUP(AddCommand("load SCENE", LoadScene));
 AT_STARTUP(AddCommand("travel ROOM...", Travel));
 

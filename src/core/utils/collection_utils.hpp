@@ -36,6 +36,17 @@ T GetElementAndRemove(std::vector<T>& list, int index) {
 }
 
 template <class T>
+std::vector<T> CreateRepeatedArray(int count, const T& element) {
+    return std::vector<T>(static_cast<size_t>(std::max(count, 0)), element);
+}
+
+/// True for no list, and for an empty one.
+template <class T>
+bool IsNullOrEmpty(const std::vector<T>* list) {
+    return !list || list->empty();
+}
+
+template <class T>
 std::vector<T> MergeArrays(std::vector<T> first, const std::vector<T>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
@@ -78,14 +89,50 @@ OrderedMap<T, U> GenerateEnumDictionary(const U& inicialValue) {
     return dictionary;
 }
 
+/// A grid of cells by [x][y].
+template <class T>
+using Grid = std::vector<std::vector<T>>;
+
+/// The first cells kept, the rest default.
+template <class T>
+std::vector<T> Resize(const std::vector<T>& cells, int newLength) {
+    std::vector<T> resized(static_cast<size_t>(std::max(newLength, 0)));
+    std::copy_n(cells.begin(), std::min(cells.size(), resized.size()), resized.begin());
+    return resized;
+}
+
+/// The cells inside both sizes kept at their place, the rest default.
+template <class T>
+Grid<T> Resize(const Grid<T>& grid, int newX, int newY) {
+    Grid<T> resized(static_cast<size_t>(std::max(newX, 0)), std::vector<T>(static_cast<size_t>(std::max(newY, 0))));
+    for (size_t x = 0; x < std::min(grid.size(), resized.size()); ++x) {
+        std::copy_n(grid[x].begin(), std::min(grid[x].size(), resized[x].size()), resized[x].begin());
+    }
+    return resized;
+}
+
+/// Cell [x][y] is element x * ySize + y of the flat list. Throws std::out_of_range when the list is too short.
+template <class T>
+Grid<T> ConvertTo2D(const std::vector<T>& cells, int xSize, int ySize) {
+    Grid<T> grid(static_cast<size_t>(xSize), std::vector<T>(static_cast<size_t>(ySize)));
+    for (int x = 0; x < xSize; ++x) {
+        for (int y = 0; y < ySize; ++y) grid[x][y] = cells.at(static_cast<size_t>(x * ySize + y));
+    }
+    return grid;
+}
+
+/// The cells in order, the second index fastest.
+template <class T>
+std::vector<T> Flatten(const Grid<T>& grid) {
+    std::vector<T> cells;
+    for (const auto& column : grid) cells.insert(cells.end(), column.begin(), column.end());
+    return cells;
+}
+
 /// Resizes a flat grid whose cell (x, y) is at x * size.y + y. Cells inside both sizes keep their place.
 template <class T>
 std::vector<T> Resize2D(const std::vector<T>& cells, Vector2Int size, Vector2Int newSize) {
-    std::vector<T> resized(static_cast<size_t>(newSize.x * newSize.y));
-    for (int x = 0; x < std::min(size.x, newSize.x); ++x) {
-        for (int y = 0; y < std::min(size.y, newSize.y); ++y) resized[x * newSize.y + y] = cells.at(x * size.y + y);
-    }
-    return resized;
+    return Flatten(Resize(ConvertTo2D(cells, size.x, size.y), newSize.x, newSize.y));
 }
 
 }  // namespace Morvaine::CollectionExtensions

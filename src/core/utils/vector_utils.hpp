@@ -32,5 +32,6 @@ Vector2 Abs(Vector2 vector);
 constexpr bool IsOutRange(Vector2 range, float value) { return value < range.x || value > range.y; }
 constexpr bool InsideRange(Vector2 range, float value) { return range.x <= value && value <= range.y; }
 constexpr Vector2 InvertXY(Vector2 vector) { return {vector.y, vector.x}; }
+constexpr Vector3 ToVector3(Vector2 vector) { return {vector.x, vector.y, 0}; }
 
 }  // namespace Morvaine::VectorExtensions

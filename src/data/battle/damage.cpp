@@ -1,11 +1,22 @@
 #include "data/battle/damage.hpp"
 
+#include <fmt/core.h>
+
 #include "core/utils/vector_utils.hpp"
 
 namespace Morvaine {
 
 // Graphs hold damage by value: an enemy's start-up task hands its attacks' damage to the tasks that deal it.
 REGISTER(DamageData);
+
+void DamageData::Read(const Reader& reader) {
+    reader.ReadFields(*this);
+    // Equal bounds are a damage that never varies.
+    if (reader.Has("Value") && Value.x > Value.y) {
+        reader["Value"].Fail(
+            fmt::format("the damage [{}, {}] is the wrong way round: the lower bound comes first", Value.x, Value.y));
+    }
+}
 
 Damage::Damage(const DamageData& data) : Damage(data, nullptr, VectorExtensions::RandomRange(data.Value), false) {}
 

@@ -2,6 +2,7 @@
 
 #include "core/shared/enums.hpp"
 #include "data/battle/skill_effect.hpp"
+#include "engine/content/reader.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace Morvaine {
@@ -23,6 +24,9 @@ struct DamageData {
         *sender = newSender;
         return *this;
     }
+
+    /// As its fields, but a range given in content must be the right way round.
+    void Read(const Reader& reader);
 
     FIELDS(DamageData, void, Value, DamageType, Strong, CanBlock, HitEffects)
 

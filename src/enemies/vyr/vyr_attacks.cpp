@@ -1,6 +1,8 @@
 // What Vyr's creatures do that others do not: shots of fire that fly straight, and the orbs that carry off the hero's
 // mana to whoever drew them.
 
+#include "enemies/vyr/mana_orb.hpp"
+
 #include "core/pool/object_pool.hpp"
 #include "data/player_model/player_attributes.hpp"
 #include "data/player_model/player_reference.hpp"
@@ -11,42 +13,29 @@
 
 namespace Morvaine {
 
-/// Flies from where it was drawn off, turning toward its owner at `rotationSpeed` degrees a second, and is gone
-/// within `disappearDistance` of it.
-class ManaOrb : public Component {
-public:
-    Ref<Transform> owner;
-    float speed = 4, rotationSpeed = 450, disappearDistance = 1;
+void ManaOrb::Launch(Transform* to, float newSpeed, float turn, float distance) {
+    owner = to;
+    speed = newSpeed;
+    rotationSpeed = turn;
+    disappearDistance = distance;
+    // It sets out away from its owner, and swings round.
+    heading = owner && owner->Position().x > transform->Position().x ? Vector2(-1, 0.4f) : Vector2(1, 0.4f);
+    heading = heading.Normalized();
+}
 
-    void Launch(Transform* to, float newSpeed, float turn, float distance) {
-        owner = to;
-        speed = newSpeed;
-        rotationSpeed = turn;
-        disappearDistance = distance;
-        // It sets out away from its owner, and swings round.
-        heading = owner && owner->Position().x > transform->Position().x ? Vector2(-1, 0.4f) : Vector2(1, 0.4f);
-        heading = heading.Normalized();
-    }
-
-    void FixedUpdate() override {
-        if (!owner) return ObjectPool::ReturnToPool(this);
-        const Vector2 at(transform->Position()), goal(owner->Position());
-        const Vector2 toward = goal - at;
-        if (toward.Length() <= disappearDistance) return ObjectPool::ReturnToPool(this);
-        const float wanted = std::atan2(toward.y, toward.x), now = std::atan2(heading.y, heading.x);
-        float turn = std::remainder(wanted - now, 2 * 3.14159265f);
-        const float most = rotationSpeed * 0.017453292f * Time::FixedDelta;
-        turn = std::clamp(turn, -most, most);
-        heading = {std::cos(now + turn), std::sin(now + turn)};
-        const Vector2 next = at + heading * (speed * Time::FixedDelta);
-        transform->SetPosition({next.x, next.y, transform->Position().z});
-    }
-
-    FIELDS(ManaOrb, Component, owner, speed, rotationSpeed, disappearDistance)
-
-private:
-    Vector2 heading{1, 0};
-};
+void ManaOrb::FixedUpdate() {
+    if (!owner) return ObjectPool::ReturnToPool(this);
+    const Vector2 at(transform->Position()), goal(owner->Position());
+    const Vector2 toward = goal - at;
+    if (toward.Length() <= disappearDistance) return ObjectPool::ReturnToPool(this);
+    const float wanted = std::atan2(toward.y, toward.x), now = std::atan2(heading.y, heading.x);
+    float turn = std::remainder(wanted - now, 2 * 3.14159265f);
+    const float most = rotationSpeed * 0.017453292f * Time::FixedDelta;
+    turn = std::clamp(turn, -most, most);
+    heading = {std::cos(now + turn), std::sin(now + turn)};
+    const Vector2 next = at + heading * (speed * Time::FixedDelta);
+    transform->SetPosition({next.x, next.y, transform->Position().z});
+}
 
 REGISTER(ManaOrb);
 

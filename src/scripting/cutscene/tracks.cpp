@@ -3,6 +3,8 @@
 
 #include "scripting/cutscene/tracks.hpp"
 
+#include "scripting/cutscene/timeline_extensions.hpp"
+
 #include "core/paths/bezier_curve.hpp"
 #include "core/paths/path_pack.hpp"
 #include "core/shake/shake_data.hpp"
@@ -39,7 +41,7 @@ Transform& Root(PlayerController& player) {
 
 template <class B>
 B* As(const MixerInput& input) {
-    return input.behaviour && typeid(*input.behaviour) == typeid(B) ? static_cast<B*>(input.behaviour) : nullptr;
+    return TimelineExtensions::GetBehaviourByInput<B>(input);
 }
 
 }  // namespace
@@ -187,9 +189,9 @@ public:
                 alpha -= input.weight * (1 - fade->alpha);
         playerController->SetAlpha(alpha);
 
-        const int current = CurrentInput(inputs);
+        const int current = TimelineExtensions::GetCurrentInputIndex(inputs);
         if (current < 0) return;
-        auto* point = As<PlayerMovementBehaviour>(inputs[static_cast<size_t>(current)]);
+        auto* point = TimelineExtensions::GetBehaviourByIndex<PlayerMovementBehaviour>(inputs, current);
         if (!point) return;
         if (point != currentPoint) {
             currentPoint = point;

@@ -10,6 +10,7 @@
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/hud/notifications.hpp"
 #include "ui/menus/main_menu.hpp"
 #include "ui/popups/popup.hpp"
 #include "ui/ui_manager.hpp"
@@ -225,6 +226,7 @@ void SaveUI::RequestSubmit() {
             false);
         return;
     }
+    Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("DoorDirection", 0);
     if (!currentSlotData && unreadable) {
         AskOverUnreadable();
@@ -234,7 +236,6 @@ void SaveUI::RequestSubmit() {
         BeginInEmptySlot();
         return;
     }
-    Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("difficulty", difficultyLevel);
     Preferences::SetInt("LoadState", 1);
     PlaySubmit();
@@ -310,6 +311,7 @@ Async<> SaveUI::SaveSlot() {
         record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(slot, nullptr);
     } catch (const std::exception& error) {
         Log::Error("Slot {} could not be saved: {}", slot + 1, error.what());
+        if (Gameplay::Notifications::Instance) Gameplay::Notifications::Instance->DisplayNotice(notSavedText);
         saving = false;
         if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
         SelectCurrentRow();
@@ -380,9 +382,8 @@ void SaveUI::CloseSaveUI() {
         CloseDifficultySelection();
         return;
     }
-    const auto callback = closeCallback;
+    if (closeCallback) closeCallback();
     sceneObject->SetActive(false);
-    if (callback) callback();
 }
 
 }  // namespace Morvaine::UI

@@ -67,6 +67,8 @@ public:
     LocalizedString saveGameText, loadGameText, saveSlotText, overrideQuestionText, deleteQuestionText;
     /// A slot whose file cannot be read: what its row says, and the question before a journey is written over it.
     LocalizedString unreadableText, unreadableQuestionText;
+    /// Told in the HUD's notices when a save at a resting stone fails.
+    LocalizedString notSavedText{"world/not_saved"};
     LocalizedString hardText, normalText, easyText;
     Ref<Image> areaIcon;
     Ref<Text> currentSlot, level, gold, timePlayed, explored, date, hour, difficulty;
@@ -110,10 +112,10 @@ public:
     void OnDisabled() override;
 
     FIELDS(SaveUI, Screen, uiSounds, savedSuccessfully, saveButtons, title, saveGameText, loadGameText, saveSlotText,
-           overrideQuestionText, deleteQuestionText, unreadableText, unreadableQuestionText, hardText, normalText,
-           easyText, areaIcon, currentSlot, level, gold, timePlayed, explored, date, hour, difficulty, emptyArea,
-           areaIcons, saveGameSound, loadGameSound, onFadeOutEnd, onLoadGame, onNewGame, newGameChosen, DifficultyPopUp,
-           DifficultyPopUpSelection, inputInfoMobile)
+           overrideQuestionText, deleteQuestionText, unreadableText, unreadableQuestionText, notSavedText, hardText,
+           normalText, easyText, areaIcon, currentSlot, level, gold, timePlayed, explored, date, hour, difficulty,
+           emptyArea, areaIcons, saveGameSound, loadGameSound, onFadeOutEnd, onLoadGame, onNewGame, newGameChosen,
+           DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
 
 protected:
     void OnChangeDevice(DeviceController device) override;

@@ -1,11 +1,14 @@
 #include "world/analytics/analytics_manager.hpp"
 
+#include <filesystem>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 #include "data/player_model/player_reference.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/statics.hpp"
+#include "engine/base/workers.hpp"
 #include "engine/content/json.hpp"
 #include "engine/engine.hpp"
 #include "engine/host/application.hpp"
@@ -17,8 +20,39 @@ namespace {
 
 /// In real time; empty outside the gameplay scene.
 std::optional<double> gameplayStartTime;
+/// The last line handed to a worker: each waits for the one before, so that they stay in order.
+Job writing;
 
-RESET_ON_SHUTDOWN(gameplayStartTime);
+RESET_ON_SHUTDOWN(gameplayStartTime, writing);
+
+/// What the workers could not write, for the main thread to tell.
+struct Losses {
+    std::mutex lock;
+    std::vector<std::string> reasons;
+
+    void Add(std::string reason) {
+        const std::scoped_lock hold(lock);
+        reasons.push_back(std::move(reason));
+    }
+    void Tell() {
+        const std::scoped_lock hold(lock);
+        for (const std::string& reason : std::exchange(reasons, {}))
+            Log::Warning("An analytics record was lost: {}", reason);
+    }
+};
+Losses losses;
+
+/// On a worker.
+void Write(const std::string& path, const std::string& line) {
+    std::error_code unknown;  // a missing file has no size, and is no reason to stop
+    const uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown && size + line.size() > LargestFile) {
+        std::error_code error;
+        std::filesystem::rename(path, path + ".old", error);
+        if (error) throw FileError(fmt::format("Cannot make way for a new {}: {}", path, error.message()));
+    }
+    Files::Append(path, line);
+}
 
 void AddBuild(Json& parameters, const std::string& prefix, const PlayerBuildData& build) {
     parameters[prefix + "BuildClass"] = std::string(build.Weapon ? EnumName(build.Weapon->weaponClass) : "");
@@ -61,11 +95,20 @@ void SendCustomData(const char* event, Json parameters) {
     Json line;
     line["event"] = event;
     line["parameters"] = std::move(parameters);
-    try {
-        Files::Append(Application::DataFolder() + "/analytics.jsonl", line.Dump() + "\n");
-    } catch (const FileError& error) {
-        Log::Warning("An analytics record was lost: {}", error.what());
-    }
+    losses.Tell();
+    // Each line waits on the disk, which the frame must not.
+    writing = Job([before = writing, path = Application::DataFolder() + "/analytics.jsonl", text = line.Dump() + "\n"] {
+        try {
+            before.Join();
+        } catch (const std::exception&) {
+            // Told by its own line.
+        }
+        try {
+            Write(path, text);
+        } catch (const FileError& error) {
+            losses.Add(error.what());
+        }
+    });
 }
 
 }  // namespace
@@ -111,6 +154,9 @@ void OnApplicationQuit() {
     parameters["lastActiveScene"] = Scenes::Active()->name;
     parameters["totalTimePlayed"] = Time::UnscaledNow();
     SendCustomData("applicationQuit", std::move(parameters));
+    // The last lines are on disk before the game goes.
+    std::exchange(writing, {}).Join();
+    losses.Tell();
 }
 
 }  // namespace Morvaine::Analytics::AnalyticsManager

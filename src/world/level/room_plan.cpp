@@ -11,6 +11,8 @@ namespace {
 
 constexpr int MostSlotsAcross = 64;
 constexpr int FarthestSlot = 500;
+/// Far more than any drawn ground needs; the physics would spend its time on what no player sees.
+constexpr size_t MostCorners = 1000;
 
 /// Tiled lists properties as records; this makes them the members of one object.
 Json PropertiesOf(const Json& owner) {
@@ -109,12 +111,30 @@ private:
         const Reader named(object.json, object, item.name);
         if (item.kind == "Door" || item.kind == "Slot")
             return ReadMarker(item, Reader(item.properties, named, "properties"));
-        if ((item.kind == "Terrain" || item.kind == "Ledge") && item.outline.size() < 3) {
-            named.Fail("ground must be a polygon or a rectangle");
-        }
+        if (item.kind == "Terrain" || item.kind == "Ledge") CheckGround(item, named);
         if (std::ranges::count(plan.items, item.name, &RoomPlan::Item::name) > 0)
             named.Fail("another object has this name");
         plan.items.push_back(std::move(item));
+    }
+
+    /// Ground that the physics can hold: a polygon of a sane number of corners, all of them in or about the room.
+    void CheckGround(const RoomPlan::Item& item, const Reader& named) const {
+        if (item.outline.size() < 3) named.Fail("ground must be a polygon or a rectangle");
+        if (item.outline.size() > MostCorners) {
+            named.Fail(fmt::format("ground has {} corners, more than the {} that a piece of ground may have",
+                                   item.outline.size(), MostCorners));
+        }
+        // One slot of margin round the room, for ground that runs on under a door.
+        const Vector2 size =
+            Vector2{static_cast<float>(plan.cells.x), static_cast<float>(plan.cells.y)} * RoomPlan::SlotSize;
+        for (const Vector2 corner : item.outline) {
+            const Vector2 at = item.position + corner;
+            const bool inside = at.x >= -RoomPlan::SlotSize.x && at.x <= size.x + RoomPlan::SlotSize.x &&
+                                at.y >= -RoomPlan::SlotSize.y && at.y <= size.y + RoomPlan::SlotSize.y;
+            if (!inside) {
+                named.Fail(fmt::format("a corner of the ground lies at ({}, {}), far outside the room", at.x, at.y));
+            }
+        }
     }
 
     void ReadMarker(const RoomPlan::Item& item, const Reader& properties) {

@@ -68,6 +68,11 @@ Vector2 MapDrawer::GetRelativePosition(SlotIndex index) const {
     return Vector2{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f} * slot - size / 2;
 }
 
+Vector2 MapDrawer::ScaledSize() const {
+    const float slot = static_cast<float>(Settings().mapScale);
+    return Vector2{static_cast<float>(Map().RealSize().x), static_cast<float>(Map().RealSize().y)} * slot * Scale();
+}
+
 Vector2 MapDrawer::IndexToWorldPosition(SlotIndex index) const {
     return Position() + GetRelativePosition(index) * Scale();
 }
@@ -87,6 +92,10 @@ void MapDrawer::OnCreated() {
         rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
         rect.SetSize(size);
     }
+    // Centred before they are sized: a size is kept relative to the anchors, and a marker or icon stretched over
+    // its parent would come out as large as the parent less the slot, which is to say not at all.
+    for (RectTransform* rect : {&RectTransform::Of(*playerIndicator), &RectTransform::Of(*iconTemplate)})
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     RectTransform::Of(*playerIndicator).SetSize({slot, slot});
     RectTransform::Of(*iconTemplate).SetSize(Vector2{slot, slot} * Settings().iconsScaleMultiplier);
 

@@ -1,5 +1,7 @@
 #include "world/scene_objects/traps.hpp"
 
+#include "core/utils/layer_mask_extensions.hpp"
+
 #include <cmath>
 #include <numbers>
 
@@ -30,12 +32,12 @@ const ObstaclesSettings& Settings() { return GameSettings::SceneObjects().object
 }  // namespace
 
 void Trap::OnTriggerEnter(Collider& other) {
-    if (instaKillLayer.Contains(other.sceneObject->GetLayer())) return Kill(other);
+    if (LayerMaskExtensions::CompareLayer(other, instaKillLayer)) return Kill(other);
     HitBox::OnTriggerEnter(other);
 }
 
 void Trap::OnParticleCollision(SceneObject& other) {
-    if (!instaKillLayer.Contains(other.GetLayer())) return HitBox::OnParticleCollision(other);
+    if (!LayerMaskExtensions::CompareLayer(other, instaKillLayer)) return HitBox::OnParticleCollision(other);
     if (const Ref<Collider> collider = other.GetComponentInChildren<Collider>(Inactive::Include)) Kill(*collider);
 }
 

@@ -77,7 +77,7 @@ PLAN = {
     19: (93, 2, (1, 1), "the bishop's antechamber: an empty room with a chest, the last calm before him",
          [("Left", 0, 0), ("Right", 0, 0)], [("chest", 4, FLOOR)]),
     20: (94, 2, (2, 1), "the bishop's chapel: the bishop",
-         [("Left", 0, 0), ("Right", 1, 0)], [("bishop", 14, 2.6)]),
+         [("Left", 0, 0), ("Right", 1, 0)], [("bishop", 15, FLOOR)]),
     21: (83, 3, (1, 1), "the crossing's lantern: a climb from the font, a flame ghost and a way back to the nave",
          [("Down", 0, 0), ("Right", 0, 0)], [("ghost", 7, 4)]),
     22: (84, 3, (2, 1), "the north transept: sword and spear knights; a shortcut back to the crossing",
@@ -97,7 +97,7 @@ PLAN = {
     29: (93, 3, (1, 1), "a chapter cell off the stair: electric deep ones over a chest",
          [("Left", 0, 0)], [("deep", 6, FLOOR), ("chest", 9.5, FLOOR)]),
     30: (94, 4, (2, 1), "the observatory: the meteor mage",
-         [("Left", 0, 0)], [("mage", 14, 3.6)]),
+         [("Left", 0, 0)], [("mage", 15, FLOOR)]),
     31: (82, -1, (1, 1), "the crypt stair: lazy cultists at the foot of the steps from the nave",
          [("Up", 0, 0), ("Right", 0, 0)], [("cultist", 8, FLOOR)]),
     32: (83, -1, (2, 1), "the ossuary: spike slimes among the bones and a dark beast",
@@ -173,6 +173,11 @@ FIGHTS = {
     "ritual": "cathedral/cultist_ritual",
 }
 
+# The bosses whose rooms close behind the hero until they fall: their titles.
+BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
+          "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
+          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated")}
+
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
 
@@ -216,7 +221,9 @@ def build(number):
     column, row, (w, h), purpose, doors, things = PLAN[number]
     if number == 1 and not os.path.exists(os.path.join(CONTENT, "rooms", "Room_Temple 29.tmj")):
         doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room stands beside it
-    r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number)
+    bosses = [what for what, x, y in things if what in BOSSES and made(FIGHTS[what])]
+    r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number,
+                       "cathedral/boss_room" if bosses else None)
     W, H = w * 12, h * 8
     down = sorted(i for side, i, j in doors if side == "Down")
     up = sorted(i for side, i, j in doors if side == "Up")
@@ -276,6 +283,10 @@ def build(number):
             r.thing(KIND[what], name, x, y)
         elif what in FIGHTS and made(FIGHTS[what]):
             r.thing(FIGHTS[what], name, x, y)
+            if what in BOSSES:
+                title, defeated = BOSSES[what]
+                r.thing("cathedral/boss_arena", "Arena", W / 2, FLOOR, **{"BossArena.boss": "#%s/Enemy" % name,
+                        "with": {"title": title, "defeated": defeated}})
     return r
 
 

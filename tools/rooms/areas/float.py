@@ -1,6 +1,7 @@
 """The Floating lands' rooms: units, y up, origin at each room's bottom left. Islands hang in open sky: their rock
 runs past the foot of the room, and the room's own edges are closed by rock that the camera never shows, but where a
 door opens."""
+import json
 import os
 
 from rooms import Area
@@ -8,9 +9,30 @@ from rooms import Area
 ROOMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "rooms")
 
 
-def built(address):
-    """Whether the room at the far side of a join to another area has been made yet."""
-    return os.path.exists(os.path.join(ROOMS, address + ".tmj"))
+def join(address, side):
+    """How the far side of a join to another area stands: None while its room is not made, else whether its door
+    that faces us is kept off the map (as ours then is too, until both sides are there)."""
+    path = os.path.join(ROOMS, address + ".tmj")
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        objects = json.load(f)["layers"][0]["objects"]
+    for o in objects:
+        props = {p["name"]: p["value"] for p in o.get("properties", [])}
+        if o["type"] == "Door" and props.get("side") == side:
+            return bool(props.get("ignoreDoor"))
+    return None
+
+
+def far_door(r, side, x, y, address, facing):
+    """A door that joins another area: made once the far room is, and kept off the map while its door is."""
+    ignored = join(address, facing)
+    if ignored is None:
+        r.box("Shaft floor", x - 1.5, -3, x + 1.5, 0.4)
+        return
+    r.door(side, x, y)
+    if ignored:
+        r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
 
 
 sky = Area("Float", terrain="float/terrain", ledge="float/ledge", backdrop="float/backdrop",
@@ -42,6 +64,11 @@ def pit(r, name, x0, x1):
     r.thing("world/objects/pit", name, (x0 + x1) / 2, -1.2, **{"BoxCollider.size": [x1 - x0 + 1, 0.6]})
 
 
+def mark(r, name, x, y):
+    """A point on the way up a climb, for a script that plays the room by goals."""
+    r.thing("float/mark", name, x, y)
+
+
 def stone(r, x, y):
     r.slot("Rest", x, y, "SavePoint")
     r.thing("world/objects/save_point", "Save point", x, y)
@@ -53,21 +80,16 @@ r = room(1, 52, 6, (1, 1), "float/room_01")
 r.ground("Island", [(-2, 1.6), (4.6, 1.6), (4.6, -2), (-2, -2)])
 r.ground("East island", [(7.4, -2), (7.4, 1.6), (14, 1.6), (14, -2)])
 r.ledge("Lift deck", 4.4, 7.6, 1.6)
-r.ledge("Climb 1", 8.6, 10.6, 3.2)
-r.ledge("Climb 2", 6.8, 8.8, 4.8)
-r.ledge("Climb 3", 8.8, 10.8, 6.4)
-lift = built("Room_City 14")
+r.ledge("Climb 1", 8.8, 10.8, 3.3)
+r.ledge("Climb 2", 8.6, 10.6, 5)
+r.ledge("Climb 3", 8.8, 10.8, 6.7)
 closed(r, left=1.6, up=(8.6, 11))
-if lift:
-    r.door("Down", 6, 1.6)
-else:
-    r.box("Shaft floor", 4.5, -3, 7.5, 0.4)
+far_door(r, "Down", 6, 1.6, "Room_City 14", "Up")
 r.door("Left", 1.2, 1.6)
-r.door("Up", 9.8, 6.4)
+r.door("Up", 9.8, 6.7)
 r.thing("float/pillar", "Pillar", 2.6, 1.6)
 r.thing("float/coral_small", "Coral", 12.4, 1.6)
 r.thing("float/cloud", "Cloud", 3, 5.6, **{"with": {"size": 0.8}})
-r.thing(WARRIOR, "Warrior", 11.8, 1.6)
 
 # Float 02: the first bridge of islands, two warriors on it.
 r = room(2, 50, 6, (2, 1), "float/room_02")
@@ -76,6 +98,8 @@ r.ground("Middle island", [(9.4, -2), (9.4, 1.8), (15.6, 1.8), (15.6, -2)])
 r.ground("East island", [(17.6, -2), (17.6, 1.6), (26, 1.6), (26, -2)])
 pit(r, "West gap", 7.4, 9.4)
 pit(r, "East gap", 15.6, 17.6)
+r.ledge("West bridge", 7.2, 9.6, 1.4)
+r.ledge("East bridge", 15.4, 17.8, 1.6)
 r.ledge("High rock", 11, 14, 4.2)
 closed(r, left=1.4, right=1.6)
 r.door("Left", 1.2, 1.4)
@@ -118,16 +142,18 @@ r = room(5, 46, 6, (1, 2), "float/room_05")
 r.ground("Foot", [(3, 1.4), (14, 1.4), (14, -2), (3, -2)])
 r.ground("West lip", [(-2, 1.4), (0.8, 1.4), (0.8, -2), (-2, -2)])
 pit(r, "Gap", 0.8, 3)
-r.ledge("Climb 1", 6.5, 8.8, 3.6)
-r.ledge("Climb 2", 3.6, 5.8, 5.6)
-r.ledge("Climb 3", 6.8, 9, 7.6)
-r.ledge("Climb 4", 3.8, 6, 9.6)
-r.ground("Top", [(7, 11.4), (14, 11.4), (14, 10.6), (7.4, 10.6)])
-closed(r, left=1.4, right=11.4)
-r.box("East foot", 14.05, 1.4 + 2.8, 17, 10.6)
+r.ledge("Climb 1", 7.6, 9.8, 3.1)
+r.ledge("Climb 2", 7.4, 9.6, 4.8)
+r.ledge("Climb 3", 7.6, 9.8, 6.5)
+r.ledge("Climb 4", 7.4, 9.6, 8.2)
+r.ledge("Climb 5", 7.6, 9.8, 9.9)
+mark(r, "Climb mark", 8.6, 11.6)
+r.ledge("Top", 6.8, 12.4, 11.6)
+closed(r, left=1.4, right=11.6)
+r.box("East foot", 12.05, 1.4 + 2.8, 15, 11.6)
 r.door("Left", 0.5, 1.4)
 r.door("Right", 10.8, 1.4)
-r.door("Right", 10.8, 11.4)
+r.door("Right", 10.8, 11.6)
 r.thing(WORM, "Worm", 9, 1.4)
 r.thing("float/coral_small", "Coral", 4.2, 1.4)
 r.thing("float/cloud", "Cloud", 10, 6, **{"with": {"size": 1.2}})
@@ -153,6 +179,7 @@ r = room(7, 47, 7, (2, 1), "float/room_07")
 r.ground("Island", [(-2, 3.4), (9, 3.4), (9, -2), (-2, -2)])
 r.ground("East island", [(11, -2), (11, 2.6), (26, 2.6), (26, -2)])
 pit(r, "Gap", 9, 11)
+r.ledge("Rope bridge", 8.8, 11.2, 2.6)
 r.ledge("Perch", 15, 18, 5)
 closed(r, left=3.4, right=2.6)
 r.door("Left", 1.2, 3.4)
@@ -166,13 +193,13 @@ r.thing("float/pillar", "Pillar", 2.8, 3.4)
 # Float 09: the climb to the merchant's rock; nobody fights near a trader.
 r = room(9, 49, 7, (1, 1), "float/room_09")
 r.ground("Island", [(-2, 2.6), (14, 2.6), (14, -2), (-2, -2)])
-r.ledge("Climb 1", 7.6, 9.6, 4.2)
-r.ledge("Climb 2", 4.6, 6.6, 5.8)
-r.ledge("Climb 3", 7, 9, 7.4)
+r.ledge("Climb 1", 7, 9, 4.1)
+r.ledge("Climb 2", 6.8, 8.8, 5.6)
+r.ledge("Climb 3", 7, 9, 7)
 closed(r, left=2.6, right=2.6, up=(6.6, 9.6))
 r.door("Left", 1.2, 2.6)
 r.door("Right", 10.8, 2.6)
-r.door("Up", 8, 7.4)
+r.door("Up", 8, 7)
 r.thing("float/coral_small", "Coral", 2.4, 2.6)
 r.thing("float/cloud", "Cloud", 3, 6, **{"with": {"size": 0.9}})
 
@@ -237,24 +264,25 @@ r.thing("float/glow", "Glow", 6, 3.4)
 # Float 15: the great rock: warriors and a woman on its ledges, the way up to the high bridge.
 r = room(15, 56, 7, (2, 2), "float/room_15")
 r.ground("Foot", [(-2, 2.6), (24, 2.6), (24, 3.4), (26, 3.4), (26, -2), (-2, -2)])
-r.ledge("Climb 1", 16, 20, 5)
-r.ledge("Climb 2", 10, 14, 7.2)
-r.ledge("Climb 3", 16, 19, 9.4)
-r.ledge("Climb 4", 10, 13, 11.6)
-r.ground("Top", [(-2, 10.4), (7.6, 10.4), (7.6, 9.6), (-2, 9.6)])
-r.ledge("Top step", 7.4, 9.6, 10.4)
-closed(r, left=10.4)
-r.box("West foot", -3, -3, -0.05, 9.6)
-r.door("Left", 1.2, 10.4)
+r.ledge("Perch", 14, 17, 4.3)
+r.ledge("Climb 1", 3.6, 5.8, 4.3)
+r.ledge("Climb 2", 3.4, 5.6, 6)
+r.ledge("Climb 3", 3.6, 5.8, 7.7)
+r.ledge("Climb 4", 3.4, 5.6, 9.2)
+r.ledge("Top", -2, 10, 10.6)
+mark(r, "Climb mark", 4.6, 10.6)
+closed(r, left=10.6)
+r.box("West foot", -3, 2.6 + 2.8, -0.05, 10.6)
+r.door("Left", 1.2, 10.6)
 r.door("Left", 1.2, 2.6)
 r.thing(WARRIOR, "Warrior 1", 12, 2.6)
-r.thing(WARRIOR, "Warrior 2", 18, 5)
-r.thing(WOMAN, "Woman", 11.5, 7.2)
+r.thing(WARRIOR, "Warrior 2", 20, 3.4)
+r.thing(WOMAN, "Woman", 8.5, 2.6)
 r.thing("float/coral", "Coral 1", 22, 3.4)
-r.thing("float/pillar", "Pillar", 3.4, 10.4)
+r.thing("float/pillar", "Pillar", 7.5, 10.6)
 r.thing("float/cloud", "Cloud 1", 5, 6, **{"with": {"size": 1.3}})
 r.thing("float/cloud", "Cloud 2", 21, 13, **{"with": {"size": 1.1}})
-r.thing("world/objects/orb", "Mana orb", 11.5, 11.6, **{"Orb.item": "items/orbs/mana_orb"})
+r.thing("world/objects/orb", "Mana orb", 15.5, 4.3, **{"Orb.item": "items/orbs/mana_orb"})
 
 # Float 17: worm babies and warriors on the high bridge.
 r = room(17, 54, 8, (2, 1), "float/room_17")
@@ -272,17 +300,19 @@ r.thing("float/pillar", "Pillar 2", 20, 2.4)
 # Float 18: the climb under the nest, and the way aside to Eran's village.
 r = room(18, 53, 8, (1, 2), "float/room_18")
 r.ground("Foot", [(-2, 2.4), (14, 2.4), (14, -2), (-2, -2)])
-r.ledge("Climb 1", 6, 8.4, 4.6)
-r.ledge("Climb 2", 9, 11.4, 6.8)
-r.ledge("Climb 3", 5.4, 7.8, 9)
-r.ground("Village path", [(-2, 11), (4.4, 11), (4.4, 10.2), (-2, 10.2)])
-r.ledge("Climb 4", 8.4, 10.8, 11.2)
-r.ledge("Climb 5", 5, 7.4, 13.4)
-closed(r, left=11, right=2.4, up=(4.6, 7.8))
+r.ledge("Climb 1", 5, 7.2, 4.1)
+r.ledge("Climb 2", 5.1, 7.3, 5.8)
+r.ledge("Climb 3", 5, 7.2, 7.5)
+r.ledge("Climb 4", 5.1, 7.3, 9.2)
+r.ledge("Village path", -2, 7.2, 10.9)
+r.ledge("Climb 5", 5.1, 7.3, 12.6)
+r.ledge("Climb 6", 5, 7.2, 14.3)
+mark(r, "Climb mark", 6.1, 10.9)
+closed(r, left=10.9, right=2.4, up=(4.6, 7.8))
 r.box("West foot", -3, -3, -0.05, 10.2)
 r.door("Right", 10.8, 2.4)
-r.door("Left", 1.2, 11)
-r.door("Up", 6.2, 13.4)
+r.door("Left", 1.2, 10.9)
+r.door("Up", 6.2, 14.3)
 r.thing("float/coral_small", "Coral", 2.4, 2.4)
 r.thing("float/cloud", "Cloud", 10, 9.6, **{"with": {"size": 1.1}})
 
@@ -315,6 +345,7 @@ r = room(22, 54, 10, (2, 1), "float/room_22")
 r.ground("West island", [(-2, 1.8), (9, 1.8), (9, -2), (-2, -2)])
 r.ground("East island", [(11.2, -2), (11.2, 1.8), (26, 1.8), (26, 2.6), (26, -2)])
 pit(r, "Gap", 9, 11.2)
+r.ledge("Rope bridge", 8.8, 11.4, 1.8)
 r.ledge("Stepping stone", 9.2, 11, 3.8)
 closed(r, left=1.8, right=1.8)
 r.door("Left", 1.2, 1.8)
@@ -353,22 +384,16 @@ r.thing("float/glow", "Glow", 6, 3.2)
 # Float 25: the long fall. From the top the hero drops past the islands' undersides to the foot, where the giant's
 # island lies west and a hole drops on into the Temple.
 r = room(25, 58, 6, (1, 4), "float/room_25")
-r.ground("Top", [(-2, 26.4), (6, 26.4), (6, 25.6), (-2, 25.6)])
-r.ground("Crag 1", [(9, 20), (14, 20), (14, 19), (10, 18.4)])
-r.ground("Crag 2", [(-2, 14), (3, 14), (2, 13), (-2, 12.6)])
-r.ground("Crag 3", [(10, 8), (14, 8), (14, 7.2), (11, 6.8)])
+r.ground("Top", [(-2, 26.4), (3.4, 26.4), (3, 25.4), (2, 24.8), (-2, 24.6)])
+mark(r, "Fall mark", 9, 1.6)
 r.ground("Foot", [(-2, 1.6), (4.6, 1.6), (4.6, -2), (-2, -2)])
 r.ground("Foot east", [(7.4, -2), (7.4, 1.6), (14, 1.6), (14, -2)])
 r.ledge("Drop ledge", 4.4, 7.6, 1.6)
-drop = built("Room_Temple 01")
 closed(r, left=1.6)
-r.box("West high", -3, 4.4, -0.05, 25.6)
+r.box("West high", -3, 4.4, -0.05, 24.6)
 r.door("Left", 1.2, 26.4)
 r.door("Left", 1.2, 1.6)
-if drop:
-    r.door("Down", 6, 1.6)
-else:
-    r.box("Shaft floor", 4.5, -3, 7.5, 0.4)
+far_door(r, "Down", 6, 1.6, "Room_Temple 01", "Up")
 r.thing("float/cloud", "Cloud 1", 8, 22, **{"with": {"size": 1.4}})
 r.thing("float/cloud", "Cloud 2", 4, 16, **{"with": {"size": 1.1}})
 r.thing("float/cloud", "Cloud 3", 9, 10, **{"with": {"size": 1.3}})
@@ -384,7 +409,3 @@ r.thing("float/giant_stage", "Giant stage", 12, 1.6)
 r.thing("float/pillar", "Pillar 1", 2, 1.6)
 r.thing("float/pillar", "Pillar 2", 8, 1.6)
 
-# Still being made: left out of the maps until they exist.
-LATER = {WOMAN, WORM, "float/arena", "float/rescue", "float/giant_stage"}
-for r in sky.rooms:
-    r.objects = [o for o in r.objects if o["type"] not in LATER]
