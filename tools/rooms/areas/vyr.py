@@ -13,22 +13,24 @@ def pool(r, name, x0, x1, y):
     r.thing("world/objects/lava", name, (x0 + x1) / 2, y, **{"BoxCollider.size": [w, 0.3], "children.Art.scale": [w, 1]})
 
 
-# Vyr 01: down from the Ember Seal's door, over basalt steps.
+# Vyr 01: down from the Ember Seal's door, over basalt steps. The hero drops in through the roof at x 6, under the
+# Cave's hole in its floor.
 r = room(1, 12, -4, (1, 1), "vyr/room_01")
 r.ground("Floor", [(-2, 1.4), (14, 1.4), (14, -2), (-2, -2)])
-r.ground("Roof", [(-2, 8.5), (-2, 6.9), (1.6, 7.2), (1.6, 8.5)])
-r.ground("Roof east", [(4.6, 8.5), (4.6, 7.9), (9, 7.7), (14, 7.4), (14, 8.5)])
+r.ground("Roof", [(-2, 8.5), (-2, 6.9), (4.8, 7.4), (4.8, 8.5)])
+r.ground("Roof east", [(7.2, 8.5), (7.2, 7.9), (10, 7.6), (14, 7.4), (14, 8.5)])
 r.box("West wall", -2, -2, 0.4, 8.5)
-r.ledge("Landing", 1.4, 4.8, 5.8)
-r.ledge("Step 1", 5.6, 7.6, 4.3)
-r.ledge("Step 2", 8.0, 10.0, 2.8)
-r.door("Up", 3.1, 5.8)
+r.ledge("Landing", 4.4, 7.8, 5.8)
+r.ledge("Step 1", 8.8, 10.8, 4.3)
+r.ledge("Step 2", 6.2, 8.2, 2.8)
+r.door("Up", 6, 5.8)
 r.door("Right", 10.8, 1.4)
 r.thing("vyr/ember", "Ember 1", 2.2, 1.4)
-r.thing("vyr/ember", "Ember 2", 9.2, 2.8, **{"with": {"tint": "#ffa040"}})
-r.thing("vyr/fall", "Fall", 11.4, 7.5)
-r.thing("vyr/hanging", "Hanging", 7, 7.1)
-r.thing("vyr/spire", "Spire", 5.2, 1.4)
+r.thing("vyr/ember", "Ember 2", 9.6, 4.3, **{"with": {"tint": "#ffa040"}})
+r.thing("vyr/fall", "Fall", 11.6, 7.4)
+r.thing("vyr/hanging", "Hanging", 2.6, 7.0)
+r.thing("vyr/spire", "Spire", 4.2, 1.4)
+r.thing("vyr/glow", "Seal glow", 6, 7.6)
 
 # Vyr 02: the first rest.
 r = room(2, 13, -4, (1, 1), "vyr/room_02")
