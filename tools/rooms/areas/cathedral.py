@@ -6,6 +6,7 @@ ledges up to every shelf and every door in the roof, and a drop ledge over every
 tools/rooms/areas/cathedral.py` checks that each door meets a door of the room next to it, and prints the table that
 docs/world.md shows.
 """
+import json
 import math
 import os
 import sys
@@ -13,6 +14,16 @@ import sys
 from rooms import Area
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
+
+
+def temple_opens():
+    """Whether the Temple's last room has its door into the porch yet."""
+    path = os.path.join(CONTENT, "rooms", "Room_Temple 29.tmj")
+    if not os.path.exists(path):
+        return False
+    with open(path) as f:
+        objects = [o for layer in json.load(f)["layers"] for o in layer.get("objects", [])]
+    return any(o["type"] == "Door" and any(p["value"] == "Right" for p in o.get("properties", [])) for o in objects)
 
 
 def made(template):
@@ -220,8 +231,8 @@ def check():
 
 def build(number):
     column, row, (w, h), purpose, doors, things = PLAN[number]
-    if number == 1 and not os.path.exists(os.path.join(CONTENT, "rooms", "Room_Temple 29.tmj")):
-        doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room stands beside it
+    if number == 1 and not temple_opens():
+        doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room opens into it
     bosses = [what for what, x, y in things if what in BOSSES and made(FIGHTS[what])]
     r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number,
                        "cathedral/boss_room" if bosses else None)
