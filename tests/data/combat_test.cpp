@@ -35,8 +35,8 @@ protected:
     const PlayerDamageGetter three = [](const PlayerDamageData&) { return Hit(3); };
 };
 
-TEST_F(Combat, ADamageRangeThatRollsNothingIsRefusedWhereItIsWritten) {
-    for (const char* range : {"[6, 3]", "[4, 4]"}) {
+TEST_F(Combat, ADamageRangeTheWrongWayRoundIsRefusedWhereItIsWritten) {
+    for (const char* range : {"[6, 3]", "[0, -2147483648]"}) {
         AddContent("items/bad_arrows.json", fmt::format(R"({{"type": "ArrowItemData", "assets": {{
             "blunt": {{"damage": {{"Value": {}}}}}}}}})",
                                                         range));

@@ -26,6 +26,7 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"dark_beast", {0, 0}, {3.5f, 0}, {"Rear", "Lash"}, cathedral.darkBeast.Get()},
         {"disc_knight", {0, 0}, {4, 0}, {"Aim", "Throw", "Catch"}, cathedral.discKnight.Get()},
         {"eloria_corruption", {0, 1}, {2, 0}, {"Swell", "Flare"}, cathedral.eloriaCorruption.Get()},
+        {"giant_knight", {0, 0}, {4, 0}, {"Windup", "Slam"}, cathedral.giantKnight.Get()},
         {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});

@@ -95,6 +95,8 @@ TEST_F(Enemies, HealingStopsAtTheMaximum) {
     EXPECT_EQ(enemy->currentHealth, 18);
     enemy->AddHP(10);
     EXPECT_EQ(enemy->currentHealth, 20);
+    enemy->AddHP(std::numeric_limits<int>::max());
+    EXPECT_EQ(enemy->currentHealth, 20) << "healing past the end of an int";
 }
 
 TEST_F(Enemies, AHitBoxPushesTheEnemyAwayAndATaskHitPushesNothing) {

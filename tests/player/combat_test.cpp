@@ -107,6 +107,8 @@ TEST_F(HeroCombat, AKillingBlowThrowsTheHeroDownAndTheGameIsOverAfterTheLanding)
     hero->ResetPlayer();
     EXPECT_TRUE(Is<IdlePS>());
     EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth());
+    hero->Status().AddHP(std::numeric_limits<int>::max());
+    EXPECT_EQ(hero->CurrentHealth(), hero->MaxHealth()) << "healing past the end of an int";
     EXPECT_TRUE(hero->Input().controls->IsEnabled("Player"));
 }
 

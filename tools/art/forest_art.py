@@ -117,7 +117,7 @@ def ground():
             + earth_fill() + "</svg>\n")
 
 
-PROPS = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1200 400" data-units="100">
+PROPS = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1200 700" data-units="100">
   <defs>
     <linearGradient id="shaft" x1="0" y1="0" x2="0" y2="1">
       <stop offset="0" stop-color="#ffffff" stop-opacity="0.9"/>
@@ -139,6 +139,17 @@ PROPS = """<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1200 400" data-u
       <stop offset="1" stop-color="#8a4ab0"/>
     </radialGradient>
   </defs>
+  <g id="ruin" data-box="0 400 240 300" data-pivot="120 696">
+    <path d="M40 696L48 470L60 456L96 452L104 470L110 696Z" fill="#5e605a" stroke="#1e201c" stroke-width="3"/>
+    <path d="M40 696L48 470L60 456L72 455L66 696Z" fill="#9a9c92"/>
+    <path d="M30 470H120L116 450H36Z" fill="#6e706a" stroke="#1e201c" stroke-width="3"/>
+    <path d="M140 696L146 560L160 540L176 556L184 520L200 536L206 696Z" fill="#54564f" stroke="#1e201c" stroke-width="3"/>
+    <path d="M140 696L146 560L160 540L166 548L160 696Z" fill="#8a8c82"/>
+    <path d="M52 520L100 516M54 600L104 596M150 620L200 616" stroke="#2e302a" stroke-width="3"/>
+    <path d="M40 500Q70 480 104 500L104 520Q70 500 42 520Z" fill="#4a7a36" opacity="0.9"/>
+    <path d="M60 560l10 8l-2 -12zM170 600l-10 6l12 2z" fill="#6aa04a"/>
+    <path d="M84 540L96 548L88 560" stroke="#ffd870" stroke-width="2.5" fill="none" opacity="0.8"/>
+  </g>
   <g id="tree" data-box="0 0 200 400" data-pivot="100 396">
     <path d="M56 396Q84 370 86 300L90 120L110 120L116 300Q118 370 148 396Z" fill="#1c2a1e"/>
     <path d="M56 396Q84 370 86 300L90 120L100 120L98 300Q94 370 76 396Z" fill="#3a5230"/>

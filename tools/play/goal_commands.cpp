@@ -183,12 +183,45 @@ void Reach(Playthrough& game, const Words& words) {
 
 /// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It stays beneath
 /// what flies out of reach until it comes down, rather than follow it out of the room. Prints how many blows it took.
+void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& name);
+
 void Fight(Playthrough& game, const Words& words) {
     const std::string name = NameOf(words);
     const Ref<SceneObject> placed = Nearest(name);
     if (!placed) throw Failure(fmt::format("there is no {} to fight", name));
     const Ref<Enemy> enemy = placed->GetComponentInChildren<Enemy>(Inactive::Include);
     if (!enemy) throw Failure(fmt::format("{} is no enemy", name));
+    FightEnemy(game, enemy, name);
+}
+
+/// clear OBJECT: fights each enemy that stands under OBJECT, nearest first, as waves of them come, until none has come
+/// for a few seconds.
+void Clear(Playthrough& game, const Words& words) {
+    const std::string name = NameOf(words);
+    const Ref<SceneObject> group = Nearest(name);
+    if (!group) throw Failure(fmt::format("there is no {} to clear", name));
+    int fought = 0;
+    for (double quiet = 0; quiet < 5; quiet += game.frameSeconds) {
+        Ref<Enemy> next;
+        float nearest = Infinity;
+        for (const Ref<Enemy>& enemy : group->GetComponentsInChildren<Enemy>()) {
+            if (enemy->IsDead()) continue;
+            const float distance = Distance(Vector2(enemy->transform->Position()), Vector2(Hero().Position()));
+            if (distance < nearest) next = enemy, nearest = distance;
+        }
+        if (!next) {
+            CheckAlive(name);
+            game.Step();
+            continue;
+        }
+        FightEnemy(game, next, next->transform->Parent() ? next->transform->Parent()->Name() : next->Name());
+        ++fought;
+        quiet = 0;
+    }
+    fmt::print("goal: clear {} | {} enemies\n", name, fought);
+}
+
+void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& name) {
     Legs legs(game);
     const std::string room = Level::LevelManager::CurrentRoomInfo.Address;
     const auto dead = [&] { return !enemy || enemy->IsDead() || !enemy->sceneObject->IsActiveInHierarchy(); };
@@ -331,6 +364,7 @@ void Walk(Playthrough& game, const Words& words) {
 
 AT_STARTUP(AddCommand("reach OBJECT...", Reach));
 AT_STARTUP(AddCommand("fight OBJECT...", Fight));
+AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
 AT_STARTUP(AddCommand("gather [RADIUS]", Gather));
 AT_STARTUP(AddCommand("tally", Tally));

@@ -45,7 +45,7 @@ void Equip(Playthrough&, const Words& words) {
 }
 
 /// Brings the hero up to a level as fights would, by experience, and spends the points that come with it in turn on
-/// the attributes named, or on strength and vitality as a fighter does: `level 22 Strength Vitality`. Its health is
+/// the attributes named, or on strength and vitality as a fighter does: `level 22 Strength Vitality`. Its meters are
 /// filled. A script that starts deep in the world plays with the hero the road would bring there.
 void Level(Playthrough& game, const Words& words) {
     if (!PlayerReference::Attributes) throw Failure("there is no hero to raise");
@@ -61,7 +61,9 @@ void Level(Playthrough& game, const Words& words) {
     if (spend.empty()) spend = {BaseAttribute::Strength, BaseAttribute::Vitality};
     for (int guard = 0; hero.Level < wanted && guard < 1000; ++guard) {
         PlayerReference::InvokeGiveXP(std::max(hero.NextLevelXP - hero.CurrentXP, 1));
+        game.Step();
     }
+    if (hero.Level < wanted) throw Failure(fmt::format("the hero stops at level {}", hero.Level));
     for (size_t next = 0; hero.AttributePoints > 0; ++next) {
         const BaseAttribute attribute = spend[next % spend.size()];
         if (hero.IsMaxAttribute(attribute)) break;
@@ -69,6 +71,8 @@ void Level(Playthrough& game, const Words& words) {
     }
     PlayerReference::InvokeUpdateAttributes();
     hero.CurrentHP = hero.MaxHP();
+    hero.CurrentMP = static_cast<float>(hero.MaxMP());
+    hero.CurrentSP = static_cast<float>(hero.MaxSP());
     game.Step();
 }
 

@@ -14,11 +14,13 @@
 #include <fmt/format.h>
 
 #include "engine/base/slabs.hpp"
+#include "engine/base/time.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "playthrough.hpp"
+#include "world/level/level_manager.hpp"
 
 namespace {
 
@@ -179,7 +181,36 @@ void Spawn(Playthrough& game, const Words& words) {
     game.Step();
 }
 
+/// tour PREFIX SECONDS: takes the hero to every room whose address begins so, in the catalogue's order, as `travel`
+/// does, and measures each one's frames drawn for so many seconds once it has settled; the memory after the 20th
+/// room and after the last.
+void Tour(Playthrough& game, const Words& words) {
+    const std::string prefix = words.Text(0);
+    std::vector<std::string> rooms;
+    for (const std::string& address : Catalogue::WithLabel("Room"))
+        if (address.starts_with(prefix)) rooms.push_back(address);
+    if (rooms.empty()) throw Failure("no room's address begins with " + prefix);
+    if (Level::LevelManager::CurrentRoomInfo.Address.empty()) throw Failure("there is no room to travel from");
+    int visited = 0;
+    for (const std::string& address : rooms) {
+        (void)Level::LevelManager::LoadRoomAsync(address, Level::DoorDirection::None);
+        for (double left = 20; !(Level::LevelManager::CurrentRoomInfo.Address == address &&
+                                 !Level::LevelManager::IsLoading() && Time::Scale() == 1);
+             left -= game.frameSeconds) {
+            if (left <= 0) throw Failure("the hero did not arrive in " + address);
+            game.Step();
+        }
+        game.Wait(1);
+        std::string name = address.substr(address.starts_with("Room_") ? 5 : 0);
+        std::ranges::replace(name, ' ', '_');
+        Measure(game, Words{{name + "_drawn", fmt::format("{}", words.Number(1)), "draw"}});
+        if (++visited == 20) Memory(game, Words{{"after_20_rooms"}});
+    }
+    Memory(game, Words{{fmt::format("after_{}_rooms", visited)}});
+}
+
 AT_STARTUP(AddCommand("measure NAME SECONDS [draw]", Measure));
+AT_STARTUP(AddCommand("tour PREFIX SECONDS", Tour));
 AT_STARTUP(AddCommand("memory NAME", Memory));
 AT_STARTUP(AddCommand("launch", Launch));
 AT_STARTUP(AddCommand("spawn TEMPLATE COUNT FROM-X TO-X Y", Spawn));

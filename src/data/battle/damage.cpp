@@ -11,11 +11,10 @@ REGISTER(DamageData);
 
 void DamageData::Read(const Reader& reader) {
     reader.ReadFields(*this);
-    if (reader.Has("Value") && Value.x >= Value.y) {
+    // Equal bounds are a damage that never varies.
+    if (reader.Has("Value") && Value.x > Value.y) {
         reader["Value"].Fail(
-            fmt::format("the damage [{}, {}] rolls nothing: the lower bound must lie below the "
-                        "upper, which is never rolled",
-                        Value.x, Value.y));
+            fmt::format("the damage [{}, {}] is the wrong way round: the lower bound comes first", Value.x, Value.y));
     }
 }
 

@@ -25,7 +25,7 @@ struct DamageData {
         return *this;
     }
 
-    /// As its fields, but a range given in content must roll something: its lower bound lies below the upper.
+    /// As its fields, but a range given in content must be the right way round.
     void Read(const Reader& reader);
 
     FIELDS(DamageData, void, Value, DamageType, Strong, CanBlock, HitEffects)

@@ -3,6 +3,7 @@
 
 #include "data/effects/spawners.hpp"
 #include "data/enemies/float_lands_settings.hpp"
+#include "enemies/tasks/axe_enemy_init.hpp"
 #include "enemies/tasks/init_enemy.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -31,6 +32,27 @@ public:
 
     FIELDS(TribalWarriorInit, InitEnemy, PatrolSpeedRange, Cooldown, IdleTime, PlayerMinDistance, HeadSpinTorque,
            DeathWaitTime, MinSteps, MaxSteps, MinStepsBack, MaxStepsBack, AttackHitBox)
+};
+
+/// The huntresses: hatchet throwers like the Temple's, who patrol and leap away when they die.
+class TribalWomanInit : public Init::BaseAxeEnemyInit {
+public:
+    Param<Vector2> PatrolSpeedRange, DeathJumpVelocityXRange, DeathJumpVelocityYRange;
+    Param<float> TimeBeforeDespawn;
+    Param<Morvaine::TrailData> TrailData;
+
+    static TribalWomanSettings& Record() {
+        return FloatInit<TribalWomanSettings, &FloatLandsSettings::tribalWoman>::Record();
+    }
+    EnemyData& Init() override {
+        TribalWomanSettings& record = Record();
+        SetupBaseVariables(record);
+        Copy(*this, record);
+        return record;
+    }
+
+    FIELDS(TribalWomanInit, Init::BaseAxeEnemyInit, PatrolSpeedRange, DeathJumpVelocityXRange, DeathJumpVelocityYRange,
+           TimeBeforeDespawn, TrailData)
 };
 
 class WormBabyInit : public FloatInit<WormBabySettings, &FloatLandsSettings::wormBaby> {
@@ -123,6 +145,7 @@ public:
 namespace Morvaine {
 
 REGISTER_AS("Morvaine.Graphs.AI.TribalWarriorInit", Graphs::AI::TribalWarriorInit);
+REGISTER_AS("Morvaine.Graphs.AI.TribalWomanInit", Graphs::AI::TribalWomanInit);
 REGISTER_AS("Morvaine.Graphs.AI.WormBabyInit", Graphs::AI::WormBabyInit);
 REGISTER_AS("Morvaine.Graphs.AI.TribalGiantInit", Graphs::AI::TribalGiantInit);
 REGISTER_AS("Morvaine.Graphs.AI.Init.BirdInit", Graphs::AI::Init::BirdInit);

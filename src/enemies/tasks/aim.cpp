@@ -73,21 +73,25 @@ struct PointAhead : ActionOn<Transform> {
     FIELDS(PointAhead, ActionOn<Transform>, offset, result)
 };
 
-/// The point above the target at `height`, off to the side where the agent already is by `distance` across.
+/// The point above the target at `height`, off to the side where the agent already is by `distance` across. With a
+/// `leash`, the point keeps within that distance across of `anchor`, so that a flier stays by its perch.
 struct PointBeside : ActionOn<Transform> {
     Param<Vector3> target;
     Param<Vector2> distance;
-    Param<float> height = 2.5f;
+    Param<float> height = 2.5f, leash = 0;
+    Param<Vector3> anchor;
     Param<Vector3> result;
 
     void OnExecute() override {
         const Vector3 goal = target;
         const float side = agent->Position().x >= goal.x ? 1.f : -1.f;
-        result = Vector3(goal.x + side * distance.Get().x, goal.y + height.Get(), goal.z);
+        float x = goal.x + side * distance.Get().x;
+        if (leash.Get() > 0) x = std::clamp(x, anchor.Get().x - leash.Get(), anchor.Get().x + leash.Get());
+        result = Vector3(x, goal.y + height.Get(), goal.z);
         EndAction(true);
     }
 
-    FIELDS(PointBeside, ActionOn<Transform>, target, distance, height, result)
+    FIELDS(PointBeside, ActionOn<Transform>, target, distance, height, leash, anchor, result)
 };
 
 }  // namespace Morvaine::Graphs::AI::Moves

@@ -97,7 +97,7 @@ PLAN = {
     29: (93, 3, (1, 1), "a chapter cell off the stair: electric deep ones over a chest",
          [("Left", 0, 0)], [("deep", 6, FLOOR), ("chest", 9.5, FLOOR)]),
     30: (94, 4, (2, 1), "the observatory: the meteor mage",
-         [("Left", 0, 0)], [("mage", 14, 3.6)]),
+         [("Left", 0, 0)], [("mage", 15, FLOOR)]),
     31: (82, -1, (1, 1), "the crypt stair: lazy cultists at the foot of the steps from the nave",
          [("Up", 0, 0), ("Right", 0, 0)], [("cultist", 8, FLOOR)]),
     32: (83, -1, (2, 1), "the ossuary: spike slimes among the bones and a dark beast",
@@ -175,7 +175,8 @@ FIGHTS = {
 
 # The bosses whose rooms close behind the hero until they fall: their titles.
 BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
-          "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated")}
+          "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
+          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated")}
 
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}

@@ -403,8 +403,3 @@ r.door("Right", 22.8, 1.6)
 r.thing("float/giant_stage", "Giant stage", 12, 1.6)
 r.thing("float/pillar", "Pillar 1", 2, 1.6)
 r.thing("float/pillar", "Pillar 2", 8, 1.6)
-
-# Still being made: left out of the maps until they exist.
-LATER = {WOMAN, "float/arena"}
-for r in sky.rooms:
-    r.objects = [o for o in r.objects if o["type"] not in LATER]

@@ -2,11 +2,10 @@
 
 Side doors stand on ground at y 1.5 (Forest 02's west door at 2, the Cave's floor). A way up is a stair of ledges to
 a gap in the crowns at x 3 of its slot; the room above has a one-way ledge over a hole at the same x."""
-import os, sys
+import math
 
 from rooms import Area
 
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
 
 forest = Area("Forest", terrain="forest/terrain", ledge="forest/ledge", backdrop="forest/backdrop",
               small_base="forest/small_room", large_base="forest/room")
@@ -78,12 +77,12 @@ def east_wall(r, top=None):
     r.box("East wall", r.w - 0.4, -2, r.w + 2, (top or r.h) + 0.5)
 
 
-def stair(r, x, y0, y1, step=1.3, width=2.2):
+def stair(r, x, y0, y1, step=1.32, width=2.2):
     """Ledges zig-zagging up from y0 to y1 about x; the last stands under x itself."""
-    n = max(1, round((y1 - y0) / step))
+    n = max(1, math.ceil((y1 - y0) / step - 0.05))
     for i in range(1, n + 1):
         y = y0 + (y1 - y0) * i / n
-        cx = x if i == n else x + (1.2 if (n - i) % 2 else -1.2)
+        cx = x if i == n else x + (0.7 if (n - i) % 2 else -0.7)
         r.ledge("Stair %d" % i, cx - width / 2, cx + width / 2, y)
 
 
@@ -103,17 +102,8 @@ def way_down(r, slot, floor_y):
     return (x - 1.2, x + 1.2)
 
 
-def made(r, template):
-    """Whether the template is written yet; a room leaves out what is still to come, and says so."""
-    if os.path.exists(os.path.join(CONTENT, template + ".json")):
-        return True
-    print("%s: no %s yet, left out" % (r.address, template), file=sys.stderr)
-    return False
-
-
 def foe(r, kind, name, x, y):
-    if made(r, "enemies/forest/" + kind):
-        r.thing("enemies/forest/" + kind, name, x, y)
+    r.thing("enemies/forest/" + kind, name, x, y)
 
 
 def stone(r, x, y):
@@ -133,11 +123,11 @@ land(r, "Floor", [(0, 2), (5, 2), (7, 1.5), (14, 1.2), (17, 1.5), (24, 1.5)])
 r.door("Left", 1.2, 2)
 r.door("Right", 22.8, DOOR_Y)
 foe(r, "tongue_zombie", "Rotter 1", 10, 1.4)
-foe(r, "tongue_zombie", "Rotter 2", 18.5, 1.5)
+foe(r, "tongue_zombie", "Rotter 2", 16, 1.3)
 props(r, ("tree", 3.5, 2), ("tree", 13, 1.2), ("fern", 6, 1.7), ("shaft", 8, 8), ("mushroom", 16, 1.4), ("tree", 21, 1.5))
 r.thing("npcs/shop_stock", "Pollo", 4, 2, **{"with": {"area": "Forest"}})
 
-# Forest 03: a hex totem on its stump, gnats, and shelves up to the nest.
+# Forest 03: a hex totem on its stump, and shelves up to the nest.
 r = room(3, 27, 1, (1, 1), "forest/room_03")
 land(r, "Floor", [(0, 1.5), (4, 1.5), (5, 2.3), (7.5, 2.3), (8.5, 1.5), (12, 1.5)])
 gap = way_up(r, 0, 1.5)
@@ -145,8 +135,6 @@ crowns(r, 7.6, [gap])
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
 foe(r, "magic_totem", "Hex totem", 6.2, 2.3)
-foe(r, "small_insect", "Gnat 1", 8.5, 3.5)
-foe(r, "small_insect", "Gnat 2", 10, 4)
 props(r, ("stump", 6.2, 2.3), ("fern", 9.5, 1.5), ("vines", 8, 8))
 
 # Forest 04: the first stone, in a ring of birches.
@@ -167,7 +155,7 @@ r.thing("world/objects/chest", "Nest chest", 8, 3, **{"Chest.chestData": "forest
 r.thing("world/objects/orb", "Health orb", 10, 1, **{"Orb.item": "items/orbs/health_orb"})
 props(r, ("vines", 2, 8), ("fern", 10.5, 1))
 
-# Forest 06: a sunken hollow where the rotters gather.
+# Forest 06: a sunken hollow where the rotters gather, and gnats over the fallen log.
 r = room(6, 29, 1, (2, 1), "forest/room_06")
 land(r, "Floor", [(0, 1.5), (4, 1.5), (6, 0.6), (18, 0.6), (20, 1.5), (24, 1.5)])
 r.ledge("Fallen log", 9, 14, 2.6)
@@ -175,6 +163,8 @@ r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 22.8, DOOR_Y)
 foe(r, "tongue_zombie", "Rotter", 8, 0.6)
 foe(r, "vomit_zombie", "Bile rotter", 16, 0.6)
+foe(r, "small_insect", "Gnat 1", 11, 4)
+foe(r, "small_insect", "Gnat 2", 13.5, 4.4)
 r.thing("world/objects/pot", "Pot", 12, 0.6, **{"with": {"weight": "Light"}})
 props(r, ("tree", 2.5, 1.5), ("tree", 21.5, 1.5), ("mushroom", 11, 0.6), ("shaft", 12, 8), ("fern", 19, 1.5))
 
@@ -202,8 +192,8 @@ r = room(9, 33, 2, (1, 1), "forest/room_09")
 land(r, "Floor", [(0, 1.5), (12, 1.5)], [way_down(r, 0, 1.5)])
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "insect_hive", "Hive", 8, 1.5)
-props(r, ("stump", 8, 1.5), ("fern", 10.5, 1.5))
+foe(r, "insect_hive", "Hive", 6.5, 1.5)
+props(r, ("stump", 6.5, 1.5), ("fern", 10.5, 1.5))
 
 # Forest 10: under the hive, a cache, and the low way back west to the root stair.
 r = room(10, 33, 1, (1, 1), "forest/room_10")
@@ -221,8 +211,8 @@ land(r, "Floor", [(0, 1.5), (3, 1.5), (3.3, 0.2), (8.7, 0.2), (9, 1.5), (12, 1.5
 r.ledge("Log bridge", 3, 9, 1.5)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "magic_totem", "Hex totem", 2, 1.5)
-foe(r, "flame_totem", "Flame totem", 10, 1.5)
+foe(r, "magic_totem", "Hex totem", 4.2, 1.5)
+foe(r, "flame_totem", "Flame totem", 7.8, 1.5)
 props(r, ("fern", 5, 0.2), ("fern", 7, 0.2), ("vines", 6, 8))
 
 # Forest 12: the merchant's camp in a hollow stump.
@@ -241,7 +231,7 @@ crowns(r, 7.6, [gap])
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 22.8, DOOR_Y)
 foe(r, "plant_woman", "Bramble maiden", 14, 1)
-foe(r, "vomit_zombie", "Bile rotter", 19, 1.5)
+foe(r, "vomit_zombie", "Bile rotter", 18, 1.5)
 props(r, ("tree", 6, 1.5), ("fern", 11, 1), ("mushroom", 17.5, 1.5), ("vines", 10, 7.6))
 
 # Forest 14: a canopy eye over the still pond, and its chest at the far end.
@@ -281,8 +271,7 @@ gap = way_up(r, 0, 1)
 crowns(r, 7.6, [gap])
 r.door("Left", 1.2, 1)
 r.door("Right", 22.8, 1)
-if made(r, "forest/wheel"):
-    r.thing("forest/wheel", "Wheel", 15, 1)
+r.thing("forest/wheel", "Wheel", 15, 1)
 props(r, ("tree", 8, 1), ("tree", 21.5, 1), ("shaft", 15, 7.6), ("mushroom", 11, 1), ("mushroom", 19, 1))
 
 # Forest 18: a second hive, west of the clearing; shelves up to the coin nest.
@@ -292,8 +281,8 @@ gap = way_up(r, 0, 1)
 crowns(r, 7.6, [gap])
 west_wall(r)
 r.door("Right", 10.8, 1)
-foe(r, "insect_hive", "Hive", 8, 1)
-props(r, ("stump", 8, 1), ("fern", 10, 1))
+foe(r, "insect_hive", "Hive", 7, 1)
+props(r, ("stump", 7, 1), ("fern", 10, 1))
 
 # Forest 19: a nest of coins above the hive, and a way east to the ladder.
 r = room(19, 32, 4, (1, 1), "forest/room_19")
@@ -308,29 +297,34 @@ props(r, ("vines", 5, 8), ("fern", 10, 1))
 # Forest 20: the Old Ladder, two slots of shelves; its top opens up to Terrakan and east to the crowns.
 r = room(20, 33, 4, (1, 2), "forest/room_20")
 land(r, "Floor", [(0, 1), (12, 1)], [way_down(r, 0, 1)])
-for i, (x0, y) in enumerate([(6, 2.4), (3.6, 3.8), (6, 5.2), (3.6, 6.6), (6, 8), (3.6, 9.4), (6, 10.8), (3.6, 12.2)]):
-    r.ledge("Shelf %d" % (i + 1), x0 - 1.1, x0 + 1.1, y)
-r.ground("Top floor", [(7.8, 9.4), (14, 9.4), (14, 8.6), (8.2, 8.6)])
+shelves = [1 + 1.36 * i for i in range(1, 11)]
+top = shelves[5]
+for i, y in enumerate(shelves[:-1]):
+    x0 = HOLE + (0.6 if i % 2 == 0 else -0.4)
+    if y != top:
+        r.ledge("Shelf %d" % (i + 1), x0 - 1.1, x0 + 1.1, y)
+# The landing of the ladder's top slot runs east to the crowns; the ladder goes on through it.
+r.ledge("Landing", HOLE - 1.5, 12.3, top)
 r.door("Left", 1.2, 1)
-r.door("Right", 10.8, 9.4)
-r.door("Up", HOLE, 13.5)
-r.ledge("Up ledge", HOLE - 1.2, HOLE + 1.2, 13.5)
-r.box("East wall", 11.6, -2, 14, 8.6)
+r.door("Right", 10.8, top)
+r.ledge("Up ledge", HOLE - 1.2, HOLE + 1.8, shelves[-1])
+r.door("Up", HOLE, shelves[-1])
+r.box("East wall", 11.6, -2, 14, top - 0.3)
 props(r, ("vines", 10, 16), ("tree", 9, 1), ("shaft", 5, 16))
 
 # Terrakan: the old stone shrine above the forest; a flame totem keeps it.
-t = room("Terrakan", 33, 6, (1, 1), "forest/terrakan", "forest/terrakan_room", game_area="Terrakan")
+t = room("Terrakan", 33, 6, (1, 1), "forest/terrakan", "forest/terrakan_room", game_area="Terrakan", terrain="forest/stone_terrain")
 land(t, "Floor", [(0, 1), (12, 1)], [way_down(t, 0, 1)])
 west_wall(t)
 east_wall(t)
 t.ledge("Altar step", 7, 10, 2.4)
 foe(t, "flame_totem", "Flame totem", 10.6, 1)
 t.thing("world/objects/chest", "Shrine chest", 8.5, 2.4, **{"Chest.chestData": "forest/chests/terrakan"})
-props(t, ("shaft", 8.5, 8), ("mushroom", 5.5, 1))
+props(t, ("ruin", 6, 1), ("ruin", 1.6, 1), ("shaft", 8.5, 8), ("mushroom", 5.5, 1))
 
-# Forest 21: the crown walk, a thorn wasp between gaps.
+# Forest 21: the crown walk, a thorn wasp over its hollows.
 r = room(21, 34, 5, (2, 1), "forest/room_21")
-land(r, "Floor", [(0, 1.5), (24, 1.5)], [(6, 8), (15, 17)])
+land(r, "Floor", [(0, 1.5), (5.8, 1.5), (6.1, 0.1), (7.9, 0.1), (8.2, 1.5), (14.8, 1.5), (15.1, 0.1), (16.9, 0.1), (17.2, 1.5), (24, 1.5)])
 r.ledge("Twig 1", 6.2, 7.8, 2.4)
 r.ledge("Twig 2", 15.2, 16.8, 2.4)
 r.door("Left", 1.2, DOOR_Y)
@@ -406,8 +400,8 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 crowns(r, 7.6)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "plant_woman", "Bramble maiden", 7, 1.5)
-foe(r, "flame_totem", "Flame totem", 10, 1.5)
+foe(r, "flame_totem", "Flame totem", 4, 1.5)
+foe(r, "plant_woman", "Bramble maiden", 7.8, 1.5)
 props(r, ("fern", 4.6, 1.5), ("vines", 6, 7.6))
 
 # Forest 30: the Golem's hall. The way in closes behind the hero until it falls.
@@ -416,9 +410,8 @@ land(r, "Floor", [(0, 1.5), (24, 1.5)])
 crowns(r, 7.8)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 22.8, DOOR_Y)
-if made(r, "forest/golem_hall"):
-    r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
-foe(r, "golem", "Golem", 16, 1.5)
+r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
+foe(r, "golem", "Golem", 14.5, 1.5)
 props(r, ("tree", 3, 1.5), ("tree", 21, 1.5), ("shaft", 12, 7.8))
 
 # Forest 31: the eastern edge, quiet once the Golem falls; the road goes on to the City.
