@@ -90,7 +90,7 @@ Routine MainMenu::SelectDelay() {
         Preferences::SetInt("CurrentSlot", -1);
     }
     mobileWiring = Screen::CurrentDevice() == DeviceController::Mobile;
-    if (!mobileWiring && Free()) firstBtn->Select();
+    if (Screen::UsesSelection() && Free()) firstBtn->Select();
     co_await Seconds(VersionDelay);
     Preferences::SetInt("Version", 1);
 }

@@ -157,8 +157,8 @@ void SaveUI::OnEnabled() {
 
 void SaveUI::OnDisabled() { Screen::OnDisabled(); }
 
-void SaveUI::OnChangeDevice(DeviceController device) {
-    if (device == DeviceController::Mobile) return;
+void SaveUI::OnChangeDevice(DeviceController) {
+    if (!UsesSelection()) return;
     if (isAsking && DifficultyPopUp->IsActiveSelf()) {
         DifficultyPopUpSelection->Select();
     } else if (!saving) {

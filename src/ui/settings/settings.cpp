@@ -119,7 +119,7 @@ void SettingsMobile::AddBack(int promptBar) {
 void SettingsMobile::OnChangeDevice(DeviceController device) {
     const bool touch = device == DeviceController::Mobile;
     controlBtn->SetInteractable(touch);
-    if (!touch && current == SettingsPanels::Main) languageBtn->Select();
+    if (UsesSelection() && current == SettingsPanels::Main) languageBtn->Select();
 }
 
 void SettingsMobile::OpenPanel(SettingsPanels panel, SceneObject* shown, int promptBar) {
