@@ -1,5 +1,6 @@
 #include "data/enemies/cathedral_settings.hpp"
 #include "data/enemies/city_settings.hpp"
+#include "data/player_model/inventory_controller.hpp"
 #include "enemies/area_enemies.hpp"
 #include "enemies/parts/shield.hpp"
 #include "engine/graph/graph.hpp"
@@ -63,6 +64,22 @@ TEST_F(CityEnemies, AWardensShieldTurnsBlowsFromTheFrontButNotFromBehindNorWhile
         EXPECT_EQ(enemy->currentHealth < before, c.hurts);
         EXPECT_EQ(enemy->shield->blocked > blocked, !c.hurts);
     }
+    Destroy(placed.Get());
+}
+
+TEST_F(CityEnemies, ABanditsCudgelTakesAShareOfTheGoldAndItsFallGivesItBack) {
+    const auto hero = AddHero({3, 0});
+    PlayerReference::IDamageableTransform = hero->transform;
+    inventory->AddGold(1000);
+    const auto placed = Instantiate(Catalogue::Load<Template>("enemies/city/bandit").Get());
+    const auto enemy = placed->GetComponentInChildren<Enemy>();
+    ASSERT_TRUE(RunUntil([&] { return inventory->Gold() < 1000; }, 30)) << "the dash never found the purse";
+    // One blow takes a share of 5 to 10 percent.
+    EXPECT_GE(inventory->Gold(), 900);
+    EXPECT_LE(inventory->Gold(), 950);
+    StrikeUntilDead(enemy, 60);
+    ASSERT_TRUE(enemy->IsDead());
+    EXPECT_TRUE(RunUntil([&] { return inventory->Gold() == 1000; }, 3)) << "the hero has " << inventory->Gold();
     Destroy(placed.Get());
 }
 

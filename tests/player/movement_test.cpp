@@ -1,4 +1,5 @@
 #include "player/player_test.hpp"
+#include "world/scene_objects/platforms.hpp"
 
 namespace Morvaine {
 namespace {
@@ -84,6 +85,36 @@ TEST_F(HeroMovement, RunJumpAndDashGoAsFarAtEveryFrameRate) {
         EXPECT_NEAR(m.jump, measured[0].jump, 0.03f);
         EXPECT_NEAR(m.dash, measured[0].dash, 0.09f);
     }
+}
+
+TEST_F(HeroMovement, AGroundDashMakesTheCrateAheadLightUntilItEnds) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    const auto box = Spawn(R"({"extends": "world/objects/boxes/small"})", {.position = Vector3{1.2f, 0, 0}})
+                         ->GetComponent<SceneObjects::MovingBox>();
+    RunFor(0.5);
+    ASSERT_EQ(box->body->mass, SceneObjects::MovingBox::boxStopMass);
+    const float rest = box->transform->Position().x;
+    Hold("d");
+    Frames();
+    Hold("leftShift");
+    ASSERT_TRUE(RunUntil([&] { return Is<GroundDashPS>(); }, 1));
+    EXPECT_EQ(hero->Physics().lastBoxEnabled.Get(), box.Get());
+    EXPECT_EQ(box->body->mass, box->OriginalMass()) << "light while the dash lasts";
+    Release("leftShift");
+    RunUntil([&] { return !Is<GroundDashPS>(); }, 2);
+    Release("d");
+    EXPECT_GT(box->transform->Position().x, rest + 0.3f) << "shoved by the dash";
+    EXPECT_FALSE(hero->Physics().lastBoxEnabled) << "let go once it ends";
+
+    // A dash with nothing ahead marks nothing.
+    Hold("a");
+    Frames();
+    Hold("leftShift");
+    ASSERT_TRUE(RunUntil([&] { return Is<GroundDashPS>(); }, 1));
+    EXPECT_FALSE(hero->Physics().lastBoxEnabled);
+    Release("leftShift");
+    Release("a");
 }
 
 TEST_F(HeroMovement, AnEarlyReleaseStillReachesTheLeastHeightAndAHoldGoesHigher) {

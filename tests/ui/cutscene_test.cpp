@@ -79,7 +79,8 @@ TEST_F(CutscenePlayer, TheCreditsComeRoundAgainUntilCancelled) {
     RunFor(5);
     SavePicture("credits");
     EXPECT_TRUE(Canvases::FindVisible("Names"));
-    RunFor(12);
+    // A second past the end, it has come round to its start.
+    RunFor(credits->director->Duration() - 4);
     EXPECT_LT(credits->director->Time(), 3);
     EXPECT_EQ(credits->director->GetState(), Director::State::Playing);
     Press("escape");

@@ -49,7 +49,7 @@ TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
     // The slot is fixed as it is chosen: moving on meanwhile changes nothing.
     Press("downArrow", 0.4);
     ASSERT_TRUE(Shows("Difficulty Question"));
-    EXPECT_EQ(Pref("CurrentSlot"), -1);
+    EXPECT_EQ(Pref("CurrentSlot"), 0) << "the slot is chosen, the difficulty not yet";
     EXPECT_EQ(SelectedName(), "Normal");
     Press("upArrow");
     Press("enter", 0.5);
@@ -85,6 +85,16 @@ TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
     EXPECT_EQ(PersistenceManager::CurrentSlot(), -1);
     EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
     EXPECT_EQ(Pref("CurrentSlot"), 0);
+}
+
+TEST_F(FrontEnd, TheSlotScreenTellsItsCallerBeforeItHides) {
+    bool shownWhenTold = false;
+    UI::SaveUI& slots = UIManager::SaveUI();
+    slots.OpenLoading([&] { shownWhenTold = slots.sceneObject->IsActiveSelf(); });
+    RunFor(0.3);
+    slots.CloseSaveUI();
+    EXPECT_TRUE(shownWhenTold);
+    EXPECT_FALSE(slots.sceneObject->IsActiveSelf());
 }
 
 TEST_F(FrontEnd, AUsedSlotLoadsAndCancelLeadsBackToTheTitle) {

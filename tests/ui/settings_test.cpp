@@ -38,6 +38,14 @@ TEST_F(SettingsScreen, ALaunchWritesTheDefaultOptionsBeforeAnyScreenOpens) {
     EXPECT_EQ(PersistenceManager::LoadGlobalFile<AudioOptionsData>().masterVolume, 10);
 }
 
+TEST_F(SettingsScreen, AResolutionTheScreenCannotShowIsReplacedAndToldOnce) {
+    PersistenceManager::SaveGlobalFile(VideoOptionsData{.resolutionWidth = 7, .resolutionHeight = 5});
+    Restart();
+    Frames(3);
+    EXPECT_EQ(Logged("Resolution not allowed (w:7, h:5)"), 1);
+    EXPECT_GT(PersistenceManager::LoadGlobalFile<VideoOptionsData>().resolutionWidth, 7);
+}
+
 TEST_F(SettingsScreen, APadChangesEveryKindOfOptionAndTheyOutlastARestart) {
     SimulatedInput::PlugPad();
     Press("pad/dpad/left");

@@ -22,6 +22,7 @@
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
+#include "world/map/map_drawer.hpp"
 #include "world/map/map_manager.hpp"
 #include "world/map/map_screens.hpp"
 #include "world/scene_objects/interactables.hpp"
@@ -195,6 +196,29 @@ TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
     EXPECT_NEAR(area(GameArea::Forest), left - entered, 1);
     EXPECT_GT(area(GameArea::Cave), 3);
     EXPECT_EQ(area(GameArea::City), 0);
+}
+
+TEST_F(GameplayScene, TheMapOfAWorldWiderThanItsPanelOpensOnTheHeroWhereverItIs) {
+    // A room far to the east of the developers' rooms: the world is then many panels wide.
+    AddContent("rooms/Room_FarEast.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,
+        "properties": [{"name": "column", "value": 300}, {"name": "row", "value": 1}, {"name": "area", "value": "City"}],
+        "layers": [{"objects": [{"name": "Floor", "type": "Terrain", "x": -2, "y": 7, "width": 16, "height": 3},
+                                {"name": "Start", "type": "Slot", "point": true, "x": 6, "y": 6.98}]}]})");
+    Play(0);
+    UntilRoom("Room_DevHall");
+    (void)LevelManager::LoadRoomAsync("Room_FarEast", DoorDirection::None);
+    UntilRoom("Room_FarEast");
+    SimulatedInput::Hold("m");
+    Frames(2);
+    SimulatedInput::Release("m");
+    const Ref<UI::Gameplay::MapScreen> map = Scenes::FindComponent<UI::Gameplay::MapScreen>();
+    ASSERT_TRUE(RunUntil([&] { return map && map->sceneObject->IsActiveInHierarchy(); }, 2));
+    Frames(2);
+    const Vector2 centred = map->mapDrawer->GetCentralizedPosition(LevelManager::CurrentIndex());
+    EXPECT_LT(Distance(map->mapDrawer->Position(), centred), 1) << "the hero's slot in the middle of the view";
+    // Panned as far as it goes east, the world's edge stops in the middle of the view.
+    for (int i = 0; i < 400; ++i) map->MoveMap({-1, 0});
+    EXPECT_NEAR(map->mapDrawer->Position().x, -map->mapDrawer->ScaledSize().x / 2, 1);
 }
 
 TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {

@@ -24,7 +24,8 @@ class Area:
 
 
 class Room:
-    def __init__(self, area, number, column, row, slots, name, base, game_area=None, terrain=None, ledge=None):
+    def __init__(self, area, number, column, row, slots, name, base, game_area=None, terrain=None, ledge=None,
+                 backdrop=None):
         self.area, self.number, self.column, self.row = area, number, column, row
         self.w, self.h = slots[0] * 12, slots[1] * 8
         self.objects = []
@@ -32,6 +33,8 @@ class Room:
         self.game_area = game_area or area.game_area
         self.terrain, self.ledge_template = terrain or area.terrain, ledge or area.ledge
         self.backdrop = slots == (1, 1)
+        # A room of more than one slot is given this backdrop at its centre: the area's unless it names its own.
+        self.scenery = backdrop or area.backdrop
 
     @property
     def address(self):
@@ -86,10 +89,10 @@ class Room:
         objects = list(self.objects)
         base = self.base or (self.area.small_base if self.backdrop else self.area.large_base)
         if base: props.append({"name": "base", "type": "string", "value": base})
-        if not self.backdrop and self.area.backdrop and (self.base or self.area.large_base):
+        if not self.backdrop and self.scenery and (self.base or self.area.large_base):
             saved = self.objects
             self.objects = objects
-            self.thing(self.area.backdrop, "Backdrop", self.w / 2, self.h / 2)
+            self.thing(self.scenery, "Backdrop", self.w / 2, self.h / 2)
             self.objects = saved
         return {"type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal", "renderorder": "right-down",
                 "width": self.w, "height": self.h, "tilewidth": T, "tileheight": T, "infinite": False,

@@ -9,6 +9,7 @@
 #include "engine/base/time.hpp"
 #include "engine/physics/physics.hpp"
 #include "player/player_controller.hpp"
+#include "world/scene_objects/platforms.hpp"
 
 namespace Morvaine {
 
@@ -199,6 +200,32 @@ bool PlayerPhysics::IsPlayerInvincible() const {
 
 void PlayerPhysics::Knockback(float direction) {
     MorvaineExtensions::Knockback(*playerCollider, Settings().slightInjuryDisplacement, groundLayer, direction);
+}
+
+void PlayerPhysics::EnableBoxInFront() {
+    DisableLastBox();
+    const Bounds hero = ColliderBounds();
+    const Vector3 facing = Transform().Right();
+    const float length = Settings().raycastBoxLength;
+    const Vector2 origins[] = {{hero.center.x, hero.Max().y - MovingBoxRaycastThreshold},
+                               {hero.center.x, hero.Min().y + MovingBoxRaycastThreshold},
+                               {hero.center.x, hero.center.y}};
+    for (const Vector2 origin : origins) {
+        const RaycastHit hit = Physics::Raycast(origin, {facing.x, facing.y}, length, Physics::DefaultRaycastLayers());
+        if (!hit) continue;
+        if (const Ref<SceneObjects::MovingBox> box =
+                hit.collider->sceneObject->GetComponent<SceneObjects::MovingBox>()) {
+            lastBoxEnabled = box;
+            box->EnableInteraction();
+            return;
+        }
+    }
+}
+
+void PlayerPhysics::DisableLastBox() {
+    if (!lastBoxEnabled) return;
+    lastBoxEnabled->DisableInteraction();
+    lastBoxEnabled = nullptr;
 }
 
 }  // namespace Morvaine

@@ -8,6 +8,9 @@
 #include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine {
+namespace SceneObjects {
+class MovingBox;
+}
 
 class PlayerController;
 struct PlayerPhysicsSettings;
@@ -88,6 +91,11 @@ public:
 
     /// A platform that carries the hero, or null on leaving it.
     void AttachConnectedBody(Morvaine::Transform* body, Collider* collider);
+
+    /// A ground dash makes the crate it runs into pushable, until the dash ends.
+    void EnableBoxInFront();
+    void DisableLastBox();
+    Ref<SceneObjects::MovingBox> lastBoxEnabled;
 
 private:
     static const PlayerPhysicsSettings& Settings();

@@ -197,6 +197,7 @@ void GroundDashPS::EnterState() {
     VFX().SetActiveTrail(true);
     VFX().GroundDash();
     SFX().GroundDash();
+    Physics().EnableBoxInFront();
 }
 
 void GroundDashPS::EnterConditions() {
@@ -275,6 +276,7 @@ void GroundDashPS::ExitState() {
     Status().FinishAllEquipmentSpecialEffect(EffectTrigger::Dash);
     Physics().SetVelocity(0, 0);
     VFX().SetActiveTrail(false);
+    Physics().DisableLastBox();
     if (!Physics().CheckAirToGround()) Animator().SetAirGroundBlend(0);
 }
 

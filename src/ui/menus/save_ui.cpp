@@ -226,6 +226,7 @@ void SaveUI::RequestSubmit() {
             false);
         return;
     }
+    Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("DoorDirection", 0);
     if (!currentSlotData && unreadable) {
         AskOverUnreadable();
@@ -235,7 +236,6 @@ void SaveUI::RequestSubmit() {
         BeginInEmptySlot();
         return;
     }
-    Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("difficulty", difficultyLevel);
     Preferences::SetInt("LoadState", 1);
     PlaySubmit();
@@ -385,9 +385,8 @@ void SaveUI::CloseSaveUI() {
         CloseDifficultySelection();
         return;
     }
-    const auto callback = closeCallback;
+    if (closeCallback) closeCallback();
     sceneObject->SetActive(false);
-    if (callback) callback();
 }
 
 }  // namespace Morvaine::UI

@@ -68,6 +68,11 @@ Vector2 MapDrawer::GetRelativePosition(SlotIndex index) const {
     return Vector2{static_cast<float>(cell.x) + 0.5f, static_cast<float>(cell.y) + 0.5f} * slot - size / 2;
 }
 
+Vector2 MapDrawer::ScaledSize() const {
+    const float slot = static_cast<float>(Settings().mapScale);
+    return Vector2{static_cast<float>(Map().RealSize().x), static_cast<float>(Map().RealSize().y)} * slot * Scale();
+}
+
 Vector2 MapDrawer::IndexToWorldPosition(SlotIndex index) const {
     return Position() + GetRelativePosition(index) * Scale();
 }

@@ -43,6 +43,8 @@ public:
     Vector2 IndexToWorldPosition(SlotIndex index) const;
     /// The centre of a slot on the layers themselves.
     Vector2 GetRelativePosition(SlotIndex index) const;
+    /// The layers' size in the view, at the present zoom.
+    Vector2 ScaledSize() const;
     /// The Position that brings the slot to the centre of the view.
     Vector2 GetCentralizedPosition(SlotIndex index) const { return -GetRelativePosition(index) * Scale(); }
     void CentralizeMap(SlotIndex index) { SetPosition(GetCentralizedPosition(index)); }

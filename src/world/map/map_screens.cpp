@@ -68,8 +68,11 @@ void MapScreen::MoveMap(Vector2 currentMoveDirection) {
 }
 
 Vector2 MapScreen::ClampMovement(Vector2 newPosition) const {
-    const Vector2 half = mapPanel->Size() / 2;
-    return {Clamp(newPosition.x, -half.x, half.x), Clamp(newPosition.y, -half.y, half.y)};
+    // As far as half the panel, and on a world larger than the panel as far as brings its edge to the middle of
+    // the view: every slot of it can be looked at.
+    const Vector2 half = mapPanel->Size() / 2, reach = mapDrawer->ScaledSize() / 2;
+    const Vector2 limit{std::max(half.x, reach.x), std::max(half.y, reach.y)};
+    return {Clamp(newPosition.x, -limit.x, limit.x), Clamp(newPosition.y, -limit.y, limit.y)};
 }
 
 void MapScreen::ToggleZoom() {

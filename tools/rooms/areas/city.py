@@ -6,12 +6,6 @@ city = Area("City", terrain="city/terrain", ledge="city/ledge", backdrop="city/b
 room = city.room
 
 
-def beyond(r):
-    """The last door leads to a room that another part of the world holds: the map leaves it off until that room is
-    there to face it."""
-    r.objects[-1]["properties"].append({"name": "ignoreDoor", "type": "bool", "value": True})
-
-
 def steps(r, name, ledges):
     for i, (x0, x1, y) in enumerate(ledges, 1):
         r.ledge("%s %d" % (name, i), x0, x1, y)
@@ -21,15 +15,15 @@ def steps(r, name, ledges):
 r = room(1, 42, 3, (2, 1), "city/room_01")
 r.ground("Road", [(-2, 1.4), (26, 1.4), (26, -2), (-2, -2)])
 steps(r, "Wall walk", [(6.5, 9.5, 2.8), (9.5, 14, 4.2)])
-r.ledge("Parapet", 16.2, 20.8, 5.2)
+r.ledge("Parapet", 16.2, 20.8, 3.6)
 r.door("Left", 1.2, 1.4)
 r.door("Right", 22.8, 1.4)
 r.thing("enemies/city/thief", "Cutpurse", 11.5, 4.2)
-r.thing("enemies/city/gargoyle", "Gargoyle", 17.2, 5.2)
+r.thing("enemies/city/gargoyle", "Gargoyle", 17.2, 3.6)
 r.thing("city/lamp", "Lamp 1", 4, 1.4)
 r.thing("city/lamp", "Lamp 2", 14.8, 1.4)
-r.thing("city/banner", "Banner 1", 16.6, 5.2)
-r.thing("city/banner", "Banner 2", 20.4, 5.2)
+r.thing("city/banner", "Banner 1", 16.6, 3.6)
+r.thing("city/banner", "Banner 2", 20.4, 3.6)
 r.thing("city/barrel", "Barrel", 2.6, 1.4)
 r.thing("city/crate", "Crate", 7.4, 1.4)
 
@@ -63,7 +57,7 @@ r.thing("city/barrel", "Barrel", 23.6, 1.4)
 r.thing("world/objects/pot", "Pot", 11.6, 1.4)
 
 # City 04: the sluice under the street. Drain maws in the channel; a store behind crumbling brick at the west end.
-r = room(4, 45, 2, (2, 1), "city/room_04")
+r = room(4, 45, 2, (2, 1), "city/room_04", backdrop="city/vault_backdrop")
 r.ground("Channel", [(-2, 1.2), (26, 1.2), (26, -2), (-2, -2)])
 r.ground("Vault", [(-2, 8.5), (-2, 7.4), (14.8, 7.4), (14.8, 8.5)])
 r.ground("Vault east", [(17.4, 8.5), (17.4, 7.4), (26, 7.4), (26, 8.5)])
@@ -79,7 +73,7 @@ r.thing("world/objects/chest", "Store", 1.6, 1.2, **{"Chest.chestData": "city/ch
 r.thing("city/lamp", "Lamp", 18, 1.2)
 
 # City 05: the sewer shaft. Up to the market's cellar; a low way east to the den.
-r = room(5, 47, 1, (1, 2), "city/room_05")
+r = room(5, 47, 1, (1, 2), "city/room_05", backdrop="city/vault_backdrop")
 r.ground("Sump", [(-2, 1.2), (14, 1.2), (14, -2), (-2, -2)])
 r.ground("Shelf", [(-2, 9.2), (2.8, 9.2), (2.8, 8.2), (-2, 8.2)])
 r.ground("Cap", [(-2, 16.5), (-2, 15.2), (4.8, 15.2), (4.8, 16.5)])
@@ -143,7 +137,7 @@ r.thing("city/window", "Window", 13, 2.8)
 r.thing("city/smoke", "Smoke", 6.2, 7.6)
 
 # City 09: the thieves' den, off the sewer shaft: two bandits, a cutpurse and their hoard.
-r = room(9, 48, 1, (2, 1), "city/room_09")
+r = room(9, 48, 1, (2, 1), "city/room_09", backdrop="city/vault_backdrop")
 r.ground("Floor", [(-2, 1.2), (26, 1.2), (26, -2), (-2, -2)])
 r.ground("Vault", [(-2, 8.5), (-2, 6.8), (8, 7.2), (16, 6.9), (26, 7.2), (26, 8.5)])
 r.box("East wall", 23.6, -2, 26, 8.5)
@@ -159,7 +153,7 @@ r.thing("city/barrel", "Barrel", 5, 1.2)
 r.thing("world/objects/hanging_sack", "Purse", 7, 5, **{"with": {"gold": 120}})
 
 # City 10: the tower stair, between the stone and the lift, with a gargoyle in the stairwell.
-r = room(10, 52, 4, (1, 1), "city/room_10")
+r = room(10, 52, 4, (1, 1), "city/room_10", "city/vault_small_room")
 r.ground("Floor", [(-2, 1.2), (4.8, 1.2), (4.8, -2), (-2, -2)])
 r.ground("Floor east", [(7.2, 1.2), (14, 1.2), (14, -2), (7.2, -2)])
 r.ground("Cap", [(-2, 8.5), (-2, 7.9), (1.8, 7.9), (1.8, 8.5)])
@@ -174,7 +168,7 @@ r.thing("enemies/city/gargoyle", "Gargoyle", 9.5, 1.2)
 r.thing("city/window", "Window", 9, 4.6)
 
 # City 11: the foot of the tower, the second stone.
-r = room(11, 52, 3, (1, 1), "city/room_11")
+r = room(11, 52, 3, (1, 1), "city/room_11", "city/vault_small_room")
 r.ground("Floor", [(-2, 1.4), (14, 1.4), (14, -2), (-2, -2)])
 r.ground("Cap", [(-2, 8.5), (-2, 7.9), (4.8, 7.9), (4.8, 8.5)])
 r.ground("Cap east", [(7.2, 8.5), (7.2, 7.9), (14, 7.9), (14, 8.5)])
@@ -225,6 +219,5 @@ r.ledge("Landing", 8.6, 11.6, 6.8)
 r.door("Left", 1.2, 1.4)
 r.door("Down", 3.1, 1.4)
 r.door("Up", 10, 6.8)
-beyond(r)
 r.thing("city/tower_lift", "Tower lift", 6.6, 1.4)
 r.thing("city/lamp", "Lamp", 9.8, 1.4)

@@ -2,11 +2,10 @@
 
 Side doors stand on ground at y 1.5 (Forest 02's west door at 2, the Cave's floor). A way up is a stair of ledges to
 a gap in the crowns at x 3 of its slot; the room above has a one-way ledge over a hole at the same x."""
-import math, os, sys
+import math
 
 from rooms import Area
 
-CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
 
 forest = Area("Forest", terrain="forest/terrain", ledge="forest/ledge", backdrop="forest/backdrop",
               small_base="forest/small_room", large_base="forest/room")
@@ -103,17 +102,8 @@ def way_down(r, slot, floor_y):
     return (x - 1.2, x + 1.2)
 
 
-def made(r, template):
-    """Whether the template is written yet; a room leaves out what is still to come, and says so."""
-    if os.path.exists(os.path.join(CONTENT, template + ".json")):
-        return True
-    print("%s: no %s yet, left out" % (r.address, template), file=sys.stderr)
-    return False
-
-
 def foe(r, kind, name, x, y):
-    if made(r, "enemies/forest/" + kind):
-        r.thing("enemies/forest/" + kind, name, x, y)
+    r.thing("enemies/forest/" + kind, name, x, y)
 
 
 def stone(r, x, y):
@@ -221,8 +211,8 @@ land(r, "Floor", [(0, 1.5), (3, 1.5), (3.3, 0.2), (8.7, 0.2), (9, 1.5), (12, 1.5
 r.ledge("Log bridge", 3, 9, 1.5)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "magic_totem", "Hex totem", 4.2, 1.5)
-foe(r, "flame_totem", "Flame totem", 7.8, 1.5)
+foe(r, "magic_totem", "Hex totem", 4.8, 1.5)
+foe(r, "flame_totem", "Flame totem", 7.2, 1.5)
 props(r, ("fern", 5, 0.2), ("fern", 7, 0.2), ("vines", 6, 8))
 
 # Forest 12: the merchant's camp in a hollow stump.
@@ -281,8 +271,7 @@ gap = way_up(r, 0, 1)
 crowns(r, 7.6, [gap])
 r.door("Left", 1.2, 1)
 r.door("Right", 22.8, 1)
-if made(r, "forest/wheel"):
-    r.thing("forest/wheel", "Wheel", 15, 1)
+r.thing("forest/wheel", "Wheel", 15, 1)
 props(r, ("tree", 8, 1), ("tree", 21.5, 1), ("shaft", 15, 7.6), ("mushroom", 11, 1), ("mushroom", 19, 1))
 
 # Forest 18: a second hive, west of the clearing; shelves up to the coin nest.
@@ -349,7 +338,7 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 r.ledge("High bough", 5, 10, 3.2)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "magic_totem", "Hex totem", 8, 3.2)
+foe(r, "magic_totem", "Hex totem", 7, 3.2)
 props(r, ("fern", 3, 1.5), ("vines", 6, 8))
 
 # Forest 23: a hive in the crowns.
@@ -375,7 +364,7 @@ gap = way_up(r, 0, 1.5)
 crowns(r, 7.6, [gap])
 east_wall(r)
 r.door("Left", 1.2, DOOR_Y)
-foe(r, "tongue_zombie", "Rotter", 8, 1.5)
+foe(r, "tongue_zombie", "Rotter", 8.5, 1.5)
 props(r, ("mushroom", 10, 1.5), ("fern", 6, 1.5))
 
 # Forest 26: a bile rotter in a root tunnel.
@@ -384,7 +373,7 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 r.ground("Roof", [(-2, 8.5), (-2, 5.4), (4, 5.8), (8, 5.4), (14, 5.8), (14, 8.5)])
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "vomit_zombie", "Bile rotter", 5, 1.5)
+foe(r, "vomit_zombie", "Bile rotter", 6, 1.5)
 props(r, ("vines", 3, 5.6), ("vines", 9, 5.6), ("mushroom", 7, 1.5))
 
 # Forest 27: the bramble maiden's bower; down to the last stone.
@@ -392,7 +381,7 @@ r = room(27, 36, 4, (2, 1), "forest/room_27")
 land(r, "Floor", [(0, 1.5), (24, 1.5)], [way_down(r, 1, 1.5)])
 west_wall(r)
 r.door("Right", 22.8, DOOR_Y)
-foe(r, "plant_woman", "Bramble maiden", 8, 1.5)
+foe(r, "plant_woman", "Bramble maiden", 6, 1.5)
 props(r, ("tree", 3, 1.5), ("mushroom", 11, 1.5), ("shaft", 8, 8), ("fern", 19, 1.5))
 
 # Forest 28: the last stone before the Golem.
@@ -411,8 +400,8 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 crowns(r, 7.6)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "flame_totem", "Flame totem", 4, 1.5)
-foe(r, "plant_woman", "Bramble maiden", 7.8, 1.5)
+foe(r, "flame_totem", "Flame totem", 5, 1.5)
+foe(r, "plant_woman", "Bramble maiden", 7.5, 1.5)
 props(r, ("fern", 4.6, 1.5), ("vines", 6, 7.6))
 
 # Forest 30: the Golem's hall. The way in closes behind the hero until it falls.
@@ -421,8 +410,7 @@ land(r, "Floor", [(0, 1.5), (24, 1.5)])
 crowns(r, 7.8)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 22.8, DOOR_Y)
-if made(r, "forest/golem_hall"):
-    r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
+r.thing("forest/golem_hall", "Hall", 12, 1.5, **{"BossArena.boss": "#Golem/Enemy"})
 foe(r, "golem", "Golem", 14.5, 1.5)
 props(r, ("tree", 3, 1.5), ("tree", 21, 1.5), ("shaft", 12, 7.8))
 
