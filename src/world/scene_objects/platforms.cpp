@@ -90,7 +90,9 @@ void FixablePlatform::OnCollisionExit(const Collision& collision) {
     }
 }
 
-void FixablePlatform::OnDestroyed() {
+void FixablePlatform::OnDestroyed() { ReleaseRiders(); }
+
+void FixablePlatform::ReleaseRiders() {
     // The hero must not go down with the platform.
     for (const auto& [rider, parent] : children) {
         if (rider && rider->Name() == "Player") rider->SetParent(parent.Get());
