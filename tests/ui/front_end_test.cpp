@@ -36,7 +36,8 @@ protected:
 TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
     EXPECT_EQ(Pref("CurrentSlot"), -1);
     EXPECT_EQ(Pref("Version"), 1);
-    EXPECT_EQ(SelectedName(), "nothing");
+    // Keys come first on a computer: the title opens on its first button.
+    EXPECT_EQ(SelectedName(), "Play");
     SavePicture("title");
     Press("enter");
     ASSERT_TRUE(Shows("Slot1"));
@@ -142,7 +143,7 @@ TEST_F(FrontEnd, ASlotThatCannotBeReadIsNotEmptyAndIsWrittenOverOnlyWhenThePlaye
     EXPECT_EQ(SelectedName(), "Slot1");
 
     Press("enter", 0.5);
-    Press("leftArrow");  // the first direction gives the keys the answer that a pad starts on: no
+    // Keys start on the safe answer at once, and the first press moves off it.
     EXPECT_EQ(SelectedName(), "Deny");
     Press("leftArrow");
     EXPECT_EQ(SelectedName(), "Confirm");

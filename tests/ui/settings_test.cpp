@@ -114,9 +114,10 @@ TEST_F(SettingsScreen, AReboundKeyIsKeptAndRestoringAllAsksFirst) {
     Open();
     for (int i = 0; i < 4; ++i) Press("downArrow");
     EXPECT_EQ(SelectedName(), "Controls Tab");
+    // The highlight has shown the panel already; choosing the tab leads into it.
+    EXPECT_TRUE(Canvases::FindVisible("Keyboard"));
     Press("enter");
-    EXPECT_EQ(SelectedName(), "Controls Tab");
-    Press("rightArrow");
+    EXPECT_EQ(SelectedName(), "Keyboard");
     Press("enter");
     ASSERT_TRUE(Canvases::FindVisible("Key Jump"));
     EXPECT_EQ(SelectedName(), "Key Jump");

@@ -13,16 +13,6 @@ FLOOR = 1.4      # the floor's height in a slot, over its bottom
 ROOMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "rooms")
 
 
-def joined(neighbour, side):
-    """Whether the neighbouring area's room is built yet with its door on `side` toward us: a door into nothing would
-    be a fault."""
-    path = os.path.join(ROOMS, neighbour + ".tmj")
-    if not os.path.exists(path):
-        return False
-    with open(path) as f:
-        objects = json.load(f)["layers"][0]["objects"]
-    return any(o.get("type") == "Door" and {"name": "side", "type": "string", "value": side} in o.get("properties", [])
-               for o in objects)
 STEP = 1.3       # what one jump climbs from ledge to ledge, with room to spare
 
 
@@ -98,7 +88,7 @@ def torches(r, *xs, y=FLOOR + 2.2):
 
 
 # Temple 01: the sand fall. The drop from the floating lands ends in a heap of sand; the first hatchet man.
-r = room(1, 58, 5, (1, 1), [("Up", 0, 0), ("Right", 0, 0)] if joined("Room_Float 25", "Down") else [("Right", 0, 0)],
+r = room(1, 58, 5, (1, 1), [("Up", 0, 0), ("Right", 0, 0)],
          drop_in=True)
 r.ground("Sand heap", [(0.3, FLOOR), (2, 2.3), (4.5, 2.6), (6.5, 2.0), (8, FLOOR)])
 r.thing("temple/sandfall", "Sand fall", 6, 8)
@@ -341,7 +331,7 @@ r.thing("enemies/temple/sserthris", "Sserthris", 13, FLOOR)
 torches(r, 9, 16)
 
 # Temple 29: the sky gate, the way up to the Cathedral.
-r = room(29, 72, 1, (1, 1), [("Down", 0, 0)] + ([("Right", 0, 0)] if joined("Room_Cat 01", "Left") else []))
+r = room(29, 72, 1, (1, 1), [("Down", 0, 0), ("Right", 0, 0)])
 r.thing("world/objects/chest", "Chest", 3, FLOOR, **{"Chest.chestData": "temple/chests/sky_gate"})
 r.thing("temple/column", "Column 1", 8, FLOOR)
 r.thing("temple/shaft", "Sunlight", 9, 7.2)
