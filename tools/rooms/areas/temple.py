@@ -139,8 +139,8 @@ r.thing("temple/shaft", "Sunlight", 6, 7.2)
 r = room(6, 65, 4, (2, 1), [("Left", 0, 0), ("Right", 1, 0), ("Down", 1, 0)])
 r.ground("Block pile", [(5, FLOOR), (5.3, 2.6), (8, 2.6), (8.3, FLOOR)])
 r.ledge("Scaffold", 9, 12.5, 3.8)
-r.thing("enemies/temple/task_master", "Task master 1", 4, FLOOR)
-r.thing("enemies/temple/task_master", "Task master 2", 12, FLOOR)
+r.thing("enemies/temple/task_master", "Task master 1", 8.5, FLOOR)
+r.thing("enemies/temple/task_master", "Task master 2", 15, FLOOR)
 r.thing("temple/urn", "Urn", 21, FLOOR)
 torches(r, 2.5, 10.5, 22)
 
@@ -307,10 +307,10 @@ torches(r, 4, 11)
 
 # Temple 26: the antechamber, a thrower and a task master.
 r = room(26, 69, -1, (1, 1), [("Left", 0, 0), ("Right", 0, 0)])
-r.ledge("Balcony", 7, 10.5, 3.8)
-r.thing("enemies/temple/hatchet_man", "Hatchet man", 9, 3.8)
-r.thing("enemies/temple/task_master", "Task master", 5.5, FLOOR)
-torches(r, 3)
+r.ledge("Balcony", 2.5, 6, 3.8)
+r.thing("enemies/temple/hatchet_man", "Hatchet man", 4.2, 3.8)
+r.thing("enemies/temple/task_master", "Task master", 3, FLOOR)
+torches(r, 8)
 
 # Temple 27: last light, the third resting stone, before the throne.
 r = room(27, 70, -1, (1, 1), [("Left", 0, 0), ("Right", 0, 0)])
