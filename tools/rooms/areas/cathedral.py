@@ -149,7 +149,7 @@ PLAN = {
     51: (91, 5, (1, 1), "the bell chamber: a stone",
          [("Left", 0, 0), ("Right", 0, 0), ("Up", 0, 0)], [("stone", 6, FLOOR)]),
     52: (89, 5, (2, 1), "the black chapel: Black Virtue, and the Ember Seal",
-         [("Right", 1, 0)], []),
+         [("Right", 1, 0)], [("virtue", 8, FLOOR)]),
     53: (91, 6, (1, 2), "the north spire: a climb past gargoyles and blood bats",
          [("Down", 0, 0), ("Left", 0, 1)], [("bat", 6, 10), ("gargoyle", 6, 13)]),
     54: (89, 7, (2, 1), "the high nave: electric deep ones and spear knights along the clerestory",
@@ -183,12 +183,14 @@ FIGHTS = {
     "bishop": "enemies/cathedral/bishop", "mage": "enemies/cathedral/meteor_mage",
     "giant": "enemies/cathedral/giant_knight", "tanks": "cathedral/triple_gargoyle",
     "ritual": "cathedral/cultist_ritual",
+    "virtue": "enemies/bosses/black_virtue",
 }
 
 # The bosses whose rooms close behind the hero until they fall: their titles.
 BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
           "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
-          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated")}
+          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated"),
+          "virtue": ("bosses/black_virtue_title", "bosses/black_virtue_defeated")}
 
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
