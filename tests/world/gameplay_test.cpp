@@ -10,11 +10,13 @@
 #include "engine/audio/audio.hpp"
 #include "engine/base/files.hpp"
 #include "engine/camera/virtual_camera.hpp"
+#include "engine/canvas/canvas.hpp"
 #include "engine/canvas/pointers.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "support/game_test.hpp"
 #include "support/pictures.hpp"
 #include "ui/hud/notifications.hpp"
@@ -450,6 +452,31 @@ TEST_P(TouchMaps, ATapChoosesAStoneTheRingFollowsAndConfirmTravels) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchMaps, testing::Values(Vector2Int{2400, 1080}, Vector2Int{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace Morvaine::Gameplay
+
+namespace Morvaine::Gameplay {
+namespace {
+
+TEST_F(GameplayScene, ADamageNumberShowsOverTheRoom) {
+    Play(0);
+    UntilRoom("Room_DevHall");
+    const Vector2 middle = Camera::Main()->ScreenToWorldPoint({640, 360});
+    GameplayController::GameplayReferences()->DefaultDamagePopup(middle, 9, DamageType::Default, false);
+    Frames(8);
+    const auto shown = Scenes::FindComponents<UI::TextPopup>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->text->GetText(), "9");
+    // Drawn over the room, about the point where the blow landed: a canvas of no size is never drawn.
+    const Ref<WorldCanvas> canvas = shown[0]->GetComponent<WorldCanvas>();
+    const Rect drawn = canvas->WorldBounds();
+    EXPECT_TRUE(canvas->IsVisible());
+    EXPECT_GT(drawn.width * drawn.height, 0.5f);
+    EXPECT_LT(std::abs(drawn.Center().x - middle.x), 0.5f);
+    EXPECT_EQ(canvas->sortingLayer.Name(), "Interface");
+    SavePicture("damage_number");
+}
 
 }  // namespace
 }  // namespace Morvaine::Gameplay

@@ -1,7 +1,5 @@
 #include "world/level/room_loader.hpp"
 
-#include "world/scene_objects/platforms.hpp"
-
 #include <algorithm>
 
 #include "engine/animation/animator.hpp"
@@ -43,11 +41,6 @@ Async<Ref<Room>> RoomLoader::InstantiateRoom(std::string roomAddress, Vector2 ro
 }
 
 Async<> RoomLoader::ReleaseRoomInstance(Ref<Room> roomInstance) {
-    // A hero that rides a lift out of the room must not go with it: the room's pieces go before their carriers hear.
-    for (const Ref<SceneObjects::FixablePlatform>& carrier :
-         roomInstance->GetComponentsInChildren<SceneObjects::FixablePlatform>(Inactive::Include)) {
-        carrier->ReleaseRiders();
-    }
     Destroy(roomInstance->sceneObject);
     co_await RealSeconds(Time::FixedDelta);
     liveTemplate.reset();

@@ -149,7 +149,7 @@ PLAN = {
     51: (91, 5, (1, 1), "the bell chamber: a stone",
          [("Left", 0, 0), ("Right", 0, 0), ("Up", 0, 0)], [("stone", 6, FLOOR)]),
     52: (89, 5, (2, 1), "the black chapel: Black Virtue, and the Ember Seal",
-         [("Right", 1, 0)], []),
+         [("Right", 1, 0)], [("virtue", 8, FLOOR)]),
     53: (91, 6, (1, 2), "the north spire: a climb past gargoyles and blood bats",
          [("Down", 0, 0), ("Left", 0, 1)], [("bat", 6, 10), ("gargoyle", 6, 13)]),
     54: (89, 7, (2, 1), "the high nave: electric deep ones and spear knights along the clerestory",
@@ -161,9 +161,9 @@ PLAN = {
     58: (85, 7, (2, 1), "the garden's gate: Danu; the two last doors open behind",
          [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], []),
     59: (84, 7, (1, 1), "the corrupted garden's edge: Eloria's corruption, circling",
-         [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 3.4)]),
+         [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 2.8)]),
     60: (83, 7, (1, 1), "the lady chapel: a secret, the corruption's last knot; an orb and a chest",
-         [("Right", 0, 0)], [("corruption", 6, 3.4), ("chest", 3, FLOOR), ("orb", 9.5, FLOOR)]),
+         [("Right", 0, 0)], [("corruption", 6, 2.8), ("chest", 3, FLOOR), ("orb", 9.5, FLOOR)]),
     61: (85, 8, (1, 1), "the left door's stair: the way to Amon's throne",
          [("Down", 0, 0), ("Up", 0, 0)], []),
     62: (85, 9, (1, 1), "Amon's throne",
@@ -183,12 +183,14 @@ FIGHTS = {
     "bishop": "enemies/cathedral/bishop", "mage": "enemies/cathedral/meteor_mage",
     "giant": "enemies/cathedral/giant_knight", "tanks": "cathedral/triple_gargoyle",
     "ritual": "cathedral/cultist_ritual",
+    "virtue": "enemies/bosses/black_virtue",
 }
 
 # The bosses whose rooms close behind the hero until they fall: their titles.
 BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
           "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
-          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated")}
+          "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated"),
+          "virtue": ("bosses/black_virtue_title", "bosses/black_virtue_defeated")}
 
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
