@@ -36,7 +36,10 @@ AT_STARTUP(Statics::OnShutdown([] {
 }  // namespace
 
 InputDetector::InputDetector(bool enable) : BaseInput(enable) {
-    if (!Devices::All().empty()) currentInput = InputExtensions::ConvertToDeviceController(Devices::All()[0].get());
+    if (!Devices::All().empty()) {
+        currentInput = InputExtensions::ConvertToDeviceController(Devices::All()[0].get());
+        keysInUse = !Devices::All()[0]->IsPointer();
+    }
     detection = std::make_unique<ActionDefinition>();
     detection->kind = ActionType::PassThrough;
     for (const char* path : {"*/<Button>", "<Gamepad>/*", "<Touchscreen>/*"}) {
@@ -58,9 +61,11 @@ void InputDetector::OnDetect() {
     const InputControl* control = detector ? detector->ActiveControl() : nullptr;
     if (!control) return;
     const DeviceController family = InputExtensions::ConvertToDeviceController(control->device);
-    if (family == currentInput) return;
     // A pad's sticks drift and get brushed: only a firm push says the player has picked the pad up.
     if (control->kind == ControlKind::Stick && control->value.SquaredLength() < 0.5f) return;
+    // The on-screen controls write a pad of their own: a finger pressed them.
+    keysInUse = !control->device->IsPointer() && !control->device->isVirtual;
+    if (family == currentInput) return;
     currentInput = family;
     onDeviceChange(family);
 }
@@ -78,6 +83,8 @@ DeviceController InputManager::CurrentDevice() {
 }
 
 bool InputManager::HasDetector() { return state.inputDetector != nullptr; }
+
+bool InputManager::KeysInUse() { return state.inputDetector && state.inputDetector->KeysInUse(); }
 
 Morvaine::Controls& InputManager::Controls() {
     if (!state.controls) state.controls = std::make_unique<Morvaine::Controls>();

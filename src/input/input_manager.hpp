@@ -32,6 +32,9 @@ public:
     Event<DeviceController> onDeviceChange;
     /// The family of the first listed device until another counts; PC with none.
     DeviceController CurrentInput() const { return currentInput; }
+    /// True while the last input was a key or a pad's control; false after a mouse button, a finger or an on-screen
+    /// control. Before any input, false only when the first listed device is a pointer.
+    bool KeysInUse() const { return keysInUse; }
 
     void Dispose() override;
 
@@ -39,6 +42,7 @@ private:
     void OnDetect();
 
     DeviceController currentInput = DeviceController::PC;
+    bool keysInUse = true;
     std::unique_ptr<ActionDefinition> detection;
     std::unique_ptr<InputAction> detector;
 };
@@ -61,6 +65,10 @@ public:
     /// Throws NullReferenceError while no manager has been created.
     static DeviceController CurrentDevice();
     static bool HasDetector();
+    /// Whether the player is steering by keys or a pad, which need a control shown as selected, rather than by
+    /// pointing. The keyboard shares the Mobile family with the pointers, so the family alone cannot say. False while
+    /// no manager has been created.
+    static bool KeysInUse();
     /// The copy that rebinding and glyphs use: made on first use, never enabled here.
     static Morvaine::Controls& Controls();
     /// Null while no manager has been created.

@@ -35,3 +35,35 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
 }  // namespace
 
 }  // namespace Morvaine
+
+namespace Morvaine {
+
+namespace {
+
+// The start-ups share a record's damage with the hit boxes they arm: a later change of its sender shows on all.
+TEST_F(CathedralEnemies, StartUpsShareTheirRecordsDamageWithWhatTheyArm) {
+    const CathedralSettings& cathedral = *GameSettings::Areas().cathedral;
+    const auto beast = Instantiate(Catalogue::Load<Template>("enemies/cathedral/dark_beast").Get(), {});
+    const auto disc =
+        Instantiate(Catalogue::Load<Template>("enemies/cathedral/disc_knight").Get(), {.position = Vector3(8, 0, 0)});
+    Frames(3);
+    const auto hitBox = [](const Ref<SceneObject>& placed, const char* path) {
+        return placed->transform->Find(std::string("Enemy/") + path)->GetComponent<HitBox>();
+    };
+    const auto left = hitBox(beast, "LeftTentacle"), right = hitBox(beast, "RightTentacle");
+    ASSERT_TRUE(left->DamageData() && right->DamageData());
+    const auto other = Spawn(R"({"name": "Other"})");
+    cathedral.darkBeast->AttackDamageData.Setup(other->transform);
+    EXPECT_EQ(left->DamageData()->Sender(), other->transform) << "one damage for both tentacles";
+    EXPECT_EQ(right->DamageData()->Sender(), other->transform);
+
+    const auto knight = disc->GetComponentInChildren<Enemy>();
+    EXPECT_EQ(hitBox(disc, "Disc")->DamageData()->Sender(), knight->transform);
+    cathedral.darkBeast->AttackDamageData.Setup(nullptr);
+    Destroy(beast.Get());
+    Destroy(disc.Get());
+}
+
+}  // namespace
+
+}  // namespace Morvaine

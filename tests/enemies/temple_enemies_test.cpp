@@ -88,7 +88,7 @@ TEST_F(TempleEnemies, TheAberrationsBellyBearsTheBlowsToTheSecondStageAndItsHead
     // It sags and lets out its last brood; the head, high up, takes the rest.
     EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().IsName("Sag"); }, 3));
     EXPECT_TRUE(RunUntil([&] { return placed->GetComponentsInChildren<TemporaryEnemy>().size() >= 2; }, 3));
-    for (int i = 0; i < 40 && !enemy->IsDead(); ++i) StrikeAt({0.2f, 4.3f}, 97);
+    for (int i = 0; i < 40 && !enemy->IsDead(); ++i) StrikeAt({0.2f, 3.7f}, 97);
     EXPECT_TRUE(enemy->IsDead());
     EXPECT_TRUE(RunUntil([&] { return !enemy->sceneObject->IsActiveSelf(); }, 6));
     EXPECT_TRUE(Catalogue::Load<QuestCounter>("temple/quests/defeatAberration")->QuestIsCompleted());

@@ -131,6 +131,30 @@ TEST_F(VyrEnemies, TheSnapDrawsManaOnlyWhileTheHeroStandsInItsRingAndEachOrbReac
     }
 }
 
+TEST_F(VyrEnemies, ABeamSweepsFromLowToHighWhicheverWayItsOwnerFaces) {
+    // The kraken's beam starts below the horizon ahead and rises: mirrored, it must still rise ahead of its owner.
+    for (const float facing : {0.f, 180.f}) {
+        SCOPED_TRACE(facing);
+        const auto owner = Spawn(R"({"name": "Owner", "children": {"Pivot": {}}})");
+        owner->transform->SetEulerAngles({0, facing, 0});
+        auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI.Vyr"],
+            "variables": {"Transform pivot": "#Pivot"},
+            "root": {"sequence": [{"Sweep": {"from": -60, "degrees": 100, "speed": 200}, "agent": "$pivot"},
+              {"wait": 100}]}})"));
+        const auto pivot = owner->transform->Find("Pivot");
+        owner->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+        Frames(2);
+        const float ahead = facing == 0 ? 1.f : -1.f;
+        EXPECT_LT(pivot->Right().y, -0.5f) << "it begins low";
+        EXPECT_GT(pivot->Right().x * ahead, 0) << "and ahead";
+        RunUntil([] { return false; }, 1);
+        EXPECT_NEAR(pivot->Right().y, std::sin(40 * Pi / 180), 0.01f) << "it ends 40 degrees above the horizon";
+        EXPECT_GT(pivot->Right().x * ahead, 0) << "still ahead";
+        Destroy(owner.Get());
+        Frames();
+    }
+}
+
 }  // namespace
 
 }  // namespace Morvaine

@@ -30,28 +30,36 @@ TEST_F(DeviceFamily, FollowsTheLastDeviceThatCounts) {
     EXPECT_EQ(heard, std::vector{Mobile}) << "the keyboard is listed first, and announced once at the start";
     heard.clear();
 
+    EXPECT_TRUE(InputManager::KeysInUse()) << "a computer starts by its keys";
+
+    // Keys and pads steer by a selected control; pointers do not, though the keyboard shares their family.
     const struct {
         std::function<void()> act;
         std::vector<DeviceController> heard;
+        bool keys;
         const char* what;
     } steps[] = {
-        {[] { Hold("a"); }, {}, "a key while Mobile"},
-        {[] { Release("a"); }, {}, ""},
-        {[] { MoveMouse({300, 200}); }, {}, "moving the mouse presses nothing"},
-        {[] { PlugPad(DeviceKind::DualShockGamepad); }, {}, "plugging in is no input"},
-        {[] { Hold("pad/buttonSouth"); }, {Playstation}, "a DualShock pad"},
-        {[] { Release("pad/buttonSouth"); }, {}, "the same family again"},
-        {[] { PlugPad(); }, {}, ""},
-        {[] { MoveStick("leftStick", {0.5f, 0}); }, {}, "a small push of the stick"},
-        {[] { MoveStick("leftStick", {0.8f, 0}); }, {Xbox}, "any other pad, pushed firmly"},
-        {[] { Hold("pad/dpad/up"); }, {}, ""},
-        {[] { FingerDown(0, {50, 50}); }, {Mobile}, "a touch"},
-        {[] { Hold("pad/dpad/down"); }, {Xbox}, "the pad's direction pad is no stick"},
-        {[] { Hold("mouse/leftButton"); }, {Mobile}, "a mouse button"},
+        {[] { Hold("a"); }, {}, true, "a key while Mobile"},
+        {[] { Release("a"); }, {}, true, ""},
+        {[] { MoveMouse({300, 200}); }, {}, true, "moving the mouse presses nothing"},
+        {[] { Hold("mouse/leftButton"); }, {}, false, "a click, in the same family"},
+        {[] { Release("mouse/leftButton"); }, {}, false, ""},
+        {[] { Hold("downArrow"); }, {}, true, "a key after the click"},
+        {[] { PlugPad(DeviceKind::DualShockGamepad); }, {}, true, "plugging in is no input"},
+        {[] { Hold("pad/buttonSouth"); }, {Playstation}, true, "a DualShock pad"},
+        {[] { Release("pad/buttonSouth"); }, {}, true, "the same family again"},
+        {[] { PlugPad(); }, {}, true, ""},
+        {[] { MoveStick("leftStick", {0.5f, 0}); }, {}, true, "a small push of the stick"},
+        {[] { MoveStick("leftStick", {0.8f, 0}); }, {Xbox}, true, "any other pad, pushed firmly"},
+        {[] { Hold("pad/dpad/up"); }, {}, true, ""},
+        {[] { FingerDown(0, {50, 50}); }, {Mobile}, false, "a touch"},
+        {[] { Hold("pad/dpad/down"); }, {Xbox}, true, "the pad's direction pad is no stick"},
+        {[] { Hold("mouse/leftButton"); }, {Mobile}, false, "a mouse button"},
     };
     for (const auto& step : steps) {
         step.act();
         EXPECT_EQ(Heard(), step.heard) << step.what;
+        EXPECT_EQ(InputManager::KeysInUse(), step.keys) << step.what;
     }
     EXPECT_EQ(InputManager::CurrentDevice(), Mobile);
 }
@@ -78,6 +86,7 @@ TEST_F(DeviceFamily, IsUnknownBeforeAManagerExists) {
     Restart();
     EXPECT_FALSE(InputManager::HasDetector());
     EXPECT_THROW(InputManager::CurrentDevice(), NullReferenceError);
+    EXPECT_FALSE(InputManager::KeysInUse());
 }
 
 }  // namespace

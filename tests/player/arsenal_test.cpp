@@ -73,6 +73,57 @@ TEST_F(HeroArsenal, ABowStateThatFindsNoArrowLeavesOnceAndListensOnce) {
     EXPECT_EQ(hero->Input().OnDashDown.Count(), 1);
 }
 
+// Each bow pose holds the bow at its own point; the strong shot tilts it, and its arrow flies as fast as any other.
+TEST_F(HeroArsenal, EachBowPoseHoldsTheBowAtItsOwnPoint) {
+    auto* arrows = Item<ArrowItemData>("arrows/iron_arrow");
+    Wear(Item<WeaponItemData>("weapons/yew_bow"), SlotType::Weapon);
+    Wear(arrows, SlotType::Arrow, 5);
+    auto& arsenal = hero->Arsenal();
+    const auto point = [&](float x, float y) {
+        const Ref<SceneObject> made = SceneObject::Create("Point");
+        made->transform->SetParent(hero->transform);
+        made->transform->SetLocalPosition({x, y, 0});
+        return made->transform;
+    };
+    arsenal.standRangeShotPivotPoint = point(0.3f, 0.9f);
+    arsenal.crouchRangeShotPivotPoint = point(0.3f, 0.5f);
+    arsenal.strongShootRangePivotPoint = point(0.4f, 1.1f);
+    const auto held = [&] { return Vector2(arsenal.weaponPivot->LocalPosition()); };
+    const auto tilt = [&] { return arsenal.weaponPivot->LocalEulerAngles().z; };
+
+    Hold("k");
+    Frames(3);
+    ASSERT_TRUE(Is<StandRangeShootPS>()) << StateName();
+    EXPECT_EQ(held(), Vector2(0.3f, 0.9f));
+    EXPECT_NEAR(tilt(), 0, 0.01f);
+    Hold("s");
+    Frames(3);
+    ASSERT_TRUE(Is<CrouchRangeShootPS>()) << StateName();
+    EXPECT_EQ(held(), Vector2(0.3f, 0.5f));
+    Release("s");
+    Frames(2);
+    Release("k");
+    Frames(2);
+    const Ref<ArrowProjectile> plain = Scenes::FindComponent<ArrowProjectile>();
+    ASSERT_TRUE(plain);
+    const float plainSpeed = plain->GetComponent<Rigidbody>()->velocity.Length();
+    RunUntil([&] { return Is<IdlePS>() && !hero->Buffer().HasKey(PlayerBlackboard::RangedShootCooldown); }, 3);
+
+    Tap("l");
+    ASSERT_TRUE(Is<StandStrongShootPS>()) << StateName();
+    Frames();
+    EXPECT_EQ(held(), Vector2(0.4f, 1.1f));
+    const float degrees = GameSettings::Player().physics.strongShootRotationDegrees;
+    EXPECT_NEAR(std::remainder(tilt() - degrees, 360.f), 0, 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return Held(arrows) == 3; }, 3));
+    Frames();
+    float strongSpeed = 0;
+    for (const Ref<ArrowProjectile>& arrow : Scenes::FindComponents<ArrowProjectile>()) {
+        if (arrow != plain) strongSpeed = arrow->GetComponent<Rigidbody>()->velocity.Length();
+    }
+    EXPECT_NEAR(strongSpeed, plainSpeed, 0.05f * plainSpeed);
+}
+
 TEST_F(HeroArsenal, ChangingToABuildWithoutABowDuringAStrongShotShootsNothing) {
     auto* arrows = Item<ArrowItemData>("arrows/iron_arrow");
     Wear(Item<WeaponItemData>("weapons/yew_bow"), SlotType::Weapon);

@@ -36,7 +36,8 @@ protected:
 TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
     EXPECT_EQ(Pref("CurrentSlot"), -1);
     EXPECT_EQ(Pref("Version"), 1);
-    EXPECT_EQ(SelectedName(), "nothing");
+    // Keys come first on a computer: the title opens on its first button.
+    EXPECT_EQ(SelectedName(), "Play");
     SavePicture("title");
     Press("enter");
     ASSERT_TRUE(Shows("Slot1"));
@@ -48,7 +49,7 @@ TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
     // The slot is fixed as it is chosen: moving on meanwhile changes nothing.
     Press("downArrow", 0.4);
     ASSERT_TRUE(Shows("Difficulty Question"));
-    EXPECT_EQ(Pref("CurrentSlot"), -1);
+    EXPECT_EQ(Pref("CurrentSlot"), 0) << "the slot is chosen, the difficulty not yet";
     EXPECT_EQ(SelectedName(), "Normal");
     Press("upArrow");
     Press("enter", 0.5);
@@ -84,6 +85,16 @@ TEST_F(FrontEnd, KeysMakeANewGameFromTheTitleToTheRequestOfTheGame) {
     EXPECT_EQ(PersistenceManager::CurrentSlot(), -1);
     EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
     EXPECT_EQ(Pref("CurrentSlot"), 0);
+}
+
+TEST_F(FrontEnd, TheSlotScreenTellsItsCallerBeforeItHides) {
+    bool shownWhenTold = false;
+    UI::SaveUI& slots = UIManager::SaveUI();
+    slots.OpenLoading([&] { shownWhenTold = slots.sceneObject->IsActiveSelf(); });
+    RunFor(0.3);
+    slots.CloseSaveUI();
+    EXPECT_TRUE(shownWhenTold);
+    EXPECT_FALSE(slots.sceneObject->IsActiveSelf());
 }
 
 TEST_F(FrontEnd, AUsedSlotLoadsAndCancelLeadsBackToTheTitle) {
@@ -132,7 +143,7 @@ TEST_F(FrontEnd, ASlotThatCannotBeReadIsNotEmptyAndIsWrittenOverOnlyWhenThePlaye
     EXPECT_EQ(SelectedName(), "Slot1");
 
     Press("enter", 0.5);
-    Press("leftArrow");  // the first direction gives the keys the answer that a pad starts on: no
+    // Keys start on the safe answer at once, and the first press moves off it.
     EXPECT_EQ(SelectedName(), "Deny");
     Press("leftArrow");
     EXPECT_EQ(SelectedName(), "Confirm");

@@ -12,32 +12,63 @@ namespace {
 using Popups = UITest;
 
 TEST_F(Popups, AQuestionIsAnsweredAfterItsFadeOutAndPauseAnswersNo) {
+    // Keys and pads start on the pre-selected answer, so that the first press moves off it; after a finger nothing is
+    // chosen until one is.
     const struct {
+        const char* before;
         const char* press;
         bool startConfirming;
         std::vector<bool> answers;
+        const char* selected;
     } cases[] = {
-        {"enter", true, {}},  // keys start with nothing selected: enter alone chooses nothing
-        {"pad/buttonSouth", true, {true}},
-        {"pad/buttonSouth", false, {false}},
-        {"pad/start", true, {false}},
-        {"escape", true, {false}},
+        {"", "enter", true, {true}, "nothing"},
+        {"", "enter", false, {false}, "nothing"},
+        {"", "rightArrow", true, {}, "Deny"},
+        {"", "leftArrow", false, {}, "Confirm"},
+        {"finger", "enter", true, {}, "nothing"},
+        {"pad/dpad/left", "pad/buttonSouth", true, {true}, "nothing"},
+        {"pad/dpad/left", "pad/buttonSouth", false, {false}, "nothing"},
+        {"pad/dpad/left", "pad/dpad/right", true, {}, "Deny"},
+        {"pad/dpad/left", "pad/start", true, {false}, "nothing"},
+        {"", "escape", true, {false}, "nothing"},
     };
     for (const auto& c : cases) {
         Restart();
         Frames(3);
         std::vector<bool> answers;
         Popup& popup = UIManager::BigPopup();
-        if (std::string_view(c.press).starts_with("pad")) SimulatedInput::PlugPad();
-        if (std::string_view(c.press).starts_with("pad")) Press("pad/dpad/left");
+        const std::string_view before = c.before;
+        if (before.starts_with("pad")) {
+            SimulatedInput::PlugPad();
+            Press(before);
+        } else if (before == "finger") {
+            SimulatedInput::FingerDown(0, {4, 4});
+            Frames(2);
+            SimulatedInput::FingerUp(0);
+            Frames(2);
+        }
         popup.RequestQuestion(
             LocalizedString{"menus/yes"}, [&](bool answer) { answers.push_back(answer); }, c.startConfirming);
         RunFor(0.5);
         Press(c.press, 0.6);
-        EXPECT_EQ(answers, c.answers) << c.press;
-        EXPECT_EQ(popup.sceneObject->IsActiveSelf(), c.answers.empty()) << c.press;
-        EXPECT_EQ(SelectedName(), c.answers.empty() && c.press[0] == 'p' ? "Confirm" : "nothing") << c.press;
+        EXPECT_EQ(answers, c.answers) << c.before << " " << c.press;
+        EXPECT_EQ(popup.sceneObject->IsActiveSelf(), c.answers.empty()) << c.before << " " << c.press;
+        EXPECT_EQ(SelectedName(), c.selected) << c.before << " " << c.press;
     }
+}
+
+TEST_F(Popups, AChoiceMadeByKeysDuringTheFadeInStands) {
+    std::vector<bool> answers;
+    UIManager::BigPopup().RequestQuestion(
+        LocalizedString{"menus/delete"}, [&](bool answer) { answers.push_back(answer); }, false);
+    EXPECT_EQ(SelectedName(), "Deny");
+    RunFor(0.05);
+    Press("leftArrow", 0.02);
+    EXPECT_EQ(SelectedName(), "Confirm") << "during the fade";
+    RunFor(0.5);
+    EXPECT_EQ(SelectedName(), "Confirm");
+    Press("enter", 0.6);
+    EXPECT_EQ(answers, std::vector{true});
 }
 
 TEST_F(Popups, APriceRowShowsOnlyForItsQuestionAndATapAnswers) {
@@ -46,7 +77,7 @@ TEST_F(Popups, APriceRowShowsOnlyForItsQuestionAndATapAnswers) {
     popup.RequestPriceQuestion(
         LocalizedString{"menus/delete"}, [&](bool answer) { answers.push_back(answer); }, 120, false);
     RunFor(0.5);
-    EXPECT_EQ(SelectedName(), "nothing");
+    EXPECT_EQ(SelectedName(), "Deny");
     EXPECT_EQ(popup.price->GetText(), "120");
     SavePicture("price_question");
     Tap("Confirm", 0.6);

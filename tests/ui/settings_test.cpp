@@ -38,6 +38,14 @@ TEST_F(SettingsScreen, ALaunchWritesTheDefaultOptionsBeforeAnyScreenOpens) {
     EXPECT_EQ(PersistenceManager::LoadGlobalFile<AudioOptionsData>().masterVolume, 10);
 }
 
+TEST_F(SettingsScreen, AResolutionTheScreenCannotShowIsReplacedAndToldOnce) {
+    PersistenceManager::SaveGlobalFile(VideoOptionsData{.resolutionWidth = 7, .resolutionHeight = 5});
+    Restart();
+    Frames(3);
+    EXPECT_EQ(Logged("Resolution not allowed (w:7, h:5)"), 1);
+    EXPECT_GT(PersistenceManager::LoadGlobalFile<VideoOptionsData>().resolutionWidth, 7);
+}
+
 TEST_F(SettingsScreen, APadChangesEveryKindOfOptionAndTheyOutlastARestart) {
     SimulatedInput::PlugPad();
     Press("pad/dpad/left");
@@ -106,9 +114,10 @@ TEST_F(SettingsScreen, AReboundKeyIsKeptAndRestoringAllAsksFirst) {
     Open();
     for (int i = 0; i < 4; ++i) Press("downArrow");
     EXPECT_EQ(SelectedName(), "Controls Tab");
+    // The highlight has shown the panel already; choosing the tab leads into it.
+    EXPECT_TRUE(Canvases::FindVisible("Keyboard"));
     Press("enter");
-    EXPECT_EQ(SelectedName(), "Controls Tab");
-    Press("rightArrow");
+    EXPECT_EQ(SelectedName(), "Keyboard");
     Press("enter");
     ASSERT_TRUE(Canvases::FindVisible("Key Jump"));
     EXPECT_EQ(SelectedName(), "Key Jump");

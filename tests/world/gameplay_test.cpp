@@ -1,17 +1,22 @@
 #include <filesystem>
 
+#include "core/audio/audio_controller.hpp"
 #include "core/persistence/local_stream_module.hpp"
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shake/shaker.hpp"
 #include "core/shared/game_event.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/player_reference.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/base/files.hpp"
 #include "engine/camera/virtual_camera.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/pointers.hpp"
 #include "engine/canvas/rect_transform.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/input/simulated_input.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/camera.hpp"
 #include "support/game_test.hpp"
 #include "support/pictures.hpp"
 #include "ui/hud/notifications.hpp"
@@ -19,6 +24,7 @@
 #include "ui/popups/popup.hpp"
 #include "ui/settings/option_tabs.hpp"
 #include "ui/ui_manager.hpp"
+#include "ui/widgets/ui_sounds.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
 #include "world/level/level_manager.hpp"
@@ -338,6 +344,138 @@ TEST_F(GameplayScene, TravelWithoutAKnownStoneChoosesNothingAndCloses) {
     EXPECT_FALSE(travel->sceneObject->IsActiveSelf());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevHall");
+}
+
+}  // namespace
+}  // namespace Morvaine::Gameplay
+
+namespace Morvaine::Gameplay {
+namespace {
+
+using namespace Level;
+
+/// The touch set on a wide phone and on a tablet.
+class TouchMaps : public GameplayScene, public testing::WithParamInterface<Vector2Int> {
+protected:
+    TouchMaps() {
+        options.touch = true;
+        options.screenSize = GetParam();
+        StartInTheDevelopersHall();
+    }
+    static std::string Size() { return fmt::format("{}x{}", GetParam().x, GetParam().y); }
+    /// A finger on a control, as a player taps it.
+    void Tap(const std::string& path) {
+        const Ref<SceneObject> control = Scenes::FindObject(path);
+        ASSERT_TRUE(control && control->IsActiveInHierarchy()) << path;
+        const Vector2 at = RectTransform::Of(*control).WorldRect().Center();
+        Pointers::Press(0, at);
+        Frames();
+        Pointers::Release(0, at);
+        Frames(2);
+    }
+};
+
+TEST_P(TouchMaps, AFingerDragsTheMapAndThePromptsZoomAndCentreIt) {
+    using UI::Gameplay::MapScreenMobile;
+    Play(0);
+    UntilRoom("Room_DevHall");
+    Scenes::FindObject("Map screen", Inactive::Include)->SetActive(true);
+    Frames(2);
+    const Ref<MapScreenMobile> map = Scenes::FindComponent<MapScreenMobile>();
+    ASSERT_TRUE(map);
+    const Vector2 centred = map->mapDrawer->Position();
+    SavePicture("map_touch_" + Size());
+
+    // A drag to the right carries the map with the finger, and stops when the finger lifts.
+    const Vector2 from = map->mapPanel->WorldRect().Center();
+    Pointers::Press(0, from);
+    Frames();
+    for (int step = 1; step <= 5; ++step) {
+        Pointers::Move(0, from + Vector2{20.f * static_cast<float>(step), 0});
+        Frames();
+    }
+    Pointers::Release(0, from + Vector2{100, 0});
+    Frames();
+    const Vector2 dragged = map->mapDrawer->Position();
+    EXPECT_GT(dragged.x, centred.x + 20);
+    EXPECT_NEAR(dragged.y, centred.y, 0.01f);
+    Frames(5);
+    EXPECT_EQ(map->mapDrawer->Position(), dragged);
+
+    Tap("Map screen/Frame/Prompts/Touch/Extra");
+    EXPECT_TRUE(map->ZoomIsActive());
+    Tap("Map screen/Frame/Prompts/Touch/Confirm");  // the centre button
+    EXPECT_LT(
+        Distance(map->mapDrawer->Position(), map->mapDrawer->GetCentralizedPosition(LevelManager::CurrentIndex())), 1);
+    Tap("Map screen/Frame/Prompts/Touch/Extra");
+    EXPECT_FALSE(map->ZoomIsActive());
+}
+
+TEST_P(TouchMaps, ATapChoosesAStoneTheRingFollowsAndConfirmTravels) {
+    using UI::Gameplay::FastTravelScreen_Mobile;
+    Play(0);
+    UntilRoom("Room_DevHall");
+    MapManager::DiscoveredSlots->push_back({2, 1});
+    Walk(-4, "Room_DevWest");
+    Catalogue::Load<GameEvent>("events/world/fast_travel")->Invoke();
+    Frames(3);
+    const Ref<FastTravelScreen_Mobile> travel = Scenes::FindComponent<FastTravelScreen_Mobile>();
+    ASSERT_TRUE(travel);
+    EXPECT_EQ(travel->SelectedIndex(), 1);
+    EXPECT_EQ(travel->selector->anchoredPosition, travel->mapDrawer->GetRelativePosition({-2, 1}));
+
+    // Confirming the stone the hero rests at goes nowhere, and sounds as going back does.
+    // Only the cancel sound can be heard: no music, no submit or select sound.
+    Audio::Open(Audio::Output::Loopback);
+    Audio::SetBusVolume(SoundBus::Music, 0);
+    AudioController::Submit = AudioController::Select = {};
+    Frames(3);
+    (void)Audio::Capture(0.3f);
+    Tap("Fast travel/Frame/Prompts/Touch/Confirm");
+    EXPECT_TRUE(std::ranges::any_of(Audio::Capture(0.1f), [](float sample) { return sample > 0.001f; }))
+        << "the cancel sound";
+    EXPECT_FALSE(travel->sceneObject->IsActiveSelf());
+    EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevWest");
+
+    Catalogue::Load<GameEvent>("events/world/fast_travel")->Invoke();
+    Frames(3);
+    Tap("Icon 2, 1");
+    EXPECT_EQ(travel->SelectedIndex(), 0);
+    EXPECT_FALSE(travel->SelectorInPlace());
+    ASSERT_TRUE(RunUntil([&] { return travel->SelectorInPlace(); }, 2));
+    EXPECT_EQ(travel->selector->anchoredPosition, travel->mapDrawer->GetRelativePosition({2, 1}));
+    SavePicture("travel_touch_" + Size());
+    Tap("Fast travel/Frame/Prompts/Touch/Confirm");
+    UntilRoom("Room_DevEast");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchMaps, testing::Values(Vector2Int{2400, 1080}, Vector2Int{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace Morvaine::Gameplay
+
+namespace Morvaine::Gameplay {
+namespace {
+
+TEST_F(GameplayScene, ADamageNumberShowsOverTheRoom) {
+    Play(0);
+    UntilRoom("Room_DevHall");
+    const Vector2 middle = Camera::Main()->ScreenToWorldPoint({640, 360});
+    GameplayController::GameplayReferences()->DefaultDamagePopup(middle, 9, DamageType::Default, false);
+    Frames(8);
+    const auto shown = Scenes::FindComponents<UI::TextPopup>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->text->GetText(), "9");
+    // Drawn over the room, about the point where the blow landed: a canvas of no size is never drawn.
+    const Ref<WorldCanvas> canvas = shown[0]->GetComponent<WorldCanvas>();
+    const Rect drawn = canvas->WorldBounds();
+    EXPECT_TRUE(canvas->IsVisible());
+    EXPECT_GT(drawn.width * drawn.height, 0.5f);
+    EXPECT_LT(std::abs(drawn.Center().x - middle.x), 0.5f);
+    EXPECT_EQ(canvas->sortingLayer.Name(), "Interface");
+    SavePicture("damage_number");
 }
 
 }  // namespace

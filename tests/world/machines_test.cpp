@@ -49,6 +49,18 @@ TEST_F(Machines, TheLiftWaitsForARiderThenRisesAndComesBack) {
     EXPECT_EQ(Height(lift), 0);  // and stays down without one
 }
 
+TEST_F(Machines, AHeroRidingALiftOutOfItsRoomIsSetDownNotDestroyedWithIt) {
+    const auto lift = Place("Lift", "world/objects/lift", {0, 3});
+    const auto hero = Spawn(R"({"name": "Player", "layer": "Player", "Rigidbody": {"freezeRotation": true},
+        "BoxCollider": {"size": [0.4, 1], "offset": [0, 0.5]}})",
+                            {.position = Vector3{0, 3.1f, 0}});
+    ASSERT_TRUE(RunUntil([&] { return hero->transform->Parent() == Part(lift, "Carrier").transform; }, 2));
+    Destroy(lift.Get());
+    Frames(2);
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(hero->transform->Parent());
+}
+
 TEST_F(Machines, TheGasVentBreathesPoisonOnItsOwnTimes) {
     const auto vent = Place("Vent", "world/objects/gas_vent");
     const auto victim = AddFighter({0, 0.6f}, "PlayerHurt");

@@ -38,10 +38,12 @@ TEST_F(WorldTour, TheHeroStandsInEveryRoomOfTheWorld) {
     ASSERT_GT(rooms.size(), 40u);
     for (const std::string& address : rooms) {
         SCOPED_TRACE(address);
-        // One room's fault is that room's alone: a hero that fell in the last one is set on its feet again.
+        // One room's fault is that room's alone: a hero that fell in the last one is set on its feet again, and one
+        // worn down by the rooms before comes in whole.
         if (PlayerReference::Attributes->CurrentHP <= 0) {
             Scenes::FindComponent<PlayerController>(Inactive::Include)->ResetPlayer();
         }
+        PlayerReference::Attributes->CurrentHP = PlayerReference::Attributes->MaxHP();
         const Async<> load = LevelManager::LoadRoomAsync(address, DoorDirection::None);
         ASSERT_TRUE(RunUntil([&] {
             return load.IsDone() && LevelManager::CurrentRoomInfo.Address == address && !LevelManager::IsLoading();

@@ -187,6 +187,8 @@ struct ThrowAt : ActionTask {
     Param<float> speedX = 5;
     Param<Vector2> speedYLimit{Vector2{1, 5}};
     Param<DamageData> damage;
+    /// Seconds a shot that keeps time may fly before it is gone; 0 leaves it until it lands.
+    Param<float> lifetime = 0;
 
     void OnExecute() override {
         const Vector2 start(from.Get()->Position()), goal(target.Get());
@@ -199,11 +201,13 @@ struct ThrowAt : ActionTask {
         const Ref<Projectile> shot = ObjectPool::SpawnPooledObject(projectile.Get(), start);
         if (!shot) return EndAction(false);
         shot->SetGravityScale(1);
+        if (auto* timed = dynamic_cast<LifetimeProjectile*>(shot.Get()); timed && lifetime > 0)
+            timed->SetupLifetimeProjectile(lifetime);
         shot->ShootExplicitVelocity(std::make_shared<Damage>(damage.Get()), {side * speedX.Get(), rise});
         EndAction(true);
     }
 
-    FIELDS(ThrowAt, ActionTask, projectile, from, target, speedX, speedYLimit, damage)
+    FIELDS(ThrowAt, ActionTask, projectile, from, target, speedX, speedYLimit, damage, lifetime)
 };
 
 /// Carries the agent from where it stands to the target over `duration`, by the curve's share of the way.

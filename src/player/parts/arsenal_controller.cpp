@@ -217,7 +217,20 @@ void ArsenalController::SetWeaponPivot(const PlayerState* state) {
     animator.SetWeaponPivotRotation({});
     if (!state) return;
     const Transform* point = nullptr;
-    if (dynamic_cast<const CrouchedSPS*>(state)) {
+    if (dynamic_cast<const StandRangeShootPS*>(state)) {
+        point = standRangeShotPivotPoint;
+    } else if (dynamic_cast<const AirRangeShootJumpPS*>(state) || dynamic_cast<const AirRangeShootFallPS*>(state)) {
+        point = airRangeShotPivotPoint;
+    } else if (dynamic_cast<const CrouchRangeShootPS*>(state)) {
+        point = crouchRangeShotPivotPoint;
+    } else if (dynamic_cast<const StandStrongShootPS*>(state) || dynamic_cast<const AirStrongShootPS*>(state)) {
+        point = strongShootRangePivotPoint;
+        // The bow tilts for the strong shot, turning about the depth axis.
+        animator.SetWeaponPivotRotation(
+            Quaternion::AngleAxis(GameSettings::Player().physics.strongShootRotationDegrees, {0, 0, 1}));
+    } else if (dynamic_cast<const MultipleArrowsPS*>(state)) {
+        point = specialMultipleArrowsPivotPoint;
+    } else if (dynamic_cast<const CrouchedSPS*>(state)) {
         point = crouchPrimaryPivotPoint;
     } else if (dynamic_cast<const AirSPS*>(state)) {
         point = airPrimaryPivotPoint;

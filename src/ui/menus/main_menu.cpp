@@ -90,7 +90,7 @@ Routine MainMenu::SelectDelay() {
         Preferences::SetInt("CurrentSlot", -1);
     }
     mobileWiring = Screen::CurrentDevice() == DeviceController::Mobile;
-    if (!mobileWiring && Free()) firstBtn->Select();
+    if (Screen::UsesSelection() && Free()) firstBtn->Select();
     co_await Seconds(VersionDelay);
     Preferences::SetInt("Version", 1);
 }
@@ -110,7 +110,12 @@ bool MainMenu::Free() const {
 
 void MainMenu::OnSubmit() {
     // With keys, submit on a button the player has chosen is that button's.
-    if (mobileWiring && settled && !EventSystem::Selected()) OnOpenSaveUI();
+    if (!mobileWiring || !settled || EventSystem::Selected()) return;
+    if (NewsPopUp->IsActiveSelf()) {
+        CloseNews();
+    } else {
+        OnOpenSaveUI();
+    }
 }
 
 void MainMenu::OnCancel() {
@@ -176,6 +181,9 @@ void MainMenu::CloseExit() {
 void MainMenu::OpenNews() {
     if (!Free()) return;
     NewsPopUp->SetActive(true);
+    // The title's buttons stay behind it: the keys move and submit inside the news alone.
+    EventSystem::SetSelected(nullptr);
+    if (const auto menu = NewsPopUp->GetComponent<MenuRoot>()) Screen::SelectUnlessMobile(menu->first.Get());
 }
 
 void MainMenu::CloseNews() {

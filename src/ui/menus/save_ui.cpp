@@ -157,8 +157,8 @@ void SaveUI::OnEnabled() {
 
 void SaveUI::OnDisabled() { Screen::OnDisabled(); }
 
-void SaveUI::OnChangeDevice(DeviceController device) {
-    if (device == DeviceController::Mobile) return;
+void SaveUI::OnChangeDevice(DeviceController) {
+    if (!UsesSelection()) return;
     if (isAsking && DifficultyPopUp->IsActiveSelf()) {
         DifficultyPopUpSelection->Select();
     } else if (!saving) {
@@ -226,6 +226,7 @@ void SaveUI::RequestSubmit() {
             false);
         return;
     }
+    Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("DoorDirection", 0);
     if (!currentSlotData && unreadable) {
         AskOverUnreadable();
@@ -235,7 +236,6 @@ void SaveUI::RequestSubmit() {
         BeginInEmptySlot();
         return;
     }
-    Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("difficulty", difficultyLevel);
     Preferences::SetInt("LoadState", 1);
     PlaySubmit();
@@ -303,7 +303,10 @@ void SaveUI::CloseDifficultySelection() {
 
 Async<> SaveUI::SaveSlot() {
     saving = true;
-    if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(true);
+    if (savedSuccessfully) {
+        savedSuccessfully->sceneObject->SetActive(true);
+        savedSuccessfully->Play("Saving", 0);
+    }
     const int slot = currentSlotIndex;
     std::shared_ptr<GameSlotData> record;
     try {
@@ -332,7 +335,7 @@ Async<> SaveUI::SaveSlot() {
 
 void SaveUI::OnSaveSuccessfullyEnd() {
     saving = false;
-    if (savedSuccessfully) savedSuccessfully->sceneObject->SetActive(false);
+    // The word stays until the screen closes or another save begins: a player who looked away still reads it.
     SelectCurrentRow();
 }
 
@@ -382,9 +385,8 @@ void SaveUI::CloseSaveUI() {
         CloseDifficultySelection();
         return;
     }
-    const auto callback = closeCallback;
+    if (closeCallback) closeCallback();
     sceneObject->SetActive(false);
-    if (callback) callback();
 }
 
 }  // namespace Morvaine::UI

@@ -32,8 +32,10 @@ void Popup::RequestQuestion(PopupRequest newRequest) {
     deny->SetTerm(request.deny);
     EventSystem::SetSelected(nullptr);
     sceneObject->SetActive(true);
-    // Keys choose nothing until a direction is pressed, and that gives them the answer that a pad starts on.
+    // Keys and pads start on the safe answer at once, so that the first press moves away from it; a direction pressed
+    // after a click gives it too.
     if (const auto menu = GetComponent<MenuRoot>()) menu->first = PreSelected();
+    SelectUnlessMobile(PreSelected());
     Inputs().SetActive(true);
     animator->Play(FadeIn, 0);
 }
@@ -52,7 +54,11 @@ void Popup::RequestPriceQuestion(const LocalizedString& question, std::function<
 Selectable* Popup::PreSelected() const { return request.startConfirming ? confirmBtn.Get() : denyBtn.Get(); }
 
 void Popup::OnFadeInEnd() {
-    if (!answered) SelectUnlessMobile(PreSelected());
+    // A choice the keys made during the fade stands.
+    const Ref<SceneObject> chosen = EventSystem::Selected();
+    const bool choiceMade =
+        chosen && ((confirmBtn && chosen == confirmBtn->sceneObject) || (denyBtn && chosen == denyBtn->sceneObject));
+    if (!answered && !choiceMade) SelectUnlessMobile(PreSelected());
 }
 
 void Popup::OnChangeDevice(DeviceController device) {

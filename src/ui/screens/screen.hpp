@@ -11,9 +11,9 @@ namespace Morvaine::UI {
 /// The base of every screen, panel and popup. A screen is shown by activating its object and hidden by deactivating
 /// it. While it shows it hears its own interface actions through `Inputs()`, and it hears changes of device family.
 ///
-/// A pad selects a control for itself, so that is when `firstSelected` is selected: at opening and whenever a pad
-/// takes over. Fingers, the mouse and the keys start with nothing selected (a navigation key then selects the
-/// menu's first control).
+/// Keys and pads need a control shown as selected, so `firstSelected` is selected at opening while the last input was
+/// a key or a pad, and whenever a pad takes over: the first arrow press then moves it. A screen opened by the mouse or
+/// a finger starts with nothing selected (a navigation key then selects the menu's first control).
 class Screen : public Component {
 public:
     /// Selected at opening and when a pad takes over; optional.
@@ -23,9 +23,9 @@ public:
     static DeviceController CurrentDevice() {
         return InputManager::HasDetector() ? InputManager::CurrentDevice() : DeviceController::Mobile;
     }
-    /// True while a pad is in use, and so something must be selected.
-    static bool UsesSelection() { return CurrentDevice() != DeviceController::Mobile; }
-    /// Selects the control unless the device is Mobile. Null is harmless.
+    /// True while keys or a pad are in use, and so something must be shown as selected.
+    static bool UsesSelection() { return InputManager::KeysInUse(); }
+    /// Selects the control while keys or a pad are in use. Null is harmless.
     static void SelectUnlessMobile(Selectable* control);
 
     void OnCreated() override;
@@ -40,7 +40,7 @@ protected:
     UIInputs& Inputs() const { return *inputs; }
     /// Selects `firstSelected` again on a pad. A screen overrides it to choose another control.
     virtual void OnChangeDevice(DeviceController device);
-    /// Selects `firstSelected` unless the device is Mobile.
+    /// Selects `firstSelected` while keys or a pad are in use.
     void SelectFirst() { SelectUnlessMobile(firstSelected.Get()); }
     /// False for the second call in one frame: escape is both cancel and pause, and is one step back.
     bool FirstStepThisFrame();

@@ -143,6 +143,8 @@ void VideoSettings::SetupNavigators() {
                videoData.resolutionHeight, last.width, last.height);
     videoData.resolutionWidth = last.width;
     videoData.resolutionHeight = last.height;
+    // Kept at once, so that the settings' second set-up at launch finds the size it may use.
+    PersistenceManager::SaveGlobalFile(videoData);
     resolutionNavigator->Init(std::move(texts), static_cast<int>(resolutions.size()) - 1);
 }
 

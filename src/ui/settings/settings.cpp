@@ -41,18 +41,48 @@ void Settings::Init() {
 void Settings::OpenSettings(std::function<void()> onClose) {
     closeCallback = std::move(onClose);
     sceneObject->SetActive(true);
-    ShowTab(0);
+    ShowPanel(0);
     languageBtn->Select();
 }
 
-void Settings::ShowTab(int index) {
+void Settings::ShowPanel(int index) {
     for (int i = 0; i < std::ssize(tabs); ++i) {
         if (tabs[i]) tabs[i]->SetActive(i == index);
+    }
+    for (int i = 0; i < std::ssize(tabButtons); ++i) {
+        if (!tabButtons[i]) continue;
+        if (const Ref<Transform> mark = tabButtons[i]->transform->Find("Mark"))
+            mark->sceneObject->SetActive(i == index);
     }
     if (index < 0 || index >= std::ssize(tabs) || index >= std::ssize(tabButtons) || !tabs[index]) return;
     const auto controls = tabs[index]->GetComponentsInChildren<Selectable>();
     tabButtons[index]->navigation.right = controls.empty() ? nullptr : controls.front();
     for (const auto& control : controls) control->navigation.left = tabButtons[index];
+}
+
+void Settings::ShowTab(int index) {
+    const bool shown = index >= 0 && index < std::ssize(tabs) && tabs[index] && tabs[index]->IsActiveSelf();
+    ShowPanel(index);
+    // The highlight already showed the panel, so opening it did not lead in: choosing the tab does.
+    if (!shown || !UsesSelection()) return;
+    const auto panel = tabs[index]->GetComponent<Screen>();
+    if (panel && panel->firstSelected) return panel->firstSelected->Select();
+    const auto controls = tabs[index]->GetComponentsInChildren<Selectable>();
+    if (!controls.empty()) controls.front()->Select();
+}
+
+void Settings::Update() {
+    if (EventSystem::SelectionVersion() == selectionSeen) return;
+    selectionSeen = EventSystem::SelectionVersion();
+    const Ref<SceneObject> selected = EventSystem::Selected();
+    for (int i = 0; selected && i < std::ssize(tabButtons) && i < std::ssize(tabs); ++i) {
+        if (tabButtons[i] && tabButtons[i]->sceneObject == selected && tabs[i] && !tabs[i]->IsActiveSelf()) {
+            // A panel selects its first option as it opens: the highlight stays on the tab until right is pressed.
+            ShowPanel(i);
+            tabButtons[i]->Select();
+            selectionSeen = EventSystem::SelectionVersion();
+        }
+    }
 }
 
 void Settings::OnCancelPressed() {
@@ -70,6 +100,19 @@ void Settings::OnCancelPressed() {
 REGISTER(LanguageChoice, &LanguageChoice::Choose);
 
 void LanguageChoice::Choose() { Localization::SetLanguage(code); }
+
+void LanguageChoice::OnEnabled() {
+    Localization::OnLanguageChanged().Subscribe(this, &LanguageChoice::ShowMark);
+    ShowMark();
+}
+
+void LanguageChoice::OnDisabled() { Localization::OnLanguageChanged().Unsubscribe(this, &LanguageChoice::ShowMark); }
+
+void LanguageChoice::ShowMark() {
+    if (const Ref<Transform> mark = transform->Find("Mark")) {
+        mark->sceneObject->SetActive(code == Localization::CurrentLanguage());
+    }
+}
 
 void Settings::SetLanguage(const std::string& code) { Localization::SetLanguage(code); }
 
@@ -119,7 +162,7 @@ void SettingsMobile::AddBack(int promptBar) {
 void SettingsMobile::OnChangeDevice(DeviceController device) {
     const bool touch = device == DeviceController::Mobile;
     controlBtn->SetInteractable(touch);
-    if (!touch && current == SettingsPanels::Main) languageBtn->Select();
+    if (UsesSelection() && current == SettingsPanels::Main) languageBtn->Select();
 }
 
 void SettingsMobile::OpenPanel(SettingsPanels panel, SceneObject* shown, int promptBar) {

@@ -29,8 +29,10 @@ public:
     virtual void Init();
     virtual void OpenSettings(std::function<void()> onClose);
     virtual void OnCloseSettings();
-    /// Shows one tab's panel and hides the others; right leads into it and left out of it.
+    /// Shows one tab's panel and leads into it, as choosing its tab does.
     void ShowTab(int index);
+    /// A tab that the keys highlight shows its panel at once.
+    void Update() override;
     /// Back from a panel to its tab, and from the tabs out of the screen.
     void OnCancelPressed();
     /// For the language buttons.
@@ -43,9 +45,15 @@ protected:
     Routine CloseNextFrame();
 
     std::function<void()> closeCallback;
+
+private:
+    /// Shows one tab's panel and hides the others, and marks its button; right leads into it and left out of it.
+    void ShowPanel(int index);
+
+    uint64_t selectionSeen = 0;
 };
 
-/// A button that chooses a language.
+/// A button that chooses a language. Its child "Mark" shows while its language is the one in use.
 class LanguageChoice : public Component {
 public:
     /// As the text settings list it: "en".
@@ -53,7 +61,13 @@ public:
 
     void Choose();
 
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     FIELDS(LanguageChoice, Component, code)
+
+private:
+    void ShowMark();
 };
 
 /// The touch settings: a main panel whose buttons open one panel at a time. Back leaves a panel, and then the screen.

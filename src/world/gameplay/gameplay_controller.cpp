@@ -70,7 +70,11 @@ void GameplayController::OnCreated() {
     StartRoutine(InitializeLevel());
 }
 
-void GameplayController::OnStarted() {
+void GameplayController::OnStarted() { StartRoutine(ApplyGameplayOptions()); }
+
+Routine GameplayController::ApplyGameplayOptions() {
+    // The references may come later than this controller: the damage numbers wait for them.
+    co_await Until([this] { return gameplayReferences.IsSet(); });
     OnChangeGameplaySettings(PersistenceManager::LoadGlobalFile<UI::GameplayOptionsData>());
 }
 

@@ -72,6 +72,7 @@ public:
 private:
     void FixedUpdate() override;
     Routine InitializeLevel();
+    Routine ApplyGameplayOptions();
     Async<> LoadLevel();
     Async<> LoadFirstRoom();
     void FadeOutStart();

@@ -11,6 +11,7 @@
 #include "engine/canvas/text.hpp"
 #include "engine/engine.hpp"
 #include "engine/text/localization.hpp"
+#include "ui/widgets/prompt_bar.hpp"
 #include "ui/widgets/ui_sounds.hpp"
 #include "world/level/level_manager.hpp"
 #include "world/map/map_drawer.hpp"
@@ -21,6 +22,9 @@ namespace Morvaine::UI::Gameplay {
 REGISTER(MapScreen, &MapScreen::CentralizeMap, &MapScreen::ToggleZoom, &MapScreen::OnSubmit, &MapScreen::OnCancel);
 REGISTER(FastTravelScreen, &FastTravelScreen::OnSubmit, &FastTravelScreen::OnCancel);
 REGISTER(SavePointButton);
+REGISTER(MapScreenMobile);
+REGISTER(FastTravelScreen_Mobile);
+REGISTER(MapTouchInput);
 
 namespace {
 
@@ -33,6 +37,23 @@ Vector2 ToVector(Vector2Int v) { return {static_cast<float>(v.x), static_cast<fl
 
 /// The way from one slot to another, counted without the missing zero.
 Vector2 StepsBetween(SlotIndex from, SlotIndex to) { return ToVector(to.FindOffset(from)); }
+
+}  // namespace
+
+namespace {
+
+/// As far as half the panel, and on a world larger than the panel as far as brings its edge to the middle of the
+/// view: every slot of it can be looked at.
+Vector2 ClampToPanel(RectTransform& panel, const Level::MapDrawer& drawer, Vector2 position) {
+    const Vector2 half = panel.Size() / 2, reach = drawer.ScaledSize() / 2;
+    const Vector2 limit{std::max(half.x, reach.x), std::max(half.y, reach.y)};
+    return {Clamp(position.x, -limit.x, limit.x), Clamp(position.y, -limit.y, limit.y)};
+}
+
+void PanMap(Level::MapDrawer& drawer, Vector2 direction, const std::function<Vector2(Vector2)>& clamp) {
+    if (Dot(direction, direction) < 1e-10f) return;
+    drawer.SetPosition(clamp(drawer.Position() + direction * (Settings().moveSpeed * Time::UnscaledDelta() * 100)));
+}
 
 }  // namespace
 
@@ -61,19 +82,10 @@ void MapScreen::CentralizeMap() {
 void MapScreen::LateUpdate() { MoveMap(-Inputs().Direction()); }
 
 void MapScreen::MoveMap(Vector2 currentMoveDirection) {
-    if (Dot(currentMoveDirection, currentMoveDirection) < 1e-10f) return;
-    const Vector2 moved =
-        mapDrawer->Position() + currentMoveDirection * (Settings().moveSpeed * Time::UnscaledDelta() * 100);
-    mapDrawer->SetPosition(ClampMovement(moved));
+    PanMap(*mapDrawer, currentMoveDirection, [this](Vector2 p) { return ClampMovement(p); });
 }
 
-Vector2 MapScreen::ClampMovement(Vector2 newPosition) const {
-    // As far as half the panel, and on a world larger than the panel as far as brings its edge to the middle of
-    // the view: every slot of it can be looked at.
-    const Vector2 half = mapPanel->Size() / 2, reach = mapDrawer->ScaledSize() / 2;
-    const Vector2 limit{std::max(half.x, reach.x), std::max(half.y, reach.y)};
-    return {Clamp(newPosition.x, -limit.x, limit.x), Clamp(newPosition.y, -limit.y, limit.y)};
-}
+Vector2 MapScreen::ClampMovement(Vector2 newPosition) const { return ClampToPanel(*mapPanel, *mapDrawer, newPosition); }
 
 void MapScreen::ToggleZoom() {
     mapDrawer->SetScale(zoomIsActive ? Settings().defaultZoomScale : Settings().maxZoomScale);
@@ -146,6 +158,7 @@ void FastTravelScreen::UpdateRoom() {
         const std::string& term = LevelManager::GetRoomName(slot);
         roomNameText->SetText(Localization::HasTerm(term) ? Localization::Translate(term) : std::string());
     }
+    OnRoom();
 }
 
 void FastTravelScreen::UpdateRoom(SlotIndex index) {
@@ -209,7 +222,8 @@ void FastTravelScreen::OnSubmit() {
     if (uiSounds) uiSounds->OnPlaySubmit();
     Time::SetScale(1);
     if (selectedIndex < 0 || selectedIndex == currentPlayerIndex) {
-        StartRoutine(InputDelay());
+        // One's own stone: no journey, so it closes as going back does, with its sound.
+        OnCancel();
         return;
     }
     const SlotIndex chosen = discoveredSavePoints[static_cast<size_t>(selectedIndex)];
@@ -229,6 +243,99 @@ Routine FastTravelScreen::InputDelay() {
     co_await EndOfFrame();
     onReturn.Invoke();
     sceneObject->SetActive(false);
+}
+
+void MapScreenMobile::OnEnabled() {
+    MapScreen::OnEnabled();
+    if (!inputInfoMobile) return;
+    const Ref<MapScreenMobile> self = this;
+    inputInfoMobile->SetOnExtraButton([self] {
+        if (self) self->ToggleZoom();
+    });
+    inputInfoMobile->SetOnSwapButton([self] {
+        if (self) self->CentralizeMap();
+    });
+}
+
+void MapScreenMobile::LateUpdate() {
+    MapScreen::LateUpdate();
+    MoveMap(direction - Inputs().Direction());
+    direction = {};
+}
+
+void FastTravelScreen_Mobile::OnEnabled() {
+    FastTravelScreen::OnEnabled();
+    if (inputInfoMobile)
+        inputInfoMobile->SetOnCancelAndConfirm(this, &FastTravelScreen::OnCancel, &FastTravelScreen::OnSubmit);
+    if (selector) {
+        selectorPosition = SelectedIndex() >= 0 ? mapDrawer->GetRelativePosition(SelectedSlot()) : Vector2{};
+        selector->anchoredPosition = selectorPosition;
+        const float size = 1 / Settings().defaultZoomScale;
+        selector->transform->SetLocalScale(Vector3{size, size, size});
+        selector->sceneObject->SetActive(SelectedIndex() >= 0);
+        inPlace = true;
+    }
+    if (FastTravelUI) FastTravelUI->transform->SetParent(transform);
+}
+
+void FastTravelScreen_Mobile::LateUpdate() {
+    if (CurrentDevice() == DeviceController::Mobile) {
+        MoveMap(direction - Inputs().Direction());
+        direction = {};
+    } else {
+        FastTravelScreen::LateUpdate();
+    }
+    if (inPlace || !selector) return;
+    const Vector2 left = selectorPosition - selector->anchoredPosition;
+    if (Dot(left, left) > 0.001f) {
+        selector->anchoredPosition += left * Clamp(Settings().fastTravelMoveSpeed * Time::UnscaledDelta(), 0.f, 1.f);
+    } else {
+        selector->anchoredPosition = selectorPosition;
+        inPlace = true;
+    }
+}
+
+void FastTravelScreen_Mobile::OnRoom() {
+    selectorPosition = mapDrawer->GetRelativePosition(SelectedSlot());
+    inPlace = false;
+}
+
+void FastTravelScreen_Mobile::MoveMap(Vector2 currentMoveDirection) {
+    PanMap(*mapDrawer, currentMoveDirection, [this](Vector2 p) { return ClampMovement(p); });
+}
+
+Vector2 FastTravelScreen_Mobile::ClampMovement(Vector2 newPosition) const {
+    return mapPanel ? ClampToPanel(*mapPanel, *mapDrawer, newPosition) : newPosition;
+}
+
+void MapTouchInput::OnPointerDown(const PointerEvent& eventData) {
+    m_PointerDownPos = m_PointerDownPos_orig = eventData.position;
+    inside = true;
+    OnDrag(eventData);
+}
+
+void MapTouchInput::OnDrag(const PointerEvent& eventData) {
+    // A press that began on a stone's icon stays with the icon until it moves: the drag then starts here.
+    if (!inside) {
+        m_PointerDownPos = m_PointerDownPos_orig = eventData.position - eventData.delta;
+        inside = true;
+    }
+    const Vector2 moved = (eventData.position - m_PointerDownPos) * moveMultiplier;
+    SetDelta({moved.x * adjustment.x, moved.y * adjustment.y});
+    m_PointerDownPos = eventData.position;
+}
+
+void MapTouchInput::OnPointerUp(const PointerEvent&) {
+    inside = false;
+    SetDelta({});
+    m_PointerDownPos = m_PointerDownPos_orig = {};
+}
+
+void MapTouchInput::OnEndDrag(const PointerEvent& eventData) { OnPointerUp(eventData); }
+
+void MapTouchInput::SetDelta(Vector2 delta) const {
+    if (mapScreenMobile) mapScreenMobile->SetInputDelta(delta);
+    if (fastTravelScreenMobile) fastTravelScreenMobile->SetInputDelta(delta);
 }
 
 void SavePointButton::OnStarted() {

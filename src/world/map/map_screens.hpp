@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/handlers.hpp"
+#include "engine/canvas/rect_transform.hpp"
 #include "engine/content/wired_event.hpp"
 #include "ui/screens/screen.hpp"
 #include "world/level/slot_index.hpp"
@@ -11,7 +12,8 @@ class Text;
 }  // namespace Morvaine::inline Engine
 namespace Morvaine::UI {
 class UISounds;
-}
+class InputInfoMobile;
+}  // namespace Morvaine::UI
 namespace Morvaine::Level {
 class MapDrawer;
 }
@@ -41,10 +43,32 @@ public:
     void OnCreated() override;
     void OnEnabled() override;
 
-private:
+protected:
     void LateUpdate() override;
+
+private:
     Routine InputDelay();
     bool zoomIsActive = false;
+};
+
+/// The map on a touch screen: a finger drags it, and the prompt bar's buttons zoom and bring the hero back to the
+/// middle.
+class MapScreenMobile : public MapScreen {
+public:
+    Ref<InputInfoMobile> inputInfoMobile;
+
+    FIELDS(MapScreenMobile, MapScreen, inputInfoMobile)
+
+    /// The pan asked for by a drag since the last frame.
+    void SetInputDelta(Vector2 position) { direction = position; }
+
+    void OnEnabled() override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    Vector2 direction;
 };
 
 /// Travel between the save points found so far: a direction picks the nearest one that way, confirming goes there.
@@ -78,8 +102,13 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+protected:
     void LateUpdate() override;
+    /// Told each time the selection is shown.
+    virtual void OnRoom() {}
+    Level::SlotIndex SelectedSlot() const { return discoveredSavePoints[static_cast<size_t>(selectedIndex)]; }
+
+private:
     Routine InputDelay();
     void SetMapInteractable(bool interactable);
 
@@ -87,6 +116,61 @@ private:
     Vector2 currentPosition;
     int currentPlayerIndex = -1, selectedIndex = -1;
     float navigationDotOffset = 0;
+};
+
+/// Travel on a touch screen: a finger drags the map, a ring marks the chosen stone, and the prompt bar confirms or
+/// goes back.
+class FastTravelScreen_Mobile : public FastTravelScreen {
+public:
+    Ref<InputInfoMobile> inputInfoMobile;
+    /// Moved under this screen when it opens, so that it shows above the map.
+    Ref<SceneObject> FastTravelUI;
+    /// Lies on the map's layers and marks the chosen stone.
+    Ref<RectTransform> selector;
+    /// Its size bounds how far the map pans.
+    Ref<RectTransform> mapPanel;
+
+    FIELDS(FastTravelScreen_Mobile, FastTravelScreen, inputInfoMobile, FastTravelUI, selector, mapPanel)
+
+    void SetInputDelta(Vector2 position) { direction = position; }
+    void MoveMap(Vector2 currentMoveDirection);
+    Vector2 ClampMovement(Vector2 newPosition) const;
+    bool SelectorInPlace() const { return inPlace; }
+
+    void OnEnabled() override;
+
+protected:
+    void LateUpdate() override;
+    void OnRoom() override;
+
+private:
+    Vector2 direction, selectorPosition;
+    bool inPlace = false;
+};
+
+/// Turns a finger's drag over the map into a pan of the map or travel screen it serves.
+class MapTouchInput : public CanvasElement, public IPointerHandler, public IDragHandler {
+public:
+    Ref<MapScreenMobile> mapScreenMobile;
+    Ref<FastTravelScreen_Mobile> fastTravelScreenMobile;
+    /// Scales each axis of the drag.
+    Vector2 adjustment{1, 1};
+    float moveMultiplier = 2.5f;
+
+    FIELDS(MapTouchInput, Component, mapScreenMobile, fastTravelScreenMobile, adjustment, moveMultiplier)
+
+    Vector2 TotalMove() const { return m_PointerDownPos - m_PointerDownPos_orig; }
+
+    void OnPointerDown(const PointerEvent& eventData) override;
+    void OnPointerUp(const PointerEvent& eventData) override;
+    void OnDrag(const PointerEvent& eventData) override;
+    void OnEndDrag(const PointerEvent& eventData) override;
+
+private:
+    void SetDelta(Vector2 delta) const;
+
+    Vector2 m_PointerDownPos, m_PointerDownPos_orig;
+    bool inside = false;
 };
 
 /// The icon of a save point on the fast-travel map: a tap selects it.

@@ -34,10 +34,8 @@ RESET_ON_SHUTDOWN(SavePoint::OnRestSave);
 
 namespace {
 
-/// Pads and keys need a selected control; fingers do not.
-bool UsesSelection() {
-    return InputManager::HasDetector() && InputManager::CurrentDevice() != DeviceController::Mobile;
-}
+/// Pads and keys need a selected control; fingers and the mouse do not.
+bool UsesSelection() { return InputManager::KeysInUse(); }
 
 }  // namespace
 
@@ -205,8 +203,8 @@ void SavePoint::DisableInput() {
     listeningToDevices = false;
 }
 
-void SavePoint::OnChangeDevice(DeviceController device) {
-    if (device != DeviceController::Mobile) EventSystem::SetSelected(firstBtn->sceneObject);
+void SavePoint::OnChangeDevice(DeviceController) {
+    if (UsesSelection()) EventSystem::SetSelected(firstBtn->sceneObject);
 }
 
 void SavePoint::OnCloseBonfireUI() {

@@ -79,6 +79,9 @@ void FixablePlatform::OnCollisionExit(const Collision& collision) {
     const auto found =
         std::ranges::find_if(children, [&](const auto& entry) { return entry.first == body->transform; });
     if (found == children.end()) return;
+    // A platform that is going away (its room unloading under a rider) keeps the rider for OnDestroyed to set down:
+    // dropped here, the hero would go down with it.
+    if (!sceneObject->IsActiveInHierarchy()) return;
     const auto [rider, parent] = *found;
     children.erase(found);
     if (rider && rider->sceneObject->IsActiveInHierarchy()) {
@@ -87,7 +90,9 @@ void FixablePlatform::OnCollisionExit(const Collision& collision) {
     }
 }
 
-void FixablePlatform::OnDestroyed() {
+void FixablePlatform::OnDestroyed() { ReleaseRiders(); }
+
+void FixablePlatform::ReleaseRiders() {
     // The hero must not go down with the platform.
     for (const auto& [rider, parent] : children) {
         if (rider && rider->Name() == "Player") rider->SetParent(parent.Get());

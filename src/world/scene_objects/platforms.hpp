@@ -55,6 +55,8 @@ public:
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
     void OnDestroyed() override;
+    /// Gives the hero back to where it stood before it rode here: the platform, or its room, is going away.
+    void ReleaseRiders();
 
 private:
     /// Each rider and the parent that it had.

@@ -6,12 +6,24 @@ ledges up to every shelf and every door in the roof, and a drop ledge over every
 tools/rooms/areas/cathedral.py` checks that each door meets a door of the room next to it, and prints the table that
 docs/world.md shows.
 """
+import json
+import math
 import os
 import sys
 
 from rooms import Area
 
 CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content")
+
+
+def temple_opens():
+    """Whether the Temple's last room has its door into the porch yet."""
+    path = os.path.join(CONTENT, "rooms", "Room_Temple 29.tmj")
+    if not os.path.exists(path):
+        return False
+    with open(path) as f:
+        objects = [o for layer in json.load(f)["layers"] for o in layer.get("objects", [])]
+    return any(o["type"] == "Door" and any(p["value"] == "Right" for p in o.get("properties", [])) for o in objects)
 
 
 def made(template):
@@ -23,7 +35,7 @@ cathedral = Area("Cat", terrain="cathedral/terrain", ledge="cathedral/ledge", ba
 
 FLOOR = 1.4   # the floor's height above the foot of its slot
 ROOF = 6.8    # a door in the roof stands on a ledge this high in its slot
-STEP = 1.3    # the rise from one ledge to the next, a jump's height with room to spare
+STEP = 1.1    # the rise from one ledge to the next, well within a jump
 
 # The ordinary kinds, by the short names the plan uses.
 KIND = {
@@ -47,9 +59,9 @@ PLAN = {
     3: (76, 1, (1, 1), "the chapel of the first candle: a stone",
         [("Left", 0, 0), ("Right", 0, 0)], [("stone", 6, FLOOR)]),
     4: (77, 1, (2, 1), "the west nave: spike slimes in the aisle and a sword knight at the far pillar",
-        [("Left", 0, 0), ("Right", 1, 0)], [("slime", 9, FLOOR), ("slime", 13, FLOOR), ("sword", 19, FLOOR)]),
+        [("Left", 0, 0), ("Right", 1, 0)], [("slime", 9, FLOOR), ("slime", 12, FLOOR), ("sword", 16, FLOOR)]),
     5: (79, 1, (1, 2), "the bell shaft: a climb past blood bats to the triforium; the nave goes on below",
-        [("Left", 0, 0), ("Right", 0, 0), ("Right", 0, 1)], [("bat", 6, 5), ("bat", 5, 11)]),
+        [("Left", 0, 0), ("Right", 0, 0), ("Right", 0, 1)], [("bat", 6, 4), ("bat", 5, 11)]),
     6: (80, 2, (2, 1), "the triforium: bow men along the gallery over the nave, and a chest at its end",
         [("Left", 0, 0)], [("bow", 10, FLOOR), ("bow", 17, FLOOR), ("chest", 21, FLOOR)]),
     7: (80, 1, (2, 1), "the nave: a spear knight and an old lady with her brazier",
@@ -66,12 +78,12 @@ PLAN = {
          [("Left", 0, 0), ("Right", 1, 0)], [("beast", 14, FLOOR)]),
     13: (89, 1, (1, 1), "the ambulatory: an old lady and a flame ghost",
          [("Left", 0, 0), ("Right", 0, 0)], [("lady", 7, FLOOR), ("ghost", 5, 4)]),
-    15: (90, 1, (1, 2), "the apse stair: a climb past spike slimes to the bishop's gallery",
-         [("Left", 0, 0), ("Right", 0, 0), ("Right", 0, 1)], [("slime", 7, FLOOR)]),
-    16: (91, 1, (1, 1), "a sacristy: a secret room behind a hidden wall, its chest and an orb",
-         [("Left", 0, 0)], [("hidden", 3, FLOOR), ("chest", 8, FLOOR), ("orb", 9.5, FLOOR)]),
-    17: (91, 2, (1, 1), "the bishop's gallery: a spear knight and a disc knight before his door",
-         [("Left", 0, 0), ("Right", 0, 0)], [("spear", 5, FLOOR), ("disc", 8, FLOOR)]),
+    15: (90, 1, (1, 2), "the apse stair: a climb past a spike slime to the bishop's gallery",
+         [("Left", 0, 0), ("Right", 0, 1)], [("slime", 7, FLOOR)]),
+    16: (91, 1, (1, 1), "a sacristy below the gallery: a secret behind a hidden wall, its chest and an orb",
+         [("Up", 0, 0)], [("hidden", 7, FLOOR), ("chest", 9, FLOOR), ("orb", 10.2, FLOOR)]),
+    17: (91, 2, (1, 1), "the bishop's gallery: a spear knight and a disc knight before his door; a drop to the sacristy",
+         [("Left", 0, 0), ("Right", 0, 0), ("Down", 0, 0)], [("spear", 5, FLOOR), ("disc", 8, FLOOR)]),
     18: (92, 2, (1, 1), "the vestry: blood bats and a bow man",
          [("Left", 0, 0), ("Right", 0, 0)], [("bat", 5, 4.5), ("bow", 8, FLOOR)]),
     19: (93, 2, (1, 1), "the bishop's antechamber: an empty room with a chest, the last calm before him",
@@ -149,9 +161,9 @@ PLAN = {
     58: (85, 7, (2, 1), "the garden's gate: Danu; the two last doors open behind",
          [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], []),
     59: (84, 7, (1, 1), "the corrupted garden's edge: Eloria's corruption, circling",
-         [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 3.4)]),
+         [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 2.8)]),
     60: (83, 7, (1, 1), "the lady chapel: a secret, the corruption's last knot; an orb and a chest",
-         [("Right", 0, 0)], [("corruption", 6, 3.4), ("chest", 3, FLOOR), ("orb", 9.5, FLOOR)]),
+         [("Right", 0, 0)], [("corruption", 6, 2.8), ("chest", 3, FLOOR), ("orb", 9.5, FLOOR)]),
     61: (85, 8, (1, 1), "the left door's stair: the way to Amon's throne",
          [("Down", 0, 0), ("Up", 0, 0)], []),
     62: (85, 9, (1, 1), "Amon's throne",
@@ -221,8 +233,8 @@ def check():
 
 def build(number):
     column, row, (w, h), purpose, doors, things = PLAN[number]
-    if number == 1 and not os.path.exists(os.path.join(CONTENT, "rooms", "Room_Temple 29.tmj")):
-        doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room stands beside it
+    if number == 1 and not temple_opens():
+        doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room opens into it
     bosses = [what for what, x, y in things if what in BOSSES and made(FIGHTS[what])]
     r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number,
                        "cathedral/boss_room" if bosses else None)
@@ -255,9 +267,11 @@ def build(number):
             if (side, 0 if side == "Left" else w - 1, j) in doors:
                 if j > 0:
                     # A shelf at the door, and a climb up to it from the floor below.
+                    # A ledge to jump up through, over a climb whose every step lies under the door.
                     sx0, sx1 = (-2, 3.6) if side == "Left" else (W - 3.6, W + 2)
-                    r.box("%s shelf %d" % (side, j), sx0, base + FLOOR - 0.6, sx1, base + FLOOR)
-                    climb(r, (4.9 if side == "Left" else W - 4.9), base - 8 + FLOOR, base + FLOOR, "%s climb %d" % (side, j))
+                    r.ledge("%s shelf %d" % (side, j), sx0, sx1, base + FLOOR)
+                    climb(r, (1.2 if side == "Left" else W - 1.2), base - 8 + FLOOR, base + FLOOR, "%s climb %d" % (side, j),
+                          mirror=side == "Right", swing=0.8, half=1.6)
                 r.box("%s lintel %d" % (side, j), x0, base + 5, x1, base + 8.5)
                 r.door(side, 1.2 if side == "Left" else W - 1.2, base + FLOOR)
             else:
@@ -292,14 +306,14 @@ def build(number):
     return r
 
 
-def climb(r, xc, y0, y1, name, mirror=False):
+def climb(r, xc, y0, y1, name, mirror=False, swing=1.4, half=1.3):
     """Ledges from a floor at y0 up to y1, swinging from side to side about xc."""
-    y, k = y0 + STEP, 0
-    while y < y1 - 0.6:
-        off = (1.4 if k % 2 == 0 else -1.4) * (-1 if mirror else 1)
-        r.ledge("%s %d" % (name, k + 1), xc + off - 1.1, xc + off + 1.1, y)
-        y += STEP
-        k += 1
+    # Evenly spaced, so that no rise, the last onto y1 included, is more than a step.
+    rises = math.ceil((y1 - y0) / STEP - 1e-6)
+    for k in range(rises - 1):
+        off = (swing if k % 2 == 0 else -swing) * (-1 if mirror else 1)
+        y = y0 + (y1 - y0) * (k + 1) / rises
+        r.ledge("%s %d" % (name, k + 1), xc + off - half, xc + off + half, y)
 
 
 def table():

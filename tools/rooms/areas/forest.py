@@ -211,8 +211,8 @@ land(r, "Floor", [(0, 1.5), (3, 1.5), (3.3, 0.2), (8.7, 0.2), (9, 1.5), (12, 1.5
 r.ledge("Log bridge", 3, 9, 1.5)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "magic_totem", "Hex totem", 4.2, 1.5)
-foe(r, "flame_totem", "Flame totem", 7.8, 1.5)
+foe(r, "magic_totem", "Hex totem", 4.8, 1.5)
+foe(r, "flame_totem", "Flame totem", 7.2, 1.5)
 props(r, ("fern", 5, 0.2), ("fern", 7, 0.2), ("vines", 6, 8))
 
 # Forest 12: the merchant's camp in a hollow stump.
@@ -338,7 +338,7 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 r.ledge("High bough", 5, 10, 3.2)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "magic_totem", "Hex totem", 8, 3.2)
+foe(r, "magic_totem", "Hex totem", 7, 3.2)
 props(r, ("fern", 3, 1.5), ("vines", 6, 8))
 
 # Forest 23: a hive in the crowns.
@@ -364,7 +364,7 @@ gap = way_up(r, 0, 1.5)
 crowns(r, 7.6, [gap])
 east_wall(r)
 r.door("Left", 1.2, DOOR_Y)
-foe(r, "tongue_zombie", "Rotter", 8, 1.5)
+foe(r, "tongue_zombie", "Rotter", 8.5, 1.5)
 props(r, ("mushroom", 10, 1.5), ("fern", 6, 1.5))
 
 # Forest 26: a bile rotter in a root tunnel.
@@ -373,7 +373,7 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 r.ground("Roof", [(-2, 8.5), (-2, 5.4), (4, 5.8), (8, 5.4), (14, 5.8), (14, 8.5)])
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "vomit_zombie", "Bile rotter", 5, 1.5)
+foe(r, "vomit_zombie", "Bile rotter", 6, 1.5)
 props(r, ("vines", 3, 5.6), ("vines", 9, 5.6), ("mushroom", 7, 1.5))
 
 # Forest 27: the bramble maiden's bower; down to the last stone.
@@ -381,7 +381,7 @@ r = room(27, 36, 4, (2, 1), "forest/room_27")
 land(r, "Floor", [(0, 1.5), (24, 1.5)], [way_down(r, 1, 1.5)])
 west_wall(r)
 r.door("Right", 22.8, DOOR_Y)
-foe(r, "plant_woman", "Bramble maiden", 8, 1.5)
+foe(r, "plant_woman", "Bramble maiden", 6, 1.5)
 props(r, ("tree", 3, 1.5), ("mushroom", 11, 1.5), ("shaft", 8, 8), ("fern", 19, 1.5))
 
 # Forest 28: the last stone before the Golem.
@@ -400,8 +400,8 @@ land(r, "Floor", [(0, 1.5), (12, 1.5)])
 crowns(r, 7.6)
 r.door("Left", 1.2, DOOR_Y)
 r.door("Right", 10.8, DOOR_Y)
-foe(r, "flame_totem", "Flame totem", 4, 1.5)
-foe(r, "plant_woman", "Bramble maiden", 7.8, 1.5)
+foe(r, "flame_totem", "Flame totem", 5, 1.5)
+foe(r, "plant_woman", "Bramble maiden", 7.5, 1.5)
 props(r, ("fern", 4.6, 1.5), ("vines", 6, 7.6))
 
 # Forest 30: the Golem's hall. The way in closes behind the hero until it falls.

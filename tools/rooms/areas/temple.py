@@ -1,6 +1,7 @@
 """The Temple's rooms: units, y up, origin at each room's bottom left. The road runs east along the top, west through
 the middle past the Aberration, and east again through the crypts to Sserthris and the Sky Gate."""
 import json
+import math
 import os
 
 from rooms import Area
@@ -12,16 +13,6 @@ FLOOR = 1.4      # the floor's height in a slot, over its bottom
 ROOMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "content", "rooms")
 
 
-def joined(neighbour, side):
-    """Whether the neighbouring area's room is built yet with its door on `side` toward us: a door into nothing would
-    be a fault."""
-    path = os.path.join(ROOMS, neighbour + ".tmj")
-    if not os.path.exists(path):
-        return False
-    with open(path) as f:
-        objects = json.load(f)["layers"][0]["objects"]
-    return any(o.get("type") == "Door" and {"name": "side", "type": "string", "value": side} in o.get("properties", [])
-               for o in objects)
 STEP = 1.3       # what one jump climbs from ledge to ledge, with room to spare
 
 
@@ -46,7 +37,7 @@ def shell(r, doors, floor=FLOOR, roof=7.2, skip_climb=(), drop_in=False):
                 lx0, lx1 = (-2, 3.2) if side == "Left" else (W - 3.2, W + 2)
                 r.ledge(f"{side} landing {row}", lx0, lx1, bottom)
                 if (side, row) not in skip_climb:
-                    climb(r, dx + 2.6 * inward, FLOOR, bottom, toward=inward, name=f"{side} {row}")
+                    climb(r, dx + 0.5 * inward, FLOOR, bottom, toward=inward, name=f"{side} {row}")
             r.door(side, dx, bottom)
         r.box(f"{side} wall top", x0, y, x1, H + 2)
     # The floor, with a gap for each Down door.
@@ -68,23 +59,20 @@ def shell(r, doors, floor=FLOOR, roof=7.2, skip_climb=(), drop_in=False):
         r.ledge(f"Shelf {c}", g0 + 0.2, g1 - 0.2, shelf)
         r.door("Up", (g0 + g1) / 2, shelf)
         if c not in skip_climb and not drop_in:
-                climb(r, (g0 + g1) / 2 + 2.4, FLOOR, shelf, toward=-1, name=f"Up {c}")
+                climb(r, (g0 + g1) / 2, FLOOR, shelf, name=f"Up {c}")
         x = g1
     r.box("Roof", x, top, W + 2, H + 2)
 
 
 def climb(r, x, y0, y1, toward=1, name=None, width=2.2):
-    """Ledges zigzagging from y0 up to y1 beside x, each one jump above the last."""
-    n = 0
-    y = y0 + STEP
-    side = 0
+    """Ledges stacked from y0 up to y1 over x, evenly spaced and none more than a jump above the last, each a little
+    to the side of the one below; one-way, so the hero jumps up through them."""
+    steps = math.ceil((y1 - y0) / STEP)
+    rise = (y1 - y0) / steps
     tag = name or f"{x:.0f}"
-    while y < y1 - 0.4:
-        cx = x + (side * 2.4 * toward)
-        r.ledge(f"Climb {tag} {n}", cx - width / 2, cx + width / 2, round(y, 2))
-        side ^= 1
-        y += STEP
-        n += 1
+    for n in range(1, steps):
+        cx = x + (0.3 if n % 2 else -0.3) * toward
+        r.ledge(f"Climb {tag} {n}", cx - width / 2, cx + width / 2, round(y0 + n * rise, 2))
 
 
 def room(number, column, row, slots, doors, base=None, skip_climb=(), drop_in=False):
@@ -100,7 +88,7 @@ def torches(r, *xs, y=FLOOR + 2.2):
 
 
 # Temple 01: the sand fall. The drop from the floating lands ends in a heap of sand; the first hatchet man.
-r = room(1, 58, 5, (1, 1), [("Up", 0, 0), ("Right", 0, 0)] if joined("Room_Float 25", "Down") else [("Right", 0, 0)],
+r = room(1, 58, 5, (1, 1), [("Up", 0, 0), ("Right", 0, 0)],
          drop_in=True)
 r.ground("Sand heap", [(0.3, FLOOR), (2, 2.3), (4.5, 2.6), (6.5, 2.0), (8, FLOOR)])
 r.thing("temple/sandfall", "Sand fall", 6, 8)
@@ -114,7 +102,7 @@ r.ledge("Colonnade west", 6, 10, 3.6)
 r.ledge("Colonnade east", 14, 18, 3.6)
 r.ledge("Lintel", 9.5, 14.5, 5.4)
 r.thing("enemies/temple/hatchet_man", "Hatchet man 1", 8, 3.6)
-r.thing("enemies/temple/hatchet_man", "Hatchet man 2", 16, 3.6)
+r.thing("enemies/temple/hatchet_man", "Hatchet man 2", 19.5, FLOOR)
 r.thing("temple/column", "Column 1", 5, FLOOR)
 r.thing("temple/column", "Column 2", 19, FLOOR)
 r.thing("temple/urn", "Urn", 12, FLOOR)
@@ -123,25 +111,20 @@ torches(r, 3, 12, 21.5)
 
 # Temple 03: the serpent stair, down from the court to the gallery.
 r = room(3, 61, 4, (1, 2), [("Left", 0, 1), ("Right", 0, 0)])
-r.ledge("Niche 1", 7, 10, 6.2)
-r.ledge("Niche 2", 2, 5, 11.6)
-r.thing("enemies/temple/snake", "Snake 1", 8.5, 6.2)
-r.thing("enemies/temple/snake", "Snake 2", 6, FLOOR)
+r.ledge("Niche", 2, 5, 11.6)
+r.thing("enemies/temple/snake", "Snake 1", 8.6, FLOOR)
+r.thing("enemies/temple/snake", "Snake 2", 10.6, FLOOR)
 r.thing("temple/vines", "Vines", 9, 16)
+r.thing("world/objects/orb", "Health orb", 3.5, 11.6, **{"Orb.item": "items/orbs/health_orb"})
 torches(r, 10, y=FLOOR + 9)
 
-# Temple 04: the gallery of wings, dark insects over a floor of spikes.
+# Temple 04: the gallery of wings, dark insects over a sunken floor.
 r = room(4, 62, 4, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
-r.ground("Pit rim west", [(7.8, FLOOR), (8.2, 0.6), (8.2, -2), (7.8, -2)])
-r.box("Pit bed", 8, -2, 16, 0.6)
-r.ledge("Stepping stone 1", 9, 11, 2.8)
-r.ledge("Stepping stone 2", 13, 15, 2.8)
-for i, x in enumerate((8.8, 9.8, 10.8, 11.8, 12.8, 13.8, 14.8)):
-    r.thing("world/objects/spikes", f"Spikes {i + 1}", x, 0.6)
-r.thing("enemies/temple/dark_insect", "Insect 1", 10, 4.8)
-r.thing("enemies/temple/dark_insect", "Insect 2", 15, 4.4)
-r.thing("temple/idol", "Idol", 4, FLOOR)
-torches(r, 6, 18)
+r.ledge("Gallery", 10, 14, 3)
+r.thing("enemies/temple/dark_insect", "Insect 1", 9, 4.6)
+r.thing("enemies/temple/dark_insect", "Insect 2", 16, 4.6)
+r.thing("temple/idol", "Idol", 3, FLOOR)
+torches(r, 7, 17)
 r.thing("world/objects/orb", "Health orb", 12, 4.2, **{"Orb.item": "items/orbs/health_orb"})
 
 # Temple 05: the shrine of the sun, the first resting stone.
@@ -156,8 +139,8 @@ r.thing("temple/shaft", "Sunlight", 6, 7.2)
 r = room(6, 65, 4, (2, 1), [("Left", 0, 0), ("Right", 1, 0), ("Down", 1, 0)])
 r.ground("Block pile", [(5, FLOOR), (5.3, 2.6), (8, 2.6), (8.3, FLOOR)])
 r.ledge("Scaffold", 9, 12.5, 3.8)
-r.thing("enemies/temple/task_master", "Task master 1", 4, FLOOR)
-r.thing("enemies/temple/task_master", "Task master 2", 12, FLOOR)
+r.thing("enemies/temple/task_master", "Task master 1", 8.5, FLOOR)
+r.thing("enemies/temple/task_master", "Task master 2", 15, FLOOR)
 r.thing("temple/urn", "Urn", 21, FLOOR)
 torches(r, 2.5, 10.5, 22)
 
@@ -209,7 +192,7 @@ r.thing("temple/brazier", "Brazier", 2, 9.4)
 r = room(12, 68, 2, (2, 1), [("Right", 1, 0), ("Left", 0, 0)])
 r.ledge("Pen roof", 3, 8, 3.8)
 r.thing("enemies/temple/task_master", "Task master", 14, FLOOR)
-r.thing("enemies/temple/hatchet_man", "Hatchet man", 5.5, 3.8)
+r.thing("enemies/temple/hatchet_man", "Hatchet man", 9, FLOOR)
 r.thing("temple/column", "Column", 11, FLOOR)
 torches(r, 9, 19)
 
@@ -288,8 +271,8 @@ torches(r, 9.5, y=FLOOR + 8)
 
 # Temple 22: the hall of relics; behind a hidden wall a climb leads up to Kandor's reliquary.
 r = room(22, 64, -3, (2, 1), [("Left", 0, 0), ("Up", 0, 0), ("Right", 1, 0)], skip_climb=[0])
-climb(r, 8.8, FLOOR, 6.4, toward=-1, name="Hidden")
-r.thing("world/objects/hidden_wall", "Hidden wall", 7.2, FLOOR, **{"BoxCollider.size": [5, 6], "BoxCollider.offset": [0, 3]})
+climb(r, 6, FLOOR, 6.8, name="Hidden")
+r.thing("world/objects/hidden_wall", "Hidden wall", 6, FLOOR, **{"BoxCollider.size": [4, 6], "BoxCollider.offset": [0, 3]})
 r.thing("enemies/temple/task_master", "Task master", 15, FLOOR)
 r.thing("enemies/temple/giant_rat", "Giant rat", 19, FLOOR)
 r.thing("temple/idol", "Idol", 12, FLOOR)
@@ -298,10 +281,9 @@ torches(r, 11, 21)
 # Room_KandorRoom: Kandor's reliquary and the stone ritual.
 r = temple.room("KandorRoom", 64, -2, (1, 1), "temple/kandor_room")
 shell(r, [("Down", 0, 0)])
-r.thing("temple/stone_ritual", "Stone ritual", 6, FLOOR + 0.8)
-r.ledge("Altar step", 3.5, 8.5, FLOOR + 0.8)
+r.thing("temple/stone_ritual", "Stone ritual", 8.6, FLOOR)
 r.thing("temple/brazier", "Brazier 1", 2, FLOOR)
-r.thing("temple/brazier", "Brazier 2", 10, FLOOR)
+r.thing("temple/brazier", "Brazier 2", 10.8, FLOOR)
 
 # Temple 23: the drowned ossuary, a giant rat and worms.
 r = room(23, 66, -3, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
@@ -325,10 +307,10 @@ torches(r, 4, 11)
 
 # Temple 26: the antechamber, a thrower and a task master.
 r = room(26, 69, -1, (1, 1), [("Left", 0, 0), ("Right", 0, 0)])
-r.ledge("Balcony", 7, 10.5, 3.8)
-r.thing("enemies/temple/hatchet_man", "Hatchet man", 9, 3.8)
-r.thing("enemies/temple/task_master", "Task master", 5.5, FLOOR)
-torches(r, 3)
+r.ledge("Balcony", 2.5, 6, 3.8)
+r.thing("enemies/temple/hatchet_man", "Hatchet man", 4.2, 3.8)
+r.thing("enemies/temple/task_master", "Task master", 3, FLOOR)
+torches(r, 8)
 
 # Temple 27: last light, the third resting stone, before the throne.
 r = room(27, 70, -1, (1, 1), [("Left", 0, 0), ("Right", 0, 0)])
@@ -343,13 +325,13 @@ r.ground("Throne dais", [(18, FLOOR), (18.4, 2.2), (22, 2.2), (22, FLOOR)])
 r.ledge("Entry stair 1", 3, 6, 8.2)
 r.ledge("Entry stair 2", 5, 8, 5)
 r.ledge("Entry stair 3", 3, 6, 2.6)
-climb(r, 19.6, 2.2, 14.4, toward=-1, name="Throne")
+climb(r, 18, 2.2, 14.8, name="Throne")
 r.thing("temple/throne", "Throne", 12, FLOOR, **{"BossArena.boss": "#Sserthris/Enemy"})
 r.thing("enemies/temple/sserthris", "Sserthris", 13, FLOOR)
 torches(r, 9, 16)
 
 # Temple 29: the sky gate, the way up to the Cathedral.
-r = room(29, 72, 1, (1, 1), [("Down", 0, 0)] + ([("Right", 0, 0)] if joined("Room_Cat 01", "Left") else []))
+r = room(29, 72, 1, (1, 1), [("Down", 0, 0), ("Right", 0, 0)])
 r.thing("world/objects/chest", "Chest", 3, FLOOR, **{"Chest.chestData": "temple/chests/sky_gate"})
 r.thing("temple/column", "Column 1", 8, FLOOR)
 r.thing("temple/shaft", "Sunlight", 9, 7.2)

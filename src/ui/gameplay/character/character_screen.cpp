@@ -172,7 +172,7 @@ void CharacterScreen::IncreasingLevel() {
 void CharacterScreenMobile::OnEnabled() {
     CharacterScreen::OnEnabled();
     if (!firstSelection) return;
-    if (CurrentDevice() == DeviceController::Mobile) {
+    if (!UsesSelection()) {
         ShowDescription(*firstSelection);
     } else {
         firstSelection->button->Select();
@@ -181,7 +181,7 @@ void CharacterScreenMobile::OnEnabled() {
 
 void CharacterScreenMobile::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device != DeviceController::Mobile && firstSelection) firstSelection->button->Select();
+    if (UsesSelection() && firstSelection) firstSelection->button->Select();
 }
 
 }  // namespace Morvaine::UI::Gameplay

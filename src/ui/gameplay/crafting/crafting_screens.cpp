@@ -228,7 +228,7 @@ void BlacksmithScreen::CancelListItem() {
 
 void BlacksmithScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device == DeviceController::Mobile || waitingPopUp || SuccessShowing()) return;
+    if (!UsesSelection() || waitingPopUp || SuccessShowing()) return;
     SelectRow(lastIndex);
 }
 
@@ -409,7 +409,7 @@ void AlchemyScreen::CancelListItem() {
 
 void AlchemyScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device == DeviceController::Mobile || ChoosingTotal() || SuccessShowing()) return;
+    if (!UsesSelection() || ChoosingTotal() || SuccessShowing()) return;
     SelectRow(lastIndex);
 }
 

@@ -135,12 +135,12 @@ void EquipmentScreen::UpdateEquipmentSlots() {
     for (auto& [slot, button] : slots) button->UpdateDisplay(inventory.GetEquippedItem(slot));
 }
 
-void EquipmentScreen::OnChangeDevice(DeviceController device) {
+void EquipmentScreen::OnChangeDevice(DeviceController) {
     if (PlayerInCombat()) {
         EventSystem::SetSelected(nullptr);
         return;
     }
-    if (device == DeviceController::Mobile) return;
+    if (!UsesSelection()) return;
     if (ShowingCandidates()) {
         if (lastListItem) {
             lastListItem->Select();
@@ -335,7 +335,7 @@ void EquipmentSlotController::Reset() {
 }
 
 void EquipmentSlotController::ForcePage(int index) {
-    if (Screen::CurrentDevice() == DeviceController::Mobile) return;
+    if (!Screen::UsesSelection()) return;
     page = index;
     AplyPage();
 }

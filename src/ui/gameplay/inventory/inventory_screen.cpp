@@ -181,7 +181,7 @@ void InventoryScreen::Close() {
 
 void InventoryScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device == DeviceController::Mobile) return;
+    if (!UsesSelection()) return;
     if (!selected) return SelectFirst();
     const Ref<SceneObject> row = CurrentList().Row(craftSide ? craftIndex : relicIndex);
     if (!row) return;
@@ -249,7 +249,7 @@ Routine ArchiveScreen::CloseAtFrameEnd() {
 
 void ArchiveScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device != DeviceController::Mobile && lastSelected) EngineExtensions::SelectWithDelay(*this, *lastSelected);
+    if (UsesSelection() && lastSelected) EngineExtensions::SelectWithDelay(*this, *lastSelected);
 }
 
 }  // namespace Morvaine::UI::Gameplay

@@ -243,7 +243,7 @@ Routine PauseMenuMobile::DelayAction(Ref<PauseMenuMobile> menu, bool open) {
 }
 
 void PauseMenuMobile::PlayUISoundOnMobile(bool submit) const {
-    if (Screen::CurrentDevice() == DeviceController::Mobile) {
+    if (!Screen::UsesSelection()) {
         AudioController::PlayUISound(submit ? UISoundType::Submit : UISoundType::Cancel);
     }
 }
@@ -289,7 +289,7 @@ void PauseMenuMobile::ForceClose() {
          {equipmentScreen, characterScreen, inventoryScreen, archiveScreen, mapScreen}) {
         Show(screen, false);
     }
-    if (Screen::CurrentDevice() != DeviceController::Mobile) {
+    if (Screen::UsesSelection()) {
         Ref<Button> left;
         switch (currentPanel) {
             case PauseMenuPanels::Equipment: left = resumeBtn; break;
@@ -317,7 +317,7 @@ void PauseMenuMobile::ForceClose() {
 
 void PauseMenuMobile::OpenPauseMenu() {
     Show(mainScreen, true);
-    if (Screen::CurrentDevice() != DeviceController::Mobile && resumeBtn) resumeBtn->Select();
+    if (Screen::UsesSelection() && resumeBtn) resumeBtn->Select();
     currentPanel = PauseMenuPanels::Main;
     if (InputInfoMobile* bar = Bar(PauseMenuPanels::Main)) {
         bar->SetOnCancel([self = Ref<PauseMenuMobile>(this)] {
@@ -393,7 +393,7 @@ void PauseMenuMobile::OnCloseSettings() {
 
 void PauseMenuMobile::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device != DeviceController::Mobile && resumeBtn && paused) resumeBtn->Select();
+    if (Screen::UsesSelection() && resumeBtn && paused) resumeBtn->Select();
 }
 
 // The marker of unspent points

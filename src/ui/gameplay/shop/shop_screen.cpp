@@ -321,7 +321,7 @@ void ShopScreen::PopUpClose() {
 
 void ShopScreen::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
-    if (device == DeviceController::Mobile || PopUpShowing() || waitingForItemPopup) return;
+    if (!UsesSelection() || PopUpShowing() || waitingForItemPopup) return;
     SelectRow(lastIndex);
 }
 
@@ -395,7 +395,7 @@ void ShopScreen_mobile::PopUpClose() {
 void ShopScreen_mobile::OnChangeDevice(DeviceController device) {
     Log::Info("Device family {}", static_cast<int>(device));
     // The chooser keeps the row it sells, whatever takes over.
-    if (device == DeviceController::Mobile || PopUpShowing() || WaitingForItemPopup()) return;
+    if (!UsesSelection() || PopUpShowing() || WaitingForItemPopup()) return;
     SelectRow(0);
 }
 
