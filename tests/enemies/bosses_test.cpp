@@ -122,6 +122,42 @@ TEST_F(CathedralBosses, BlackVirtueFightsOnFootRisesRedAndFliesInHerSecondStageA
     Destroy(hero->sceneObject);
 }
 
+TEST_F(CathedralBosses, AmonFallsAsHisRecordSaysAndHisPunchKeepsItsCountAndSpacing) {
+    AmonSettings& record = *GameSettings::Areas().cathedral->amon;
+    const AmonSettings kept = record;
+    record.Gravity = 3.5f;
+    record.ExplosionsCount = 6;
+    record.ExplosionsSpacing = 1.25f;
+    const auto root = Spawn(R"({"name": "Amon", "children": {"Enemy": {"Rigidbody": {"gravityScale": 1},
+        "BoxCollider": {}, "Enemy": {}, "children": {"Open": {"HitBox": {}}, "Close": {"HitBox": {}},
+        "Ray": {"HitBox": {}}, "Landing": {"HitBox": {}}}}}})");
+    const Ref<SceneObject> boss = root->transform->Find("Enemy")->sceneObject;
+    auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI"],
+        "variables": {"float gravity": 0, "int count": 0, "float spacing": 0, "Vector2 dash": [0, 0],
+          "Vector2 jump": [0, 0], "list<float> chances": []},
+        "root": {"AmonInit": {"gravity": "$gravity", "explosivePunchCount": "$count",
+          "explosivePunchSpacing": "$spacing", "dashSpeed": "$dash", "thornRainJumpVelocity": "$jump",
+          "attackChances": "$chances", "rigidbody2d": "#", "openScratchHitBox": "#Open", "closeScratchHitBox": "#Close",
+          "rayHitBox": "#Ray", "impactLandingHitBox": "#Landing"}}})"));
+    const auto owner = boss->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+    Frames(2);
+    EXPECT_EQ(boss->GetComponent<Rigidbody>()->gravityScale, 3.5f);
+    EXPECT_EQ(Read<float>(*owner, "gravity"), 3.5f);
+    EXPECT_EQ(Read<int>(*owner, "count"), 6);
+    EXPECT_EQ(Read<float>(*owner, "spacing"), 1.25f);
+    EXPECT_EQ(Read<Vector2>(*owner, "dash"), Vector2(record.DashSpeed, 0));
+    EXPECT_EQ(Read<Vector2>(*owner, "jump"), Vector2(0, record.ThornRainJumpVelocity));
+    EXPECT_EQ(Weights(*owner, "chances"), (std::vector<float>{record.ScratchChance, record.ThornRainChance,
+                                                              record.RayChance, record.ExplosivePunchChance}));
+    for (const char* name : {"Open", "Close", "Ray", "Landing"}) {
+        const auto hitBox = boss->transform->Find(name)->GetComponent<HitBox>();
+        ASSERT_TRUE(hitBox->DamageData()) << name;
+        EXPECT_EQ(hitBox->DamageData()->Sender().Get(), boss->transform) << name;
+    }
+    Destroy(root.Get());
+    record = kept;
+}
+
 }  // namespace
 
 }  // namespace Morvaine
