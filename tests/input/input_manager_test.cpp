@@ -41,12 +41,7 @@ TEST_F(DeviceFamily, FollowsTheLastDeviceThatCounts) {
     } steps[] = {
         {[] { Hold("a"); }, {}, true, "a key while Mobile"},
         {[] { Release("a"); }, {}, true, ""},
-        {[] {
-             MoveMouse({300, 200});
-         },
-         {},
-         true,
-         "moving the mouse presses nothing"},
+        {[] { MoveMouse({300, 200}); }, {}, true, "moving the mouse presses nothing"},
         {[] { Hold("mouse/leftButton"); }, {}, false, "a click, in the same family"},
         {[] { Release("mouse/leftButton"); }, {}, false, ""},
         {[] { Hold("downArrow"); }, {}, true, "a key after the click"},
@@ -54,25 +49,10 @@ TEST_F(DeviceFamily, FollowsTheLastDeviceThatCounts) {
         {[] { Hold("pad/buttonSouth"); }, {Playstation}, true, "a DualShock pad"},
         {[] { Release("pad/buttonSouth"); }, {}, true, "the same family again"},
         {[] { PlugPad(); }, {}, true, ""},
-        {[] {
-             MoveStick("leftStick", {0.5f, 0});
-         },
-         {},
-         true,
-         "a small push of the stick"},
-        {[] {
-             MoveStick("leftStick", {0.8f, 0});
-         },
-         {Xbox},
-         true,
-         "any other pad, pushed firmly"},
+        {[] { MoveStick("leftStick", {0.5f, 0}); }, {}, true, "a small push of the stick"},
+        {[] { MoveStick("leftStick", {0.8f, 0}); }, {Xbox}, true, "any other pad, pushed firmly"},
         {[] { Hold("pad/dpad/up"); }, {}, true, ""},
-        {[] {
-             FingerDown(0, {50, 50});
-         },
-         {Mobile},
-         false,
-         "a touch"},
+        {[] { FingerDown(0, {50, 50}); }, {Mobile}, false, "a touch"},
         {[] { Hold("pad/dpad/down"); }, {Xbox}, true, "the pad's direction pad is no stick"},
         {[] { Hold("mouse/leftButton"); }, {Mobile}, false, "a mouse button"},
     };

@@ -84,8 +84,7 @@ TEST_F(Popups, APriceRowShowsOnlyForItsQuestionAndATapAnswers) {
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_FALSE(popup.priceArea->IsActiveSelf());
 
-    popup.RequestQuestion(
-        LocalizedString{"menus/delete"}, [&](bool answer) { answers.push_back(answer); }, true);
+    popup.RequestQuestion(LocalizedString{"menus/delete"}, [&](bool answer) { answers.push_back(answer); }, true);
     RunFor(0.5);
     EXPECT_FALSE(popup.priceArea->IsActiveInHierarchy());
     Tap("Deny", 0.6);
