@@ -268,6 +268,10 @@ TEST_F(Persistence, AFailedSaveLeavesTheOldFileWhole) {
     Saves::SaveSlotAsync(1);
     Frames(3);
     EXPECT_EQ(TakeUncaught().size(), 1u);
+
+    // Waited for, the refusal reaches the caller.
+    EXPECT_FALSE(Saves::SaveSlot(1));
+    EXPECT_TRUE(Saves::SaveSlot(0));
 }
 
 TEST_F(Persistence, GlobalDataIsWrittenAtOnce) {

@@ -132,7 +132,9 @@ Async<bool> PersistenceManager::SaveSlotAsync(int slot) {
     co_return co_await persistenceModule.WriteDataToKeyAsync(TakeSnapshot(slot), GetSlotPath(slot));
 }
 
-void PersistenceManager::SaveSlot(int slot) { persistenceModule.WriteDataToKey(TakeSnapshot(slot), GetSlotPath(slot)); }
+bool PersistenceManager::SaveSlot(int slot) {
+    return persistenceModule.WriteDataToKey(TakeSnapshot(slot), GetSlotPath(slot));
+}
 
 Async<> PersistenceManager::LoadSlotAsync(int slot) {
     currentSlot = slot;
@@ -146,8 +148,8 @@ void PersistenceManager::LoadSlot(int slot) {
 
 void PersistenceManager::ClearSlot(int slot) { persistenceModule.ClearDataFromKey(GetSlotPath(slot)); }
 
-void PersistenceManager::SaveAllGlobalFiles() {
-    persistenceModule.WriteDataToKey(encryptModule.Encrypt(GlobalData()), GlobalPath);
+bool PersistenceManager::SaveAllGlobalFiles() {
+    return persistenceModule.WriteDataToKey(encryptModule.Encrypt(GlobalData()), GlobalPath);
 }
 
 void PersistenceManager::ThrowNull(const std::string& key) {

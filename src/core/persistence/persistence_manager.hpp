@@ -55,7 +55,8 @@ public:
     static void NewSlot();
     /// Takes its snapshot inside the call. A failure leaves the old file whole.
     static Async<bool> SaveSlotAsync(int slot);
-    static void SaveSlot(int slot);
+    /// False when the disk refused the file; the old file is then left as it was.
+    static bool SaveSlot(int slot);
     /// A missing file is an empty slot. One that cannot be decoded is reported, moved aside and empty too.
     static Async<> LoadSlotAsync(int slot);
     static void LoadSlot(int slot);
@@ -82,11 +83,12 @@ public:
     }
 
     template <class T>
-    static void SaveGlobalFile(const T& data) {
+    static bool SaveGlobalFile(const T& data) {
         GlobalData()[KeyOf<T>()] = Box(data);
-        SaveAllGlobalFiles();
+        return SaveAllGlobalFiles();
     }
-    static void SaveAllGlobalFiles();
+    /// False when the disk refused the file.
+    static bool SaveAllGlobalFiles();
     /// A record of another type than T in the file costs that record alone: it is reported and dropped, and T's
     /// default stands in for it.
     template <class T>
