@@ -227,6 +227,24 @@ TEST_F(GameplayScene, TheMapOfAWorldWiderThanItsPanelOpensOnTheHeroWhereverItIs)
     EXPECT_NEAR(map->mapDrawer->Position().x, -map->mapDrawer->ScaledSize().x / 2, 1);
 }
 
+TEST_F(GameplayScene, TheWholeWorldFoundShowsEveryAreaInItsColour) {
+    Play(0);
+    UntilRoom("Room_DevHall");
+    GameplayController::Instance->ExploreTheFullMap();
+    SimulatedInput::Hold("m");
+    Frames(2);
+    SimulatedInput::Release("m");
+    const Ref<UI::Gameplay::MapScreen> map = Scenes::FindComponent<UI::Gameplay::MapScreen>();
+    ASSERT_TRUE(RunUntil([&] { return map && map->sceneObject->IsActiveInHierarchy(); }, 2));
+    // Drawn small enough for the whole grid to fit the panel, centred on the middle of the road.
+    map->mapDrawer->SetScale(0.1f);
+    map->mapDrawer->SetPosition(map->mapDrawer->GetCentralizedPosition({46, 1}));
+    Frames(3);
+    SavePicture("world_map");
+    EXPECT_TRUE(MapManager::MapIsCompletelyExplored());
+    EXPECT_NEAR(MapManager::GetExplorationRate(), 100, 0.01f);
+}
+
 TEST_F(GameplayScene, WithoutASlotNothingIsSavedAndTheOptionsHold) {
     PersistenceManager::SaveGlobalFile(UI::GameplayOptionsData{.damagePopup = false});
     Play(-1);
