@@ -60,7 +60,7 @@ r.thing("enemies/cave/small_spider", "Spiderling 1", 5, 1.4)
 r.thing("enemies/cave/small_spider", "Spiderling 2", 10, 2.6)
 r.thing("cave/crystal", "Crystal 1", 16.2, 1.4)
 r.thing("cave/stalagmite", "Stalagmite", 3, 1.4)
-r.thing("world/objects/pot", "Pot", 13.5, 1.2)
+r.thing("world/objects/pot", "Pot", 12.4, 0.8)
 r.thing("npcs/merchant", "Merchant", 20.6, 1.4)
 r.thing("npcs/alchemist", "Alchemist", 15.6, 1.4)
 
