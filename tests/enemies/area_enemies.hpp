@@ -63,6 +63,22 @@ protected:
         Frames(12);
     }
 
+    /// Waits until the animator has played each of these states and the hero has been hurt.
+    void ExpectEveryAttackHurts(Animator& animator, const std::vector<std::string>& attacks, const Dummy& hero,
+                                float seconds) {
+        std::set<std::string> played;
+        const bool attacked = RunUntil(
+            [&] {
+                for (const auto& attack : attacks) {
+                    if (animator.CurrentState().IsName(attack)) played.insert(attack);
+                }
+                return hero.health < 1000 && played.size() == attacks.size();
+            },
+            seconds);
+        EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
+                              << hero.health;
+    }
+
     struct Kind {
         const char* kind;
         Vector2 enemyAt, heroAt;
@@ -81,18 +97,7 @@ protected:
             const auto placed =
                 Instantiate(Catalogue::Load<Template>(folder + kind.kind).Get(), {.position = Vector3(kind.enemyAt)});
             const auto enemy = placed->GetComponentInChildren<Enemy>();
-            const auto animator = enemy->GetComponent<Animator>();
-            std::set<std::string> played;
-            const bool attacked = RunUntil(
-                [&] {
-                    for (const auto& attack : kind.attacks) {
-                        if (animator->CurrentState().IsName(attack)) played.insert(attack);
-                    }
-                    return hero->health < 1000 && played.size() == kind.attacks.size();
-                },
-                60);
-            EXPECT_TRUE(attacked) << "played " << fmt::format("{}", fmt::join(played, ", ")) << "; the hero has "
-                                  << hero->health;
+            ExpectEveryAttackHurts(*enemy->GetComponent<Animator>(), kind.attacks, *hero, 60);
             // A shield turns a blow from the front: strike its bearer from behind.
             StrikeUntilDead(enemy, std::max(200, kind.record->MaxHealth() / 8), {damage - 1, damage},
                             enemy->shield ? 1.f : -1.f);

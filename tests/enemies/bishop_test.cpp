@@ -33,18 +33,9 @@ protected:
 TEST_F(Bishop, VanishesStrikesThrowsItsScytheAndDies) {
     Place({2.5f, 0});
     const auto animator = bishop->animator;
-    std::set<std::string> played;
-    const std::vector<std::string> wanted = {"Teleport_Start", "Teleport_Finish", "Attack_Before",
-                                             "Attack_After",   "Throw_Start",     "Throw_End"};
-    const bool fought = RunUntil(
-        [&] {
-            for (const auto& state : wanted) {
-                if (animator->CurrentState().IsName(state)) played.insert(state);
-            }
-            return hero->health < 1000 && played.size() == wanted.size();
-        },
-        90);
-    EXPECT_TRUE(fought) << played.size() << " of its moves; the hero has " << hero->health;
+    ExpectEveryAttackHurts(
+        *animator, {"Teleport_Start", "Teleport_Finish", "Attack_Before", "Attack_After", "Throw_Start", "Throw_End"},
+        *hero, 90);
     StrikeUntilDead(bishop->GetComponent<Enemy>(), 200);
     EXPECT_TRUE(RunUntil([&] { return !bishop->sceneObject->IsActiveSelf(); }, 6)) << "it dies after its fall";
     EXPECT_EQ(experience, std::vector<int>{record.xp});

@@ -18,17 +18,7 @@ TEST_F(MeteorMage, CastsFireballsAndMeteorsAtTheHeroAndFallsThrownBack) {
     const auto placed = Instantiate(Catalogue::Load<Template>("enemies/cathedral/meteor_mage").Get(), {});
     const auto mage = placed->GetComponentInChildren<MeteorMageEnemyGraph>();
     const auto animator = mage->animator;
-    std::set<std::string> played;
-    const std::vector<std::string> wanted = {"FireAttack", "MeteorAttack_Init", "MeteorAttack_End"};
-    const bool fought = RunUntil(
-        [&] {
-            for (const auto& state : wanted) {
-                if (animator->CurrentState().IsName(state)) played.insert(state);
-            }
-            return hero->health < 1000 && played.size() == wanted.size();
-        },
-        90);
-    EXPECT_TRUE(fought) << played.size() << " of its spells; the hero has " << hero->health;
+    ExpectEveryAttackHurts(*animator, {"FireAttack", "MeteorAttack_Init", "MeteorAttack_End"}, *hero, 90);
     StrikeUntilDead(mage->GetComponent<Enemy>(), 200);
     // At its death it turns to the hero and is thrown the other way.
     const float before = mage->transform->Position().x, heroSide = hero->transform->Position().x - before;

@@ -104,21 +104,6 @@ struct GetArenaPuppets : ActionTask {
 
 }  // namespace Morvaine::Graphs::Rituals::Arena
 
-namespace Morvaine::Graphs::Rituals {
-
-struct TripleGargoyleInit : ActionTask {
-    Param<float> triggerTime;
-
-    void OnExecute() override {
-        triggerTime = GameSettings::General().tripleGargoyleTriggerTime;
-        EndAction(true);
-    }
-
-    FIELDS(TripleGargoyleInit, ActionTask, triggerTime)
-};
-
-}  // namespace Morvaine::Graphs::Rituals
-
 namespace Morvaine::Graphs::UI {
 
 using Rituals::Arena::Tuning;
@@ -206,7 +191,6 @@ namespace Morvaine {
 REGISTER_AS("Morvaine.Graphs.Rituals.Arena.ArenaInit", Graphs::Rituals::Arena::ArenaInit);
 REGISTER_AS("Morvaine.Graphs.Rituals.Arena.GetArenaPrice", Graphs::Rituals::Arena::GetArenaPrice);
 REGISTER_AS("Morvaine.Graphs.Rituals.Arena.GetArenaPuppets", Graphs::Rituals::Arena::GetArenaPuppets);
-REGISTER_AS("Morvaine.Graphs.Rituals.TripleGargoyleInit", Graphs::Rituals::TripleGargoyleInit);
 REGISTER_AS("Morvaine.Graphs.UI.UpdateArenaUI", Graphs::UI::UpdateArenaUI);
 REGISTER_AS("Morvaine.Graphs.UI.SetupArenaRewards", Graphs::UI::SetupArenaRewards);
 
