@@ -5,6 +5,7 @@
 #include "enemies/enemy.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/host/preferences.hpp"
+#include "support/strike_target.hpp"
 
 #include <fmt/ranges.h>
 
@@ -14,17 +15,7 @@
 namespace Morvaine {
 
 /// Where the hero would be: a hurt box on the hero's layer that keeps count.
-struct Dummy : Component, IDamageable {
-    int health = 1000;
-    Ref<Transform> Pivot() const override { return transform; }
-    Ref<Transform> Center() const override { return transform; }
-    int MaxHealth() const override { return 1000; }
-    int CurrentHealth() const override { return health; }
-    void TakeDamage(Damage& damage) override {
-        health -= damage.Value;
-        OnTakeDamage(DamageInfo(damage, this));
-    }
-};
+using Dummy = StrikeTarget;
 
 /// An area's enemies on a long floor, with a stand-in hero and a blade to strike them with.
 class AreaEnemies : public DataTest {

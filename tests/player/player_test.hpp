@@ -7,25 +7,9 @@
 #include "player/player_controller.hpp"
 #include "player/states/state_kit.hpp"
 #include "support/game_test.hpp"
+#include "support/strike_target.hpp"
 
 namespace Morvaine {
-
-/// Something to strike, that counts what it takes.
-struct StrikeTarget : Component, IDamageable {
-    int health = 1000;
-    std::vector<int> blows;
-
-    Ref<Transform> Pivot() const override { return transform; }
-    Ref<Transform> Center() const override { return transform; }
-    int MaxHealth() const override { return 1000; }
-    int CurrentHealth() const override { return health; }
-    void TakeDamage(Damage& damage) override {
-        health -= damage.Value;
-        blows.push_back(damage.Value);
-        const DamageInfo info(damage, this);
-        OnTakeDamage(info);
-    }
-};
 
 /// The real hero on a long floor, with the game's settings and a pool.
 class PlayerTest : public GameTest {
