@@ -10,6 +10,7 @@
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/log.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI {
 namespace {
@@ -18,11 +19,18 @@ namespace {
 template <class T>
 T LoadOrCreate(T fallback = {}) {
     if (PersistenceManager::ContainsGlobalFile<T>()) return PersistenceManager::LoadGlobalFile<T>();
-    PersistenceManager::SaveGlobalFile(fallback);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(fallback));
     return fallback;
 }
 
 }  // namespace
+
+void TellUnsaved(bool saved) {
+    if (saved) return;
+    // The record in memory keeps what the player chose, so the choice holds until the game closes.
+    Log::Error("The options could not be saved");
+    UIManager::ShowNotice(LocalizedString{"settings/not_saved"});
+}
 
 REGISTER(AudioSettings, &AudioSettings::OnSetMasterVolume, &AudioSettings::OnSetMusicVolume,
          &AudioSettings::OnSetSFXVolume);
@@ -73,7 +81,7 @@ void AudioSettings::OnEnabled() {
 
 void AudioSettings::OnDisabled() {
     Screen::OnDisabled();
-    PersistenceManager::SaveGlobalFile(audioData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(audioData));
 }
 
 void VideoSettings::OnCreated() {
@@ -144,7 +152,7 @@ void VideoSettings::SetupNavigators() {
     videoData.resolutionWidth = last.width;
     videoData.resolutionHeight = last.height;
     // Kept at once, so that the settings' second set-up at launch finds the size it may use.
-    PersistenceManager::SaveGlobalFile(videoData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(videoData));
     resolutionNavigator->Init(std::move(texts), static_cast<int>(resolutions.size()) - 1);
 }
 
@@ -167,7 +175,7 @@ void VideoSettings::SetVSync(int vSync) {
 
 void VideoSettings::OnDisabled() {
     Screen::OnDisabled();
-    PersistenceManager::SaveGlobalFile(videoData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(videoData));
 }
 
 std::vector<std::string> GameplaySettings::ToggleText() const {
@@ -248,7 +256,7 @@ void GameplaySettings::OnSetDifficulty(int index) {
 
 void GameplaySettings::OnDisabled() {
     Screen::OnDisabled();
-    PersistenceManager::SaveGlobalFile(gameplayData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(gameplayData));
     if (gameSlotData) PersistenceManager::Save(gameSlotData);
     OnChangeGameplaySettings.Invoke(gameplayData);
 }

@@ -19,6 +19,9 @@ namespace Morvaine::UI {
 
 using UIElements::Navigator;
 
+/// Tells the player, over any screen, when the disk refused the options: what they chose holds until the game closes.
+void TellUnsaved(bool saved);
+
 /// Three volumes on a scale of 0 to 10, applied at once and saved when the tab is hidden.
 class AudioSettings : public Screen {
 public:
