@@ -9,6 +9,7 @@
 #include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/statics.hpp"
 #include "engine/host/preferences.hpp"
 #include "ui/ui_manager.hpp"
 
@@ -24,6 +25,8 @@ T LoadOrCreate(T fallback = {}) {
 }
 
 }  // namespace
+
+RESET_ON_SHUTDOWN(GameplaySettings::OnChangeDifficulty);
 
 void TellUnsaved(bool saved) {
     if (saved) return;
@@ -252,6 +255,7 @@ void GameplaySettings::OnSetDifficulty(int index) {
     if (!gameSlotData || difficultyNavigator->Count() != 3) return;
     gameSlotData->difficultyMode = index - 1;
     Preferences::SetInt("difficulty", index - 1);
+    OnChangeDifficulty.Invoke(index - 1);
 }
 
 void GameplaySettings::OnDisabled() {

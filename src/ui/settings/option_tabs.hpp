@@ -88,6 +88,8 @@ public:
 
     /// Raised as the tab is hidden, once the options are on disk.
     static inline Event<const GameplayOptionsData&> OnChangeGameplaySettings;
+    /// A difficulty chosen for the journey, here or as a new one begins: -1 easy, 0 normal, 1 hard.
+    static inline Event<int> OnChangeDifficulty;
 
     void LoadGameSettings();
     void CheckDifficulty();

@@ -65,7 +65,6 @@ void GameplayController::OnCreated() {
     PersistenceManager::onBeforeSaveSlot.Subscribe(this, &GameplayController::OnGameSlotData);
     MapManager::OnSlotDiscovered.Subscribe(this, &GameplayController::CheckMapAchievement);
     UI::GameplaySettings::OnChangeGameplaySettings.Subscribe(this, &GameplayController::OnChangeGameplaySettings);
-    Application::OnQuitting.Subscribe(this, [] { Analytics::AnalyticsManager::OnApplicationQuit(); });
     Analytics::AnalyticsManager::OnSceneLoaded(sceneObject->GetScene()->name);
     StartRoutine(InitializeLevel());
 }
