@@ -158,6 +158,11 @@ void Reach(Playthrough& game, const Words& words) {
             fmt::format("there is no {} to reach in \"{}\"", name, Level::LevelManager::CurrentRoomInfo.Address));
     }
     Legs legs(game);
+    // A player low on health drinks before setting out, not halfway over the spikes.
+    if (Hurt()) {
+        legs.Tap(Potion);
+        game.Wait(1);
+    }
     const Ref<Transform> at = goal->transform;
     // A door in a roof or a floor spans its whole slot: the way through it is above or below its spawn point, which
     // is where a player would jump or drop.

@@ -39,7 +39,8 @@ std::vector<PlacedNode> NodesOf(const Room& room) {
 }  // namespace
 
 void DoorMap::OnTriggerEnter(Collider&) {
-    if (PlayerReference::Thrown) {
+    // A hole in the floor takes whoever falls into it: refused there, a thrown hero would fall out of the world.
+    if (PlayerReference::Thrown && doorDirection != DoorDirection::Down) {
         refused = true;
         return;
     }
