@@ -122,6 +122,87 @@ TEST_F(CathedralBosses, BlackVirtueFightsOnFootRisesRedAndFliesInHerSecondStageA
     Destroy(hero->sceneObject);
 }
 
+TEST_F(CathedralBosses, DanusMaskRisesAndFallsItsOwnWayAndBothItsRaysShareOneBlow) {
+    DanuStageASettings& record = *GameSettings::Areas().cathedral->danuStageA;
+    const DanuStageASettings kept = record;
+    record.HeadProjectionDownDistance = 1.5f;
+    record.HeadProjectionTelegraphDistance = 0.5f;
+    record.HeadProjectionHorizontalDistance = 2;
+    record.HeadProjectionTelegraphSpeed = 3;
+    record.HeadProjectionSpeed = 5;
+    const auto root = Spawn(R"({"name": "Danu", "children": {"Enemy": {"Rigidbody": {"gravityScale": 0},
+        "BoxCollider": {}, "Enemy": {}, "children": {"Left": {"HitBox": {}}, "Right": {"HitBox": {}}}}}})");
+    const Ref<SceneObject> boss = root->transform->Find("Enemy")->sceneObject;
+    auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI"],
+        "variables": {"Vector2 rise": [0, 0], "Vector2 down": [0, 0], "Vector2 left": [0, 0], "Vector2 right": [0, 0],
+          "float riseSpeed": 0, "float speed": 0, "list<float> chances": []},
+        "root": {"DanuStageAInit": {"headProjectionTelegraphDistance": "$rise", "headProjectionDown": "$down",
+          "headProjectionLeft": "$left", "headProjectionRight": "$right", "headProjectionTelegraphSpeed": "$riseSpeed",
+          "headProjectionSpeed": "$speed", "attackChances": "$chances", "leftRayHitBox": "#Left",
+          "rightRayHitBox": "#Right"}}})"));
+    const auto owner = boss->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+    Frames(2);
+    EXPECT_EQ(Read<Vector2>(*owner, "rise"), Vector2(0, 0.5f));
+    EXPECT_EQ(Read<Vector2>(*owner, "down"), Vector2(0, -2)) << "down to the floor, the wind-up's rise given back";
+    EXPECT_EQ(Read<Vector2>(*owner, "left"), Vector2(-2, 0));
+    EXPECT_EQ(Read<Vector2>(*owner, "right"), Vector2(2, 0));
+    EXPECT_EQ(std::pair(Read<float>(*owner, "riseSpeed"), Read<float>(*owner, "speed")), std::pair(3.f, 5.f));
+    EXPECT_EQ(Weights(*owner, "chances"), (std::vector<float>{record.ThornsChance, record.FakeFacesChance,
+                                                              record.CrossRayChance, record.HeadProjectionChance}));
+    const auto left = boss->transform->Find("Left")->GetComponent<HitBox>();
+    const auto right = boss->transform->Find("Right")->GetComponent<HitBox>();
+    ASSERT_TRUE(left->DamageData() && right->DamageData());
+    for (const auto& ray : {left, right}) {
+        EXPECT_EQ(ray->DamageData()->Value, record.CrossRayDamage.Value) << "one blow, two rays";
+        EXPECT_EQ(ray->DamageData()->Sender().Get(), boss->transform);
+    }
+    Destroy(root.Get());
+    record = kept;
+}
+
+TEST_F(CathedralBosses, DanuFightsMaskedThenUnmaskedAndOnlyTheSecondFallOpensTheLastDoors) {
+    const auto hero = AddHero({2.5f, 0});
+    const auto placed =
+        Instantiate(Catalogue::Load<Template>("enemies/bosses/danu").Get(), {.position = Vector3(0, 2.4f, 0)});
+    const auto mask = placed->transform->Find("Enemy")->GetComponent<Enemy>();
+    const auto unmasked = placed->transform->Find("Unmasked/Enemy")->GetComponent<Enemy>();
+    const auto quest = Catalogue::Load<QuestCounter>("cathedral/quests/defeatDanu");
+    std::set<std::string> seen;
+    const auto note = [&](const Ref<Enemy>& enemy, std::initializer_list<const char*> states) {
+        for (const char* state : states)
+            if (enemy->GetComponent<Animator>()->CurrentState().IsName(state)) seen.insert(state);
+    };
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            note(mask, {"ThornsWindup", "FacesWindup", "RayWindup", "HeadWindup"});
+            return hero->health < 1000 && seen.size() >= 3;
+        },
+        90))
+        << fmt::format("{}", fmt::join(seen, ", "));
+    EXPECT_FALSE(unmasked->sceneObject->IsActiveSelf()) << "behind the mask until it breaks";
+
+    StrikeUntilDead(mask, 400, {97, 98});
+    EXPECT_TRUE(RunUntil([&] { return unmasked->sceneObject->IsActiveSelf(); }, 6));
+    EXPECT_FALSE(mask->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(quest->QuestIsCompleted()) << "the mask's fall opens nothing";
+
+    seen.clear();
+    const int hurt = hero->health;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            note(unmasked, {"ThornsWindup", "RayWindup", "SphereWindup", "BombWindup"});
+            return hero->health < hurt && seen.size() >= 2;
+        },
+        90))
+        << fmt::format("{}", fmt::join(seen, ", "));
+    EXPECT_EQ(unmasked->CurrentHealth(), unmasked->MaxHealth()) << "a bar of its own, full";
+    StrikeUntilDead(unmasked, 400, {97, 98});
+    EXPECT_TRUE(RunUntil([&] { return !unmasked->sceneObject->IsActiveSelf(); }, 6));
+    EXPECT_TRUE(quest->QuestIsCompleted());
+    Destroy(placed.Get());
+    Destroy(hero->sceneObject);
+}
+
 TEST_F(CathedralBosses, AmonFallsAsHisRecordSaysAndHisPunchKeepsItsCountAndSpacing) {
     AmonSettings& record = *GameSettings::Areas().cathedral->amon;
     const AmonSettings kept = record;
