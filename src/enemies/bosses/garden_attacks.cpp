@@ -1,5 +1,6 @@
 // What the garden's two lords throw at the hero once their spots are chosen: thorns and plants that warn before they
-// grow, spheres that circle their caster before they fly, and seeds lobbed under their own weight.
+// grow, spheres that circle their caster before they fly, seeds lobbed under their own weight, and a spring back
+// before the roots.
 
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "engine/base/time.hpp"
 #include "engine/graph/task.hpp"
 #include "engine/graph/variables.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine::Graphs::AI::Garden {
 
@@ -172,6 +174,24 @@ struct Lob : ActionTask {
     FIELDS(Lob, ActionTask, projectile, from, direction, speed, gravity, lifetime, damage)
 };
 
+/// The agent springs back from the way it faces, by `distance` (across and up) over `duration` seconds, and stops.
+struct StepBack : ActionOn<Rigidbody> {
+    Param<Vector2> distance;
+    Param<float> duration = 0.3f;
+
+    void OnExecute() override {
+        const float facing = agent->transform->Right().x >= 0 ? 1.f : -1.f;
+        const float seconds = std::max(duration.Get(), 0.02f);
+        agent->velocity = Vector2(-facing * distance.Get().x, distance.Get().y) / seconds;
+    }
+    void OnUpdate() override {
+        if (ElapsedTime() >= duration) EndAction(true);
+    }
+    void OnStop() override { agent->velocity = Vector2(0, agent->velocity.y < 0 ? agent->velocity.y : 0); }
+
+    FIELDS(StepBack, ActionOn<Rigidbody>, distance, duration)
+};
+
 }  // namespace Morvaine::Graphs::AI::Garden
 
 namespace Morvaine {
@@ -179,5 +199,6 @@ namespace Morvaine {
 REGISTER_AS("Morvaine.Graphs.AI.Garden.GrowAt", Graphs::AI::Garden::GrowAt);
 REGISTER_AS("Morvaine.Graphs.AI.Garden.CircleThenLoose", Graphs::AI::Garden::CircleThenLoose);
 REGISTER_AS("Morvaine.Graphs.AI.Garden.Lob", Graphs::AI::Garden::Lob);
+REGISTER_AS("Morvaine.Graphs.AI.Garden.StepBack", Graphs::AI::Garden::StepBack);
 
 }  // namespace Morvaine
