@@ -169,7 +169,7 @@ PLAN = {
     62: (85, 9, (1, 1), "Amon's throne",
          [("Down", 0, 0)], []),
     63: (86, 8, (1, 2), "Eloria's garden, through the right door",
-         [("Down", 0, 0)], []),
+         [("Down", 0, 0)], [("garden", 6, FLOOR)]),
 }
 
 # The plan's traders and stones.
@@ -185,6 +185,7 @@ FIGHTS = {
     "ritual": "cathedral/cultist_ritual",
     "virtue": "enemies/bosses/black_virtue",
     "danu": "enemies/bosses/danu",
+    "garden": "cathedral/eloria_garden",
 }
 # The bosses whose arena is the boss of a second body: Danu's mask breaks, and the one behind it is the boss to beat.
 BOSS_BODY = {"danu": "Unmasked/Enemy"}
@@ -242,7 +243,10 @@ def build(number):
     if number == 1 and not temple_opens():
         doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room opens into it
     bosses = [what for what, x, y in things if what in BOSSES and made(FIGHTS[what])]
-    base = ("cathedral/garden_room" if number in GARDEN else "cathedral/boss_room") if bosses else None
+    if number in GARDEN:
+        base = "cathedral/garden_room" if any(what in FIGHTS and made(FIGHTS[what]) for what, x, y in things) else None
+    else:
+        base = "cathedral/boss_room" if bosses else None
     r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number, base)
     W, H = w * 12, h * 8
     down = sorted(i for side, i, j in doors if side == "Down")
