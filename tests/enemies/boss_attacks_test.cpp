@@ -153,8 +153,10 @@ TEST_F(BossAttacks, ThornsWarnOnTheirSpotsThenGrowTurnedAsToldAndStrike) {
         const Vector3 at = thorn->transform->Position();
         const float up = (thorn->transform->Rotation() * Vector3(0, 1, 0)).x;
         // The first spot has its turn, a quarter to the left; the others stand upright.
-        if (at == Vector3(1, 2, 0)) EXPECT_NEAR(up, -1, 1e-4f);
-        else EXPECT_NEAR(up, 0, 1e-4f) << at.x;
+        if (at == Vector3(1, 2, 0))
+            EXPECT_NEAR(up, -1, 1e-4f);
+        else
+            EXPECT_NEAR(up, 0, 1e-4f) << at.x;
         EXPECT_TRUE(at == Vector3(1, 2, 0) || at == Vector3(-3, 4, 0) || at == Vector3(5, 0, 0));
         ASSERT_TRUE(thorn->DamageData());
         EXPECT_EQ(thorn->DamageData()->Value, Vector2Int(7, 8));
@@ -179,8 +181,7 @@ TEST_F(BossAttacks, SpheresCircleTheirCasterThenFlyAtTheHero) {
         EXPECT_NEAR(Distance(Vector2(sphere->transform->Position()), Vector2(0, 3)), 1.5f, 1e-3f);
     RunFor(0.3);
     for (const auto& sphere : spheres()) {
-        EXPECT_NEAR(Distance(Vector2(sphere->transform->Position()), Vector2(0, 3)), 1.5f, 1e-3f)
-            << "still circling";
+        EXPECT_NEAR(Distance(Vector2(sphere->transform->Position()), Vector2(0, 3)), 1.5f, 1e-3f) << "still circling";
         EXPECT_EQ(sphere->GetComponent<Rigidbody>()->velocity, Vector2()) << "held, not yet loosed";
     }
     RunFor(0.6);
