@@ -7,9 +7,9 @@ cave = Area("Cave", terrain="cave/terrain", ledge="cave/ledge", backdrop="cave/b
             small_base="chapters/cave/small_room", large_base="chapters/cave/room")
 room = cave.room
 
-# Cave 01: the way in. Two slots. Walk, jump a step, jump a gap.
+# Cave 01: the way in. Two slots. Walk, jump up a stone too high to walk, jump a gap.
 r = room(1, 10, 1, (2, 1), "cave/room_01")
-r.ground("Floor", [(-2, 1), (5, 1), (5.2, 1.2), (7, 1.2), (7.3, 2.1), (10, 2.1), (10, -2), (-2, -2)])
+r.ground("Floor", [(-2, 1), (5, 1), (5.2, 1.2), (7, 1.2), (7, 2.1), (10, 2.1), (10, -2), (-2, -2)])
 r.ground("Far floor", [(12, 2.1), (19, 2.1), (19.4, 1.4), (26, 1.4), (26, -2), (12, -2)])
 r.ground("Pit floor", [(9.9, 1.0), (12.1, 1.0), (12.1, -2), (9.9, -2)])
 r.ground("Roof", [(-2, 8.5), (-2, 5.5), (3, 6.2), (8, 6.6), (14, 6.8), (19, 6.2), (22, 5.6), (26, 5.8), (26, 8.5)])
@@ -30,14 +30,14 @@ r = room(3, 12, 1, (1, 1), "cave/room_03")
 r.ground("Floor", [(-2, 1.4), (12.5, 1.4), (14, 1.4), (14, -2), (-2, -2)])
 r.ground("Roof", [(-2, 8.5), (-2, 6.8), (4, 7.2), (6.5, 7.6), (8.2, 7.4), (14, 7), (14, 8.5)])
 r.ledge("High shelf", 7.4, 9.6, 5.7)
-r.ledge("Step", 3.6, 5.2, 3.2)
+r.ledge("Step", 4.6, 6.2, 3.2)
 r.door("Left", 1.2, 1.4)
 r.door("Right", 10.8, 1.4)
 r.thing("enemies/cave/bat", "Bat", 6.5, 4.4)
 r.thing("enemies/cave/slime", "Slime", 8.6, 1.4)
 r.thing("enemies/cave/small_spider", "Spiderling", 10, 1.4)
 r.thing("world/objects/chest", "Shelf chest", 8.6, 5.7, **{"Chest.chestData": "chapters/cave/chests/lark_hoard"})
-r.thing("chapters/cave/prompt_attack", "Attack prompt", 3, 1.4)
+r.thing("chapters/cave/prompt_attack", "Attack prompt", 2.4, 1.4)
 r.thing("cave/crystal_small", "Crystal", 11.4, 1.4)
 r.thing("world/objects/orb", "Health orb", 7.9, 5.7, **{"Orb.item": "items/orbs/health_orb"})
 
