@@ -65,4 +65,22 @@ private:
     float pressedTime = 0;
 };
 
+/// Hides the children of its object while a cutscene plays and brings back those it hid once it ends: the HUD and a
+/// room's teaching signs have no place under the bars.
+class HiddenInCutscene : public Component {
+public:
+    Ref<GameEvent> onCutsceneStart, onCutsceneEnd;
+
+    FIELDS(HiddenInCutscene, Component, onCutsceneStart, onCutsceneEnd)
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void Hide();
+    void Show();
+
+    std::vector<Ref<SceneObject>> hidden;
+};
+
 }  // namespace Morvaine::UI
