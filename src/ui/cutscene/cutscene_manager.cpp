@@ -10,6 +10,7 @@
 #include "engine/base/time.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/sequencer/sequencer.hpp"
+#include "ui/gameplay/dialogue/dialogue_manager.hpp"
 #include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI {
@@ -128,6 +129,10 @@ void CutsceneManager::OnCutsceneStop(Director& director) {
 void HiddenInCutscene::OnCreated() {
     if (onCutsceneStart) onCutsceneStart->Subscribe(this, &HiddenInCutscene::Hide);
     if (onCutsceneEnd) onCutsceneEnd->Subscribe(this, &HiddenInCutscene::Show);
+    if (inDialogue) {
+        DialogueManager::OnDialogueStart.Subscribe(this, &HiddenInCutscene::Hide);
+        DialogueManager::OnDialogueClosed.Subscribe(this, &HiddenInCutscene::Show);
+    }
     // Made while a cutscene already plays, as a room's sign under the room's own opening.
     if (UIManager::Instance && UIManager::Instance->cutsceneManager && UIManager::CutsceneManager().IsPlaying()) Hide();
 }
@@ -135,6 +140,8 @@ void HiddenInCutscene::OnCreated() {
 void HiddenInCutscene::OnDestroyed() {
     if (onCutsceneStart) onCutsceneStart->Unsubscribe(this, &HiddenInCutscene::Hide);
     if (onCutsceneEnd) onCutsceneEnd->Unsubscribe(this, &HiddenInCutscene::Show);
+    DialogueManager::OnDialogueStart.Unsubscribe(this, &HiddenInCutscene::Hide);
+    DialogueManager::OnDialogueClosed.Unsubscribe(this, &HiddenInCutscene::Show);
 }
 
 void HiddenInCutscene::Hide() {

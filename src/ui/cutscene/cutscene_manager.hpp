@@ -70,8 +70,10 @@ private:
 class HiddenInCutscene : public Component {
 public:
     Ref<GameEvent> onCutsceneStart, onCutsceneEnd;
+    /// Also while a dialogue box is open, which the HUD's lower corner would cut through.
+    bool inDialogue = false;
 
-    FIELDS(HiddenInCutscene, Component, onCutsceneStart, onCutsceneEnd)
+    FIELDS(HiddenInCutscene, Component, onCutsceneStart, onCutsceneEnd, inDialogue)
 
     void OnCreated() override;
     void OnDestroyed() override;
