@@ -137,10 +137,12 @@ def build_body():
     s["Air_Jump_Forward"] = clip({0: STAND.copy(hip=(0, -6), lean=-10), 1: fwd, 4: fwd.copy(lb=(-25, -45, 0))},
                                  length=5)
     fall = Pose(hip=(0, 0), lean=-2, head=-6, lf=(20, -30, 10), lb=(-14, -20, 0), af=(100, 30, 0), ab=(120, 20, 0))
-    s["Air_Falling_Start"] = clip({0: rise, 3: fall}, length=3)
+    # Streaming up behind a falling body the cape shows its edge, so it is drawn narrower than it hangs.
+    edge = {"Cape:LineRenderer.width": 0.18}
+    s["Air_Falling_Start"] = clip({0: rise, 3: (fall, edge)}, length=3)
     s["Air_Falling_Start"]["next"] = "Air_Falling"
-    s["Air_Falling"] = clip({0: fall, 3: fall.copy(af=(110, 25, 0), ab=(130, 15, 0), lf=(24, -34, 10)), 6: fall},
-                            loop=6)
+    s["Air_Falling"] = clip({0: (fall, edge), 3: fall.copy(af=(110, 25, 0), ab=(130, 15, 0), lf=(24, -34, 10)),
+                             6: (fall, edge)}, loop=6)
     hyper = Pose(hip=(0, 4), lean=2, head=14, lf=(6, -6, -40), lb=(-6, -4, -40), gf=None, af=(170, 5, 0),
                  ab=(-15, 20, 0))
     s["Air_HyperJump"] = clip({0: CROUCH, 2: hyper}, length=3)
