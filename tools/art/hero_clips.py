@@ -48,11 +48,11 @@ def recover(frames, last_pose, to=GUARD, end=None):
     return {frames[0]: last_pose, frames[1]: to}
 
 
-def crescent(start, turn=0.0, size=(1.0, 1.0), at=(0.08, 0.62)):
+def crescent(start, turn=0.0, size=(1.0, 1.0), at=(0.12, 0.6)):
     """The pale arc that the blade leaves, by frame: it flares as the blade passes and fades within four frames.
     `turn` (degrees) and `size` (a negative height mirrors it, for a rising blow) fit it to the swing; `at` is its
-    centre, about the shoulder, in units from the feet."""
-    shape = {"Slash.position": list(at), "Slash.rotation": turn, "Slash.scale": list(size)}
+    centre, about the shoulder, in units from the feet; at size 1 the arc just passes the blade's tip."""
+    shape = {"Slash.position": list(at), "Slash.rotation": turn, "Slash.scale": [size[0] * 0.8, size[1] * 0.8]}
     fade = {0: 0, start: 0, start + 1: 0.8, start + 2: 0.6, start + 4: 0}
     return {frame: {**(shape if frame == 0 else {}), "Slash:SpriteRenderer.color.a": a} for frame, a in fade.items()}
 
