@@ -110,7 +110,9 @@ def build_body():
                           ff=(12, 8, 0), fb=(-10, 10, -20))}, length=3)
     s["Run_Start"]["next"] = "Run"
     run_base = Pose(head=10, af=(0, 30, -5), ab=(0, 30, -5))
-    s["Run"] = clip(walk_cycle(8, 12, 12, -6, -14, run_base), loop=8)
+    run = walk_cycle(8, 12, 12, -6, -14, run_base)
+    step = {"call": ["OnPlaySound", "sounds/hero/step"]}
+    s["Run"] = clip({**run, 0: (run[0], step), 4: (run[4], step)}, loop=8)
     s["Run_Stop"] = clip({0: STAND.copy(hip=(-1, -6), lean=4, ff=(14, 8, 10), fb=(-8, 8, 0)),
                           3: STAND}, length=4)
     s["Run_Stop"]["next"] = "Idle"
