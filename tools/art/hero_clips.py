@@ -63,6 +63,10 @@ def strike(windup, swings, lunge=LUNGE, settle=GUARD, length=9, first=0, extra=N
     for frame, changes in swings.items():
         keys[frame] = lunge.copy(**changes)
     last = max(keys)
+    # Follow-through: the body goes on a little after the blade has stopped, then settles.
+    if length - 1 - last >= 3:
+        end = keys[last]
+        keys[last + 1] = end.copy(lean=end.lean - 4, head=end.head + 3, hip=(end.hip[0] + 1, end.hip[1] - 1.5))
     keys[length - 1] = settle
     if extra:
         keys.update(extra)
