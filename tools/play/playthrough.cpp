@@ -99,6 +99,7 @@ void Playthrough::Run(const Script& script) {
 
 void Playthrough::Step() {
     application->Step(frameSeconds);
+    if (afterStep) afterStep();
     CheckErrors();
 }
 
