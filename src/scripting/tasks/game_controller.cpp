@@ -6,6 +6,7 @@
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "input/input_handlers.hpp"
 #include "world/analytics/analytics_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
@@ -43,12 +44,21 @@ struct LoadRoom : ActionTask {
         }
         EndAction(true);
     }
+    std::string Label() const override {
+        switch (roomInfoType) {
+            case RoomInfoType::SpecificRoomIndex: return "Load " + Labels::Text(index);
+            case RoomInfoType::SpecificRoomAddress: return "Load " + Labels::Text(address);
+            case RoomInfoType::IndexOffset: return "Load " + Labels::Text(offset) + " Offset";
+        }
+        return "Load ";
+    }
     FIELDS(LoadRoom, ActionTask, roomInfoType, referenceType, address, index, offset)
 };
 
 struct CheckPreviousRoom : ConditionTask {
     Param<std::string> roomAddress;
     bool OnCheck() override { return LevelManager::PreviousRoomInfo.Address == roomAddress.Get(); }
+    std::string Label() const override { return "Last Area == " + Labels::Text(roomAddress); }
     FIELDS(CheckPreviousRoom, ConditionTask, roomAddress)
 };
 
@@ -99,6 +109,7 @@ struct LoadScene : ActionTask {
         GameManager::RequestLoadScene(areaName.Get());
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(areaName); }
     FIELDS(LoadScene, ActionTask, areaName)
 };
 

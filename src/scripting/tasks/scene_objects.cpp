@@ -5,6 +5,7 @@
 #include "data/settings/game_settings.hpp"
 #include "data/settings/scene_objects_settings.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "scripting/tasks/drop_table.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
@@ -168,6 +169,7 @@ struct SetCoinSack : ActionOn<Coin> {
         agent->SetSackAmount(coinsAmount);
         EndAction(true);
     }
+    std::string Label() const override { return "Set CoinSack to " + Labels::Text(coinsAmount); }
     FIELDS(SetCoinSack, ActionOn<Coin>, coinsAmount)
 };
 
