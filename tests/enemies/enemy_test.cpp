@@ -4,6 +4,7 @@
 #include "data/enemies/cave_settings.hpp"
 #include "data/skill_effects/hit_effects.hpp"
 #include "engine/base/time.hpp"
+#include "engine/graph/graph.hpp"
 #include "engine/host/preferences.hpp"
 
 namespace Morvaine {
@@ -184,6 +185,62 @@ TEST_F(Enemies, TheKillStepPutsTheEnemyAwayWithItsEffects) {
 
     enemy->sceneObject->SetActive(true);
     EXPECT_EQ(enemy->transform->LocalPosition(), Vector3()) << "a reused enemy starts at its parent's origin";
+}
+
+TEST_F(Enemies, AGraphHurtsItsEnemyWaitsForTheNextHitAndSendsTheBeatenBackToThePool) {
+    Preferences::SetInt("difficulty", 1);
+    const auto graph = [this](const std::string& root) -> Graph* {
+        return &dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI"], )" + root + "}"));
+    };
+    const auto enemy = AddEnemy();
+    enemy->Setup(Record());
+    const auto owner = enemy->sceneObject->AddComponent<GraphOwner>([&](GraphOwner& o) {
+        o.graph = graph(R"("variables": {"bool hit": false}, "root": {"sequence": [
+            {"TakeDamage": {"damageValue": 4}}, {"TakePercentageDamage": {"damagePercentage": 50}},
+            {"WaitDamage": {}}, {"SetBool": {"variable": "$hit"}}]})");
+    });
+    const auto hit = [&] {
+        bool value = false;
+        GraphTypes::Convert(owner->GetVariable("hit")->Get(), PlaceOfValue(value));
+        return value;
+    };
+    Frames(8);
+    EXPECT_EQ(enemy->currentHealth, 8) << "4 off 20, then half of what was left";
+    EXPECT_FALSE(hit()) << "no hit yet";
+    auto blow = Hit(1);
+    enemy->TakeDamage(blow);
+    Frames(2);
+    EXPECT_TRUE(hit());
+    EXPECT_EQ(enemy->currentHealth, 7);
+
+    // Two pooled enemies: the beaten one goes back with its parent, awake and ready to be spawned again.
+    const auto original = AddEnemy();
+    const auto template_ = original->transform->Parent()->sceneObject;
+    template_->SetActive(false);
+    std::vector<Ref<Enemy>> pooled;
+    for (int i = 0; i < 2; ++i) {
+        const auto root = ObjectPool::SpawnPooledObject<Transform>(template_);
+        pooled.push_back(root->GetComponentInChildren<Enemy>());
+        pooled.back()->Setup(Record());
+    }
+    pooled[0]->KillEnemy();
+    const auto keeper = Spawn(R"({"name": "Arena"})")->AddComponent<GraphOwner>([&](GraphOwner& o) {
+        o.graph = graph(R"("variables": {"list<Enemy> enemies": []}, "root": {"sequence": [
+            {"wait": 0.05}, {"ReturnDefeatedEnemies": {"list": "$enemies"}}]})");
+    });
+    Frames();
+    ListRef list;
+    GraphTypes::Convert(keeper->GetVariable("enemies")->Get(), PlaceOfValue(list));
+    for (const auto& each : pooled) {
+        Value& item = list->items.emplace_back(*list->element);
+        *static_cast<AnyRef*>(item.GetPlace().address) = list->element->ReferTo(each.Get());
+    }
+    Frames(6);
+    ASSERT_EQ(list->items.size(), 1u);
+    EXPECT_EQ(GraphTypes::ObjectOf(list->items[0].GetPlace()), pooled[1].Get());
+    EXPECT_TRUE(pooled[0]->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(pooled[0]->transform->Parent()->sceneObject->IsActiveSelf());
+    EXPECT_EQ(ObjectPool::CountInstances(*pooled[1]->transform->Parent()).available, 1);
 }
 
 }  // namespace
