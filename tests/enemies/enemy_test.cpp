@@ -1,8 +1,12 @@
 #include "enemies/enemy.hpp"
 #include "core/pool/object_pool.hpp"
 #include "data/data_test.hpp"
+#include "data/enemies/areas_settings.hpp"
+#include "data/enemies/cathedral_settings.hpp"
 #include "data/enemies/cave_settings.hpp"
+#include "data/settings/game_settings.hpp"
 #include "data/skill_effects/hit_effects.hpp"
+#include "enemies/parts/body_parts.hpp"
 #include "engine/base/time.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/host/preferences.hpp"
@@ -241,6 +245,45 @@ TEST_F(Enemies, AGraphHurtsItsEnemyWaitsForTheNextHitAndSendsTheBeatenBackToTheP
     EXPECT_TRUE(pooled[0]->sceneObject->IsActiveSelf());
     EXPECT_FALSE(pooled[0]->transform->Parent()->sceneObject->IsActiveSelf());
     EXPECT_EQ(ObjectPool::CountInstances(*pooled[1]->transform->Parent()).available, 1);
+}
+
+TEST_F(Enemies, ADecoyFaceShowsWhileHitAndAHittableThingGoesUnlessImmortal) {
+    auto& danu = dynamic_cast<DanuStageASettings&>(
+        BuildAsset(R"({"type": "DanuStageASettings", "FakeFacesDamageDuration": 0.5})"));
+    GameSettings::Areas().cathedral->danuStageA = &danu;
+    const auto decoy =
+        Spawn(R"({"name": "Danu", "FakeFace": {"fakeFace": "#Face"}, "children": {"Face": {"active": false}}})")
+            ->GetComponent<FakeFace>();
+    int told = 0;
+    decoy->OnTakeDamage.Subscribe(this, [&](const DamageInfo&) { ++told; });
+    const auto face = decoy->transform->Find("Face")->sceneObject;
+    auto blow = Hit(5);
+    decoy->TakeDamage(blow);
+    Frames(5);
+    EXPECT_TRUE(face->IsActiveSelf());
+    RunFor(0.3);
+    decoy->TakeDamage(blow);  // a second hit shows it for the whole time again
+    RunFor(0.35);
+    EXPECT_TRUE(face->IsActiveSelf());
+    RunFor(0.25);
+    EXPECT_FALSE(face->IsActiveSelf());
+    EXPECT_EQ(told, 2);
+
+    const auto things = Spawn(R"({"children": {
+        "Vase": {"Hittable": {"engineEvent": ["#Lamp.SetActive", false]}},
+        "Bell": {"Hittable": {"immortal": true, "engineEvent": ["#Lamp.SetActive", true]}},
+        "Lamp": {}}})");
+    const auto vase = things->transform->Find("Vase")->GetComponent<Hittable>();
+    const auto bell = things->transform->Find("Bell")->GetComponent<Hittable>();
+    const auto lamp = things->transform->Find("Lamp")->sceneObject;
+    vase->TakeDamage(blow);
+    Frames();
+    EXPECT_FALSE(vase->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(lamp->IsActiveSelf());
+    bell->TakeDamage(blow);
+    Frames();
+    EXPECT_TRUE(bell->sceneObject->IsActiveSelf());
+    EXPECT_TRUE(lamp->IsActiveSelf());
 }
 
 }  // namespace
