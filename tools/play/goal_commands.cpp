@@ -353,6 +353,22 @@ void Tally(Playthrough&, const Words&) {
                PlayerReference::Inventory->Gold());
 }
 
+/// unhurt SECONDS: the hero stands where it is and loses no health for so long, as after a fight won, when nothing
+/// left in the room should still strike.
+void Unhurt(Playthrough& game, const Words& words) {
+    const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
+    if (!hero) throw Failure("there is no hero");
+    const int before = hero->CurrentHP;
+    const double end = Time::UnscaledNow() + words.Number(0);
+    while (Time::UnscaledNow() < end) {
+        game.Step();
+        if (hero->CurrentHP < before) {
+            throw Failure(fmt::format("the hero was hurt from {} to {} health with nothing left to fight", before,
+                                      hero->CurrentHP));
+        }
+    }
+}
+
 /// walk LEFT|RIGHT SECONDS
 void Walk(Playthrough& game, const Words& words) {
     Legs legs(game);
@@ -368,5 +384,6 @@ AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
 AT_STARTUP(AddCommand("gather [RADIUS]", Gather));
 AT_STARTUP(AddCommand("tally", Tally));
+AT_STARTUP(AddCommand("unhurt SECONDS", Unhurt));
 
 }  // namespace Morvaine::Play

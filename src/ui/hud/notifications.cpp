@@ -96,8 +96,14 @@ void Notifications::DisplayHealth(const LocalizedString& enemyName, const std::v
 void Notifications::UpdateHeathPercentage(float percentage) { bossHealth->SetValue(percentage); }
 
 void Notifications::HideHealth() {
+    if (!bossStatus->sceneObject->IsActiveSelf()) return;
     bossHealthCoroutine.Stop();
     bossHealthCoroutine = StartRoutine(HideBossStatus());
+}
+
+void Notifications::ClearHealth() {
+    bossHealthCoroutine.Stop();
+    bossStatus->sceneObject->SetActive(false);
 }
 
 Routine Notifications::HideBossStatus() {

@@ -39,7 +39,10 @@ public:
     /// Opens the boss bar. It hears the caller's event, current health over maximum, until the caller replaces it.
     void DisplayHealth(const LocalizedString& enemyName, const std::vector<DamageType>& immunities,
                        Event<float>& onUpdateHeathPercentage);
+    /// The bar lingers a moment on a fallen boss, empty, before it fades.
     void HideHealth();
+    /// Gone at once: the hero has left the room of the boss it followed.
+    void ClearHealth();
     void DisplayEnemyInfo(const EnemyData& enemyData);
     /// A line of its own in the notices' box, such as a journey that could not be saved.
     void DisplayNotice(const LocalizedString& notice) { DisplayInfo(notice.ToString()); }

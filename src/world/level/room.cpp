@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/player_model/player_reference.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "world/level/level_manager.hpp"
 
 namespace Morvaine::Level {
@@ -37,6 +39,29 @@ std::vector<PlacedNode> NodesOf(const Room& room) {
 }  // namespace
 
 void DoorMap::OnTriggerEnter(Collider&) {
+    if (PlayerReference::Thrown) {
+        refused = true;
+        return;
+    }
+    Open();
+}
+
+void DoorMap::OnTriggerStay(Collider& other) {
+    if (!refused || PlayerReference::Thrown) return;
+    const Ref<Rigidbody> body = other.AttachedBody();
+    if (!body) return;
+    const Vector2 side = doorDirection == DoorDirection::Left    ? Vector2{-1, 0}
+                         : doorDirection == DoorDirection::Right ? Vector2{1, 0}
+                         : doorDirection == DoorDirection::Up    ? Vector2{0, 1}
+                                                                 : Vector2{0, -1};
+    if (Dot(body->velocity, side) <= 0.1f) return;
+    refused = false;
+    Open();
+}
+
+void DoorMap::OnTriggerExit(Collider&) { refused = false; }
+
+void DoorMap::Open() {
     LevelPositionController::SetLocalOffset(Offset);
     LevelPositionController::SetDoorPosition(transform->Position());
     LevelManager::LoadRoomAsync(LevelManager::CurrentIndex(), Reverse(doorDirection));

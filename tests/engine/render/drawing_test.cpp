@@ -1,3 +1,7 @@
+#include <regex>
+
+#include "engine/base/files.hpp"
+#include "engine/host/build_info.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -42,6 +46,10 @@ struct Listener : Component {
 class Drawing : public GameTest {
 protected:
     Drawing() {
+        // The cases count a texel of the sheet as a pixel of a view ten units wide, whatever the game's own zoom.
+        std::string settings = Files::Read(BuildInfo::SourceFolder() + "/content/engine/rendering.json").value_or("");
+        settings = std::regex_replace(settings, std::regex(R"("viewWidth": [0-9.]+)"), R"("viewWidth": 10)");
+        AddContent("engine/rendering.json", settings);
         AddContent("sheet.svg", Sheet);
         Spawn(R"({"Camera": {}})");
     }

@@ -16,13 +16,13 @@ ROOMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..
 STEP = 1.3       # what one jump climbs from ledge to ledge, with room to spare
 
 
-def shell(r, doors, floor=FLOOR, roof=7.2, skip_climb=(), drop_in=False):
+def shell(r, doors, floor=FLOOR, roof=7.2, skip_climb=(), drop_in=False, pits=()):
     """Walls, floor and roof round the room, open where its doors are. `doors` are (side, column, row) in slots of
     the room. A door on a higher row stands on a landing by the wall; an Up door on a shelf in a gap of the roof,
     reached by ledges (or, with `drop_in`, by none: the hero only ever drops in through it, from a perch too high to
     climb back to); a Down door over a gap in
     the floor that a one-way ledge bridges. `skip_climb` names the Up columns and (side, row) landings whose ledges
-    the room places itself."""
+    the room places itself. `pits` are (x0, x1, bed): the floor sinks to the bed between x0 and x1."""
     W, H = r.w, r.h
     for side in ("Left", "Right"):
         x0, x1 = (-2, 0.4) if side == "Left" else (W - 0.4, W + 2)
@@ -40,13 +40,18 @@ def shell(r, doors, floor=FLOOR, roof=7.2, skip_climb=(), drop_in=False):
                     climb(r, dx + 0.5 * inward, FLOOR, bottom, toward=inward, name=f"{side} {row}")
             r.door(side, dx, bottom)
         r.box(f"{side} wall top", x0, y, x1, H + 2)
-    # The floor, with a gap for each Down door.
+    # The floor, with a gap for each Down door and a hollow for each pit.
     x = -2
-    for c in sorted(c for s, c, y in doors if s == "Down"):
-        g0, g1 = c * 12 + 4.6, c * 12 + 7.4
-        r.box(f"Floor {c}", x, -2, g0, floor)
-        r.ledge(f"Drop {c}", g0 - 0.2, g1 + 0.2, floor)
-        r.door("Down", (g0 + g1) / 2, floor)
+    gaps = [(c * 12 + 4.6, c * 12 + 7.4, c, None) for s, c, y in doors if s == "Down"]
+    gaps += [(x0, x1, None, bed) for x0, x1, bed in pits]
+    for g0, g1, c, bed in sorted(gaps):
+        if c is None:
+            r.box(f"Floor to {g0:g}", x, -2, g0, floor)
+            r.box(f"Pit bed {g0:g}", g0, -2, g1, bed)
+        else:
+            r.box(f"Floor {c}", x, -2, g0, floor)
+            r.ledge(f"Drop {c}", g0 - 0.2, g1 + 0.2, floor)
+            r.door("Down", (g0 + g1) / 2, floor)
         x = g1
     r.box("Floor", x, -2, W + 2, floor)
     # The roof, with a gap over each Up door.
@@ -75,10 +80,10 @@ def climb(r, x, y0, y1, toward=1, name=None, width=2.2):
         r.ledge(f"Climb {tag} {n}", cx - width / 2, cx + width / 2, round(y0 + n * rise, 2))
 
 
-def room(number, column, row, slots, doors, base=None, skip_climb=(), drop_in=False):
+def room(number, column, row, slots, doors, base=None, skip_climb=(), drop_in=False, pits=()):
     """A numbered room of the Temple in its shell; its name's term is temple/room_NN."""
     r = temple.room(number, column, row, slots, "temple/room_%02d" % number, base)
-    shell(r, doors, skip_climb=skip_climb, drop_in=drop_in)
+    shell(r, doors, skip_climb=skip_climb, drop_in=drop_in, pits=pits)
     return r
 
 
@@ -118,14 +123,18 @@ r.thing("temple/vines", "Vines", 9, 16)
 r.thing("world/objects/orb", "Health orb", 3.5, 11.6, **{"Orb.item": "items/orbs/health_orb"})
 torches(r, 10, y=FLOOR + 9)
 
-# Temple 04: the gallery of wings, dark insects over a sunken floor.
-r = room(4, 62, 4, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
-r.ledge("Gallery", 10, 14, 3)
-r.thing("enemies/temple/dark_insect", "Insect 1", 9, 4.6)
-r.thing("enemies/temple/dark_insect", "Insect 2", 16, 4.6)
+# Temple 04: the gallery of wings, dark insects over a floor of spikes. Two stepping stones cross the pit; a fall
+# onto the spikes hurts and throws the hero up, and the pit is shallow enough to jump out of.
+r = room(4, 62, 4, (2, 1), [("Left", 0, 0), ("Right", 1, 0)], pits=[(8, 16, 0.6)])
+r.ledge("Stepping stone 1", 8.8, 10.8, 2.6)
+r.ledge("Stepping stone 2", 13.2, 15.2, 2.6)
+for i in range(8):
+    r.thing("world/objects/spikes", f"Spikes {i + 1}", 8.5 + i, 0.6)
+r.thing("enemies/temple/dark_insect", "Insect 1", 12, 4.8)
+r.thing("enemies/temple/dark_insect", "Insect 2", 18, 4.6)
 r.thing("temple/idol", "Idol", 3, FLOOR)
 torches(r, 7, 17)
-r.thing("world/objects/orb", "Health orb", 12, 4.2, **{"Orb.item": "items/orbs/health_orb"})
+r.thing("world/objects/orb", "Health orb", 14.2, 2.6, **{"Orb.item": "items/orbs/health_orb"})
 
 # Temple 05: the shrine of the sun, the first resting stone.
 r = room(5, 64, 4, (1, 1), [("Left", 0, 0), ("Right", 0, 0)])
