@@ -98,6 +98,33 @@ TEST_F(Tasks, ATaskNamesItselfByItsLabelOnItsNodeAndInTheLog) {
     EXPECT_NE(errors[0].find(R"((Send Event to "Nowhere" ["Open"]) on Agent)"), std::string::npos) << errors[0];
 }
 
+TEST_F(Tasks, TheGamesTasksShowWhatTheyDoWithWhat) {
+    const auto owner = Run(R"("variables": {"float y": 0, "bool a": false, "bool b": false, "bool both": false},
+        "root": {"parallel": [
+        {"Morvaine.Graphs.Player.CheckPlayerMana": {"value": 30}},
+        {"Morvaine.Graphs.Engine.PlayAnimation": {"waitUntilFinish": true, "stateName": "Swing"}},
+        {"Morvaine.Graphs.Engine.SetVelocityXY": {"speedX": 1, "speedY": "$y"}},
+        {"Morvaine.Graphs.AI.TakePercentageDamage": {"damagePercentage": 50}},
+        {"Morvaine.Graphs.Engine.Graphs.Engine.Variables.SetBooleanAdvanced":
+            {"booleanA": "$a", "booleanB": "$b", "operation": "Nand", "output": "$both"}},
+        {"Morvaine.Graphs.Engine.Graphs.Engine.Variables.SetBooleanAdvanced": {}},
+        {"Morvaine.Graphs.Engine.PlayRandomAnimation": {}},
+        {"Morvaine.Graphs.Interaction.LoadScene": {"areaName": "Intro"}}]})");
+    std::vector<std::string> labels;
+    for (const auto& task : owner->Instance()->Tasks()) labels.push_back(task->Label());
+    const std::vector<std::string> expected = {
+        "Player Mana >= <b>30</b>",
+        R"(► Playing <b>"Swing"</b>)",
+        "Velocity = (<b>1</b>, <b>$y</b>)",
+        "Take 50% Damage",
+        "both = !(a AND b)",
+        "NULL",
+        "► Play Random <b>Count = 2</b>",
+        "Load Scene: <b>Intro</b>",
+    };
+    EXPECT_EQ(labels, expected);
+}
+
 TEST(TaskLabels, AClassNameIsSplitIntoWordsAtItsCapitals) {
     const struct {
         std::string_view name, words;

@@ -77,6 +77,12 @@ std::string Text(const AnyParam& param) {
     return Detail::Marked(param, ValueText(value), null);
 }
 
+bool HoldsObject(const AnyParam& param) {
+    if (param.IsUnset()) return false;
+    const Place value = param.GetPlace();
+    return value && GraphTypes::IsReference(*value.type) && GraphTypes::ObjectOf(value);
+}
+
 std::string Sign(CompareMethod method) {
     switch (method) {
         case CompareMethod::EqualTo: return " == ";

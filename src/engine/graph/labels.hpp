@@ -21,6 +21,13 @@ std::string Text(const AnyParam& param);
 template <class T>
 std::string Raw(const Param<T>& param);
 
+/// Whether a parameter holds a living object.
+bool HoldsObject(const AnyParam& param);
+template <class T>
+bool HoldsObject(const Param<Ref<T>>& param) {
+    return !param.IsUnset() && param.Get().AsObject();
+}
+
 /// " == ", " > ", " < ", " >= ", " <= "; empty for a value outside the list.
 std::string Sign(CompareMethod method);
 /// " = ", " += ", " -= ", " *= ", " /= "; empty for a value outside the list.

@@ -107,6 +107,14 @@ struct SetSpriteSortingLayer : ActionOn<SpriteRenderer> {
         agent->sortingLayer = *layer;
         EndAction(true);
     }
+    std::string Label() const override {
+        if (useName) return "Set sprite layer to " + sortingLayerName.Get();
+        const auto& names = SortingLayer::Names();
+        const int index = sortingLayerIndex;
+        return "Set sprite layer to " + (index >= 0 && static_cast<size_t>(index) < names.size()
+                                             ? names[static_cast<size_t>(index)]
+                                             : std::string());
+    }
     FIELDS(SetSpriteSortingLayer, ActionOn<SpriteRenderer>, sortingLayerIndex, sortingLayerName, useName)
 };
 
@@ -183,6 +191,13 @@ struct PlayRandomAnimation : PlayAnimation {
         const int index = Random::Range(0, static_cast<int>(names->items.size()));
         selectedStateName = names->items[static_cast<size_t>(index)].Get<std::string>();
         Play(selectedStateName);
+    }
+    std::string Label() const override {
+        const ListRef names = stateNames.IsUnset() ? nullptr : stateNames.Get();
+        if (!names) return DisplayName();
+        const std::string prefix = waitUntilFinish ? "► Playing Random " : "► Play Random ";
+        if (stateNames.IsDefined()) return prefix + Labels::Text(stateNames);
+        return prefix + "<b>Count = " + std::to_string(names->items.size()) + "</b>";
     }
     FIELDS(PlayRandomAnimation, PlayAnimation, stateNames)
 };

@@ -265,6 +265,7 @@ struct GetRotationWithinOpeningAngle : ActionTask {
         rotation = Quaternion::Euler(0, 0, WithinOpening(desiredAngle, centre, openingAngle));
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + " = " + Labels::Text(openingAngle); }
     FIELDS(GetRotationWithinOpeningAngle, ActionTask, directedTransform, desiredAngle, openingAngle, rotation)
 };
 
@@ -311,6 +312,19 @@ struct SetBooleanAdvanced : ActionTask {
         }
         output = result;
         EndAction(true);
+    }
+    std::string Label() const override {
+        const std::string out = output.VariableName(), a = booleanA.VariableName(), b = booleanB.VariableName();
+        switch (operation) {
+            case BooleanOperations::Not: return out + " = !" + a;
+            case BooleanOperations::Or: return out + " = " + a + " OR " + b;
+            case BooleanOperations::And: return out + " = " + a + " AND " + b;
+            case BooleanOperations::Xor: return out + " = " + a + " != " + b;
+            case BooleanOperations::Xand: return out + " = " + a + " == " + b;
+            case BooleanOperations::Nor: return out + " = !(" + a + " OR " + b + ")";
+            case BooleanOperations::Nand: return out + " = !(" + a + " AND " + b + ")";
+        }
+        return "NULL";
     }
     FIELDS(SetBooleanAdvanced, ActionTask, booleanA, booleanB, operation, output)
 };
