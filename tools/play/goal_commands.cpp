@@ -224,6 +224,15 @@ void Reach(Playthrough& game, const Words& words) {
     }
 }
 
+/// take OBJECT: the hero reaches an item lying in the room and closes the window it opens. An item that came down at
+/// the hero's feet was taken as it appeared, and its window stands open already.
+void Take(Playthrough& game, const Words& words) {
+    if (Nearest(NameOf(words))) Reach(game, words);
+    game.Wait(1);
+    Legs(game).Tap("enter");
+    game.Wait(0.5);
+}
+
 /// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It stays beneath
 /// what flies out of reach until it comes down, rather than follow it out of the room. Prints how many blows it took.
 void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& name);
@@ -431,6 +440,7 @@ void Walk(Playthrough& game, const Words& words) {
 }  // namespace
 
 AT_STARTUP(AddCommand("reach OBJECT...", Reach));
+AT_STARTUP(AddCommand("take OBJECT...", Take));
 AT_STARTUP(AddCommand("fight OBJECT...", Fight));
 AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
