@@ -50,6 +50,25 @@ TEST_F(Effects, PooledEffectsReturnWhenTheirTimeIsUp) {
     }
 }
 
+TEST_F(Effects, APooledLifetimeEndsAgainEachTimeItIsReused) {
+    // A shock wave's hit box is taken from the pool again and again; none may outlive its template's time.
+    const auto& shock = dynamic_cast<Template&>(BuildAsset(R"({"HitBox": {}, "Lifetime": {"lifeTime": 0.3}})"));
+    for (int use = 0; use < 3; ++use) {
+        const auto hit = ObjectPool::SpawnPooledObject(shock.root->GetComponent<HitBox>(), Vector2{});
+        RunFor(0.2);
+        EXPECT_TRUE(hit->IsActiveAndEnabled()) << use;
+        RunFor(0.2);
+        EXPECT_FALSE(hit->IsActiveAndEnabled()) << use;
+    }
+    const auto counts = ObjectPool::CountInstances(*shock.root->GetComponent<HitBox>());
+    EXPECT_EQ(counts.active + counts.available, 1);
+    // A spawner that sets its own time still has the last word.
+    const auto hit = ObjectPool::SpawnPooledObject(shock.root->GetComponent<HitBox>(), Vector2{});
+    hit->GetComponent<Lifetime>()->SetLifeTime(1);
+    RunFor(0.6);
+    EXPECT_TRUE(hit->IsActiveAndEnabled());
+}
+
 TEST_F(Effects, AfterImagesComeOnWholeStepsAndFadeAsTheyGrow) {
     const auto trail = Spawn(R"({"SpriteRenderer": {}, "TrailGenerator": {"spriteRenderer": "#",
         "prefab": {"SpriteRenderer": {}, "HideEffect": {"spriteRenderer": "#"}}}})")
@@ -114,6 +133,27 @@ TEST_F(Effects, ACapeStreamsBehindItsWearerAndTurnsWithThem) {
     EXPECT_GT(tip().x, 0.3f);
     Destroy(cape->sceneObject);  // with a pass queued
     Frames();
+}
+
+TEST_F(Effects, ACapeLiftsAsItsWearerFallsButNoHigherThanItsLimit) {
+    // Without a limit the cape stands straight up over the head; with one it streams behind the back.
+    const struct {
+        const char* limit;
+        float lowest, highest;
+    } cases[] = {{"", 0.9f, 1.01f}, {R"(, "highestRise": 0.3)", 0.1f, 0.36f}};
+    for (const auto& c : cases) {
+        const auto cape = Spawn(R"({"Rigidbody": {"gravityScale": 3, "velocity": [0.5, 0]}, "LineRenderer": {},
+            "Cape": {"pivot": "#", "line": "#", "referenceBody": "#", "flutter": 0.4)" +
+                                std::string(c.limit) + "}}")
+                              ->GetComponent<Simulation::Cape>();
+        RunFor(0.6);  // falling ever faster, as the hero does
+        const Vector2 tip = cape->line->points.back() - cape->line->points.front();
+        EXPECT_GT(tip.y / tip.Length(), c.lowest) << c.limit;
+        EXPECT_LT(tip.y / tip.Length(), c.highest) << c.limit;
+        EXPECT_LT(tip.x, 0.05f) << c.limit;  // never in front
+        Destroy(cape->sceneObject);
+        Frames();
+    }
 }
 
 TEST_F(Effects, AFlagSwaysAndFollowsItsPole) {

@@ -91,9 +91,9 @@ def backdrop():
     rng = random.Random(7)
     w = 2000
     bands = [
-        band(rng, "far", 0, w, 700, "#4c9a94", "#63b2aa", 3, 4, 38, 22, 170),
-        band(rng, "middle", 700, w, 850, "#2f7472", "#3f8a86", 3, 3, 55, 16, 240),
-        band(rng, "near", 1550, w, 1000, "#173f44", "#21545a", 2, 2, 80, 11, 300),
+        band(rng, "far", 0, w, 700, "#3b7f80", "#5a9f9c", 3, 4, 38, 22, 170),
+        band(rng, "middle", 700, w, 850, "#235a5e", "#347676", 3, 3, 55, 16, 240),
+        band(rng, "near", 1550, w, 1000, "#0f2a31", "#1a3f47", 2, 2, 80, 11, 300),
     ]
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2000 2550" data-units="100" data-detail="0.4">\n'
             + "".join(bands) + "</svg>\n")

@@ -48,16 +48,32 @@ def recover(frames, last_pose, to=GUARD, end=None):
     return {frames[0]: last_pose, frames[1]: to}
 
 
-def strike(windup, swings, lunge=LUNGE, settle=GUARD, length=9, first=0, extra=None, ready=None):
-    """A blow: grips of the blade through the swing, then back to guard by the end."""
+def crescent(start, turn=0.0, size=(1.0, 1.0), at=(0.12, 0.6)):
+    """The pale arc that the blade leaves, by frame: it flares as the blade passes and fades within four frames.
+    `turn` (degrees) and `size` (a negative height mirrors it, for a rising blow) fit it to the swing; `at` is its
+    centre, about the shoulder, in units from the feet; at size 1 the arc just passes the blade's tip."""
+    shape = {"Slash.position": list(at), "Slash.rotation": turn, "Slash.scale": [size[0] * 0.8, size[1] * 0.8]}
+    fade = {0: 0, start: 0, start + 1: 0.8, start + 2: 0.6, start + 4: 0}
+    return {frame: {**(shape if frame == 0 else {}), "Slash:SpriteRenderer.color.a": a} for frame, a in fade.items()}
+
+
+def strike(windup, swings, lunge=LUNGE, settle=GUARD, length=9, first=0, extra=None, ready=None, slash=None):
+    """A blow: grips of the blade through the swing, then back to guard by the end, with its crescent."""
     keys = {first: (ready or (GUARD if lunge is LUNGE else lunge)).copy(**windup)}
     for frame, changes in swings.items():
         keys[frame] = lunge.copy(**changes)
     last = max(keys)
+    # Follow-through: the body goes on a little after the blade has stopped, then settles.
+    if length - 1 - last >= 3:
+        end = keys[last]
+        keys[last + 1] = end.copy(lean=end.lean - 4, head=end.head + 3, hip=(end.hip[0] + 1, end.hip[1] - 1.5))
     keys[length - 1] = settle
     if extra:
         keys.update(extra)
-    return clip(dict(sorted(keys.items())), length=length)
+    state = clip(dict(sorted(keys.items())), length=length)
+    for frame, values in (slash or {}).items():
+        state.setdefault(str(frame), {}).update(values)
+    return dict(sorted(state.items(), key=lambda item: int(item[0]) if item[0].isdigit() else -1))
 
 
 def walk_cycle(frames, stride, lift, hip_y, lean, base, phase_shift=0.5):
@@ -98,7 +114,9 @@ def build_body():
                           ff=(12, 8, 0), fb=(-10, 10, -20))}, length=3)
     s["Run_Start"]["next"] = "Run"
     run_base = Pose(head=10, af=(0, 30, -5), ab=(0, 30, -5))
-    s["Run"] = clip(walk_cycle(8, 12, 12, -6, -14, run_base), loop=8)
+    run = walk_cycle(8, 12, 12, -6, -14, run_base)
+    step = {"call": ["OnPlaySound", "sounds/hero/step"]}
+    s["Run"] = clip({**run, 0: (run[0], step), 4: (run[4], step)}, loop=8)
     s["Run_Stop"] = clip({0: STAND.copy(hip=(-1, -6), lean=4, ff=(14, 8, 10), fb=(-8, 8, 0)),
                           3: STAND}, length=4)
     s["Run_Stop"]["next"] = "Idle"
@@ -125,10 +143,12 @@ def build_body():
     s["Air_Jump_Forward"] = clip({0: STAND.copy(hip=(0, -6), lean=-10), 1: fwd, 4: fwd.copy(lb=(-25, -45, 0))},
                                  length=5)
     fall = Pose(hip=(0, 0), lean=-2, head=-6, lf=(20, -30, 10), lb=(-14, -20, 0), af=(100, 30, 0), ab=(120, 20, 0))
-    s["Air_Falling_Start"] = clip({0: rise, 3: fall}, length=3)
+    # Streaming up behind a falling body the cape shows its edge, so it is drawn narrower than it hangs.
+    edge = {"Cape:LineRenderer.width": 0.18}
+    s["Air_Falling_Start"] = clip({0: rise, 3: (fall, edge)}, length=3)
     s["Air_Falling_Start"]["next"] = "Air_Falling"
-    s["Air_Falling"] = clip({0: fall, 3: fall.copy(af=(110, 25, 0), ab=(130, 15, 0), lf=(24, -34, 10)), 6: fall},
-                            loop=6)
+    s["Air_Falling"] = clip({0: (fall, edge), 3: fall.copy(af=(110, 25, 0), ab=(130, 15, 0), lf=(24, -34, 10)),
+                             6: (fall, edge)}, loop=6)
     hyper = Pose(hip=(0, 4), lean=2, head=14, lf=(6, -6, -40), lb=(-6, -4, -40), gf=None, af=(170, 5, 0),
                  ab=(-15, 20, 0))
     s["Air_HyperJump"] = clip({0: CROUCH, 2: hyper}, length=3)
@@ -169,12 +189,13 @@ def build_body():
                                     {1: {"gf": (18, 82, 55), "lean": -6, "hip": (2, -6), "gb": (6, 56, 0)},
                                      2: {"gf": (32, 64, 0), "gb": (8, 54, 0)},
                                      3: {"gf": (27, 50, -35), "gb": (8, 52, 0)},
-                                     4: {"gf": (25, 52, -25), "gb": (8, 52, 0)}})
+                                     4: {"gf": (25, 52, -25), "gb": (8, 52, 0)}}, slash=crescent(1))
     s["Light_SecondAttack"] = strike({"gf": (10, 42, -150), "lean": -14, "gb": (0, 58, 0)},
                                      {1: {"gf": (24, 50, -40), "gb": (4, 56, 0)},
                                       2: {"gf": (28, 74, 45), "lean": -4, "gb": (6, 58, 0)},
                                       3: {"gf": (18, 90, 100), "lean": 0, "gb": (6, 58, 0)},
-                                      4: {"gf": (17, 88, 95), "lean": 0, "gb": (6, 58, 0)}})
+                                      4: {"gf": (17, 88, 95), "lean": 0, "gb": (6, 58, 0)}},
+                                     slash=crescent(1, 65, (1, -1)))
     deep = LUNGE.copy(hip=(6, -10), lean=-16, ff=(24, 8, 0), fb=(-13, 8, 0))
     s["Light_ThirdAttack"] = strike({"gf": (-6, 62, 0), "lean": 2, "hip": (0, -6), "gb": (10, 60, 0)},
                                     {1: {"gf": (36, 60, 0), "hip": (6, -10), "lean": -16, "ff": (24, 8, 0),
@@ -182,40 +203,44 @@ def build_body():
                                      2: {"gf": (37, 60, 0), "hip": (6, -10), "lean": -16, "ff": (24, 8, 0),
                                          "gb": (6, 56, 0)},
                                      4: {"gf": (34, 60, -5), "hip": (6, -10), "lean": -16, "ff": (24, 8, 0),
-                                         "gb": (6, 56, 0)}})
+                                         "gb": (6, 56, 0)}}, slash=crescent(0, -32, (1.1, 0.3), (0.12, 0.6)))
     two = lambda x, y, a: {"gf": (x, y, a), "gb": (x - 3, y - 2, a)}  # noqa: E731
     s["Heavy_FirstAttack"] = strike({**two(2, 80, 100), "lean": 0, "hip": (-1, -4)},
                                     {2: {**two(-6, 88, 135), "lean": 6, "hip": (1, -8)},
                                      3: {**two(24, 76, 35), "lean": -10},
                                      4: {**two(30, 48, -30), "lean": -18, "hip": (5, -12)},
                                      5: {**two(28, 38, -50), "lean": -20, "hip": (5, -13)},
-                                     7: {**two(27, 40, -45), "lean": -18, "hip": (5, -12)}}, length=11)
+                                     7: {**two(27, 40, -45), "lean": -18, "hip": (5, -12)}}, length=11,
+                                    slash=crescent(2, -10, (1.12, 1.12)))
     s["Heavy_SecondAttack"] = strike({**two(-10, 62, 175), "lean": 8, "hip": (-2, -6)},
                                      {2: {**two(-14, 60, 180), "lean": 10, "hip": (1, -8)},
                                       3: {**two(12, 72, 80), "lean": -6},
                                       4: {**two(30, 64, 0), "lean": -14},
                                       5: {**two(28, 56, -25), "lean": -16},
-                                      7: {**two(26, 56, -20), "lean": -14}}, length=11)
+                                      7: {**two(26, 56, -20), "lean": -14}}, length=11,
+                                     slash=crescent(2, 15, (1.12, 1.12)))
     s["Heavy_ThirdAttack"] = strike({**two(-4, 40, -150), "lean": -18, "hip": (0, -10)},
                                     {2: {**two(-8, 40, -160), "lean": -20, "hip": (0, -11)},
                                      3: {**two(22, 50, -40), "lean": -10},
                                      4: {**two(26, 78, 50), "lean": -2},
                                      5: {**two(16, 96, 95), "lean": 2},
-                                     7: {**two(15, 94, 92), "lean": 2}}, length=11)
+                                     7: {**two(15, 94, 92), "lean": 2}}, length=11,
+                                    slash=crescent(2, 65, (1.12, -1.12)))
     s["Crouch_Light_Attack"] = strike({"gf": (4, 38, 0)}, {1: {"gf": (32, 36, 0)}, 2: {"gf": (36, 34, -5)},
                                                            3: {"gf": (34, 34, -10)}, 4: {"gf": (33, 35, -8)}},
-                                      lunge=LOW_GUARD, settle=LOW_GUARD)
+                                      lunge=LOW_GUARD, settle=LOW_GUARD, slash=crescent(0, -32, (1, 0.3), (0.12, 0.38)))
     s["Crouch_Heavy_Attack"] = strike({**two(-8, 50, 160)}, {2: {**two(-10, 52, 165)}, 3: {**two(20, 42, 10)},
                                                              4: {**two(34, 30, -10)}, 5: {**two(30, 26, -25)},
                                                              7: {**two(30, 27, -22)}},
-                                      lunge=LOW_GUARD, settle=LOW_GUARD, length=11)
+                                      lunge=LOW_GUARD, settle=LOW_GUARD, length=11,
+                                      slash=crescent(2, 0, (1.05, 1.05), (0.1, 0.42)))
     s["Air_Light_Attack"] = strike({"gf": (-2, 88, 120)}, {1: {"gf": (20, 80, 50)}, 2: {"gf": (32, 64, 0)},
                                                            3: {"gf": (26, 48, -40)}, 4: {"gf": (25, 50, -35)}},
-                                   lunge=AIR_GUARD, settle=AIR_GUARD)
+                                   lunge=AIR_GUARD, settle=AIR_GUARD, slash=crescent(1, -5))
     s["Air_Heavy_Attack"] = strike({**two(0, 86, 110)}, {2: {**two(-6, 90, 135)}, 3: {**two(24, 76, 35)},
                                                          4: {**two(30, 50, -30)}, 5: {**two(26, 34, -60)},
                                                          7: {**two(26, 36, -55)}},
-                                   lunge=AIR_GUARD, settle=AIR_GUARD, length=11)
+                                   lunge=AIR_GUARD, settle=AIR_GUARD, length=11, slash=crescent(2, -15, (1.12, 1.12)))
     s["Blend Air_Light_Attack"] = {"blend": {"parameter": "StandAirBlend", "Air_Light_Attack": 0,
                                              "Light_FirstAttack": 1}}
     s["Blend Air_Heavy_Attack"] = {"blend": {"parameter": "StandAirBlend", "Air_Heavy_Attack": 0,

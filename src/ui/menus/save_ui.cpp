@@ -13,6 +13,7 @@
 #include "ui/hud/notifications.hpp"
 #include "ui/menus/main_menu.hpp"
 #include "ui/popups/popup.hpp"
+#include "ui/settings/option_tabs.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/widgets/ui_sounds.hpp"
 
@@ -297,6 +298,7 @@ void SaveUI::ChooseDifficulty(int chosen) {
     Preferences::SetInt("CurrentSlot", currentSlotIndex);
     Preferences::SetInt("difficulty", chosen);
     Preferences::SetInt("LoadState", 0);
+    GameplaySettings::OnChangeDifficulty.Invoke(chosen);
     isAsking = false;
     DifficultyPopUp->SetActive(false);
     PlaySubmit();

@@ -1,3 +1,7 @@
+#include <regex>
+
+#include "engine/base/files.hpp"
+#include "engine/host/build_info.hpp"
 #include "engine/host/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
@@ -42,6 +46,10 @@ struct Listener : Component {
 class Drawing : public GameTest {
 protected:
     Drawing() {
+        // The cases count a texel of the sheet as a pixel of a view ten units wide, whatever the game's own zoom.
+        std::string settings = Files::Read(BuildInfo::SourceFolder() + "/content/engine/rendering.json").value_or("");
+        settings = std::regex_replace(settings, std::regex(R"("viewWidth": [0-9.]+)"), R"("viewWidth": 10)");
+        AddContent("engine/rendering.json", settings);
         AddContent("sheet.svg", Sheet);
         Spawn(R"({"Camera": {}})");
     }
@@ -139,6 +147,38 @@ TEST_F(Drawing, ATiledBackdropDrawsOnlyItsFilledPartsOnThePicture) {
     Rendering::Draw(true);
     const double square = 1 / (10 * 5.625);
     EXPECT_LT(Rendering::Counters().shading - alone, square / 2);
+}
+
+TEST_F(Drawing, RastersThatNothingDrewSinceTheLastReleaseGoAndWhatStaysStillShows) {
+    // Twenty squares of about 500 pixels fill more than one page of the atlas.
+    const float side = 500.0f / (static_cast<float>(Screen::Width()) / 10);
+    std::string svg = fmt::format(R"(<svg viewBox="0 0 {} {}" data-units="100">)", 20 * side * 100, side * 100);
+    for (int i = 0; i < 20; ++i) {
+        svg += fmt::format(
+            R"(<g id="s{}" data-box="{} 0 {} {}"><rect x="{}" width="{}" height="{}" fill="#{:02x}80{}"/></g>)", i,
+            i * side * 100, side * 100, side * 100, i * side * 100, side * 100, side * 100, i * 10,
+            i == 0 ? "ff" : "00");
+    }
+    AddContent("squares.svg", svg + "</svg>");
+    Spawn(R"({"Camera": {}})");
+    // The first one drawn goes on the first page; the others, behind it, fill the rest and begin a second.
+    std::vector<Ref<SpriteRenderer>> squares{Show("", "squares/s0")};
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    for (int i = 1; i < 20; ++i)
+        squares.push_back(Show(fmt::format(R"("sortingOrder": {})", -i), fmt::format("squares/s{}", i)));
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    const size_t full = Rendering::Counters().textureBytes;
+
+    for (int i = 1; i < 20; ++i) Destroy(squares[i]->sceneObject);
+    // What was drawn since the last release stays: the way back through the last door costs nothing.
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    EXPECT_EQ(Rendering::Counters().textureBytes, full);
+    // Then the nineteen go, and the square that is left moves off its page onto theirs, and its page goes.
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    EXPECT_TRUE(Shows({side / 2 - 0.02f, side / 2 - 0.02f}, "#0080ff"));
+    EXPECT_LE(Rendering::Counters().textureBytes, full - 2048 * 2048 * 4);
 }
 
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
