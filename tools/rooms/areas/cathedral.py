@@ -167,7 +167,7 @@ PLAN = {
     61: (85, 8, (1, 1), "the left door's stair: the way to Amon's throne",
          [("Down", 0, 0), ("Up", 0, 0)], []),
     62: (85, 9, (1, 1), "Amon's throne: Amon, and the ending that leaves Eloria bound",
-         [("Down", 0, 0)], [("amon", 7, FLOOR)]),
+         [("Down", 0, 0)], [("amon", 7, FLOOR), ("throne", 8.8, FLOOR)]),
     63: (86, 8, (1, 2), "Eloria's garden, through the right door",
          [("Down", 0, 0)], [("garden", 6, FLOOR)]),
 }
@@ -176,6 +176,7 @@ PLAN = {
 PROPS = {
     "stone": "world/objects/save_point", "merchant": "npcs/merchant", "smith": "npcs/smith",
     "chest": "world/objects/chest", "orb": "world/objects/orb", "hidden": "world/objects/hidden_wall",
+    "throne": "enemies/bosses/amon_throne",
 }
 # The rooms whose bosses and scripted fights stand on their own templates; until a room has its fight, its marker
 # names nothing and the room is walked through.
