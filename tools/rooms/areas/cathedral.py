@@ -291,7 +291,9 @@ def build(number):
     for i in up:
         y = H - 8 + ROOF
         r.ledge("Roof door ledge %d" % (i + 1), i * 12 + 1.2, i * 12 + 3.4, y)
-        climb(r, i * 12 + 2.3, FLOOR, y, "Roof climb %d" % (i + 1), mirror=True)
+        # The two last doors' climbs overlap under the door, so that a straight jump finds every step.
+        swing = 1.0 if number == 58 else 1.4
+        climb(r, i * 12 + 2.3, FLOOR, y, "Roof climb %d" % (i + 1), mirror=True, swing=swing)
         r.door("Up", i * 12 + 2.3, y)
         if number == 58 and made(FIGHTS["danu"]):
             # The two last doors: briars over the top of each climb until Danu has fallen.
