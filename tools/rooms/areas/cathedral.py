@@ -159,7 +159,7 @@ PLAN = {
     57: (87, 7, (1, 1), "the last chapel: the stone before the two last doors",
          [("Right", 0, 0), ("Left", 0, 0)], [("stone", 6, FLOOR)]),
     58: (85, 7, (2, 1), "the garden's gate: Danu; the two last doors open behind",
-         [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], [("danu", 12, FLOOR + 2.4)]),
+         [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], [("danu", 12, FLOOR + 1.9)]),
     59: (84, 7, (1, 1), "the corrupted garden's edge: Eloria's corruption, circling",
          [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 2.8)]),
     60: (83, 7, (1, 1), "the lady chapel: a secret, the corruption's last knot; an orb and a chest",
