@@ -3,6 +3,7 @@
 
 #include "core/persistence/quest_counter.hpp"
 #include "data/effects/looks.hpp"
+#include "data/effects/pooled_effects.hpp"
 #include "data/enemies/cathedral_settings.hpp"
 #include "enemies/area_enemies.hpp"
 #include "engine/graph/graph.hpp"
@@ -315,6 +316,51 @@ TEST_F(CathedralBosses, AmonFallsAsHisRecordSaysAndHisPunchKeepsItsCountAndSpaci
     }
     Destroy(root.Get());
     record = kept;
+}
+
+TEST_F(CathedralBosses, AmonThrowsOrbsAndVanishesThenClawsRainsThornsRaysAndPunchesAndHisFallBeginsHisEnding) {
+    const auto hero = AddHero({2.5f, 0});
+    // The ending's own graph plays in the game's scenes; here it is enough that his fall switches it on.
+    const auto placed = Spawn(R"({"extends": "enemies/bosses/amon", "children": {"Ending": {"GraphOwner": null}}})");
+    const auto enemy = placed->GetComponentInChildren<Enemy>();
+    const auto animator = enemy->GetComponent<Animator>();
+    const Ref<SceneObject> ending = placed->transform->Find("Ending")->sceneObject;
+    ASSERT_FALSE(Scenes::FindComponent<Lifetime>());
+    std::set<std::string> seen;
+    const auto note = [&] {
+        for (const char* state :
+             {"OrbWindup", "Vanish", "Enrage", "ScratchWindup", "ThornWindup", "RayWindup", "PunchWindup"})
+            if (animator->CurrentState().IsName(state)) seen.insert(state);
+    };
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            note();
+            return hero->health < 1000 && seen.contains("OrbWindup") && seen.contains("Vanish");
+        },
+        30))
+        << fmt::format("{}", fmt::join(seen, ", "));
+    EXPECT_EQ(seen.size(), 2u) << "his claws, thorns, ray and punch wait for the second stage";
+
+    const float share = GameSettings::Areas().cathedral->amon->HealthPercentageSecondStage / 100;
+    while (!enemy->IsDead() && enemy->CurrentHealth() > enemy->MaxHealth() * share) Strike(enemy, 1, {97, 98});
+    EXPECT_TRUE(RunUntil([&] { return animator->CurrentState().IsName("Enrage"); }, 4));
+    seen.clear();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            note();
+            return seen.size() >= 3 && seen.contains("PunchWindup");
+        },
+        90))
+        << fmt::format("{}", fmt::join(seen, ", "));
+    // The punch's pillars rise on both sides of him, a little after their warnings.
+    EXPECT_TRUE(RunUntil([] { return Scenes::FindComponent<Lifetime>() != nullptr; }, 4));
+
+    EXPECT_FALSE(ending->IsActiveSelf());
+    StrikeUntilDead(enemy, 80, {97, 98}, 1);
+    EXPECT_TRUE(RunUntil([&] { return ending->IsActiveSelf(); }, 6));
+    EXPECT_FALSE(enemy->sceneObject->IsActiveSelf());
+    Destroy(placed.Get());
+    Destroy(hero->sceneObject);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/log.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "input/input_handlers.hpp"
@@ -48,12 +49,21 @@ struct LoadRoom : ActionTask {
         }
         EndAction(true);
     }
+    std::string Label() const override {
+        switch (roomInfoType) {
+            case RoomInfoType::SpecificRoomIndex: return "Load " + Labels::Text(index);
+            case RoomInfoType::SpecificRoomAddress: return "Load " + Labels::Text(address);
+            case RoomInfoType::IndexOffset: return "Load " + Labels::Text(offset) + " Offset";
+        }
+        return "Load ";
+    }
     FIELDS(LoadRoom, ActionTask, roomInfoType, referenceType, address, index, offset)
 };
 
 struct CheckPreviousRoom : ConditionTask {
     Param<std::string> roomAddress;
     bool OnCheck() override { return LevelManager::PreviousRoomInfo.Address == roomAddress.Get(); }
+    std::string Label() const override { return "Last Area == " + Labels::Text(roomAddress); }
     FIELDS(CheckPreviousRoom, ConditionTask, roomAddress)
 };
 
@@ -158,6 +168,7 @@ struct LoadScene : ActionTask {
         GameManager::RequestLoadScene(areaName.Get());
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(areaName); }
     FIELDS(LoadScene, ActionTask, areaName)
 };
 

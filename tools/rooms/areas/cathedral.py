@@ -166,8 +166,8 @@ PLAN = {
          [("Right", 0, 0)], [("corruption", 6, 2.8), ("chest", 3, FLOOR), ("orb", 9.5, FLOOR)]),
     61: (85, 8, (1, 1), "the left door's stair: the way to Amon's throne",
          [("Down", 0, 0), ("Up", 0, 0)], []),
-    62: (85, 9, (1, 1), "Amon's throne",
-         [("Down", 0, 0)], []),
+    62: (85, 9, (1, 1), "Amon's throne: Amon, and the ending that leaves Eloria bound",
+         [("Down", 0, 0)], [("amon", 7, FLOOR)]),
     63: (86, 8, (1, 2), "Eloria's garden, through the right door",
          [("Down", 0, 0)], [("garden", 6, FLOOR)]),
 }
@@ -184,6 +184,7 @@ FIGHTS = {
     "giant": "enemies/cathedral/giant_knight", "tanks": "cathedral/triple_gargoyle",
     "ritual": "cathedral/cultist_ritual",
     "virtue": "enemies/bosses/black_virtue",
+    "amon": "enemies/bosses/amon",
     "danu": "enemies/bosses/danu",
     "garden": "cathedral/eloria_garden",
 }
@@ -197,7 +198,10 @@ BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
           "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
           "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated"),
           "virtue": ("bosses/black_virtue_title", "bosses/black_virtue_defeated"),
+          "amon": ("bosses/amon_title", "bosses/amon_defeated"),
           "danu": ("garden/danu_title", "garden/danu_defeated")}
+# The bosses whose rooms need an arena of their own shape: Amon's throne is closed over the stair in its floor.
+ARENAS = {"amon": "enemies/bosses/amon_arena"}
 
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
@@ -317,8 +321,8 @@ def build(number):
             if what in BOSSES:
                 title, defeated = BOSSES[what]
                 body = BOSS_BODY.get(what, "Enemy")
-                r.thing("cathedral/boss_arena", "Arena", W / 2, FLOOR, **{"BossArena.boss": "#%s/%s" % (name, body),
-                        "with": {"title": title, "defeated": defeated}})
+                r.thing(ARENAS.get(what, "cathedral/boss_arena"), "Arena", W / 2, FLOOR,
+                        **{"BossArena.boss": "#%s/%s" % (name, body), "with": {"title": title, "defeated": defeated}})
     return r
 
 
