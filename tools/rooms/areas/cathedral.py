@@ -159,7 +159,7 @@ PLAN = {
     57: (87, 7, (1, 1), "the last chapel: the stone before the two last doors",
          [("Right", 0, 0), ("Left", 0, 0)], [("stone", 6, FLOOR)]),
     58: (85, 7, (2, 1), "the garden's gate: Danu; the two last doors open behind",
-         [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], [("danu", 12, FLOOR + 2.4)]),
+         [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], [("danu", 12, FLOOR + 1.9)]),
     59: (84, 7, (1, 1), "the corrupted garden's edge: Eloria's corruption, circling",
          [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 2.8)]),
     60: (83, 7, (1, 1), "the lady chapel: a secret, the corruption's last knot; an orb and a chest",
@@ -296,7 +296,9 @@ def build(number):
     for i in up:
         y = H - 8 + ROOF
         r.ledge("Roof door ledge %d" % (i + 1), i * 12 + 1.2, i * 12 + 3.4, y)
-        climb(r, i * 12 + 2.3, FLOOR, y, "Roof climb %d" % (i + 1), mirror=True)
+        # The two last doors' climbs overlap under the door, so that a straight jump finds every step.
+        swing = 1.0 if number == 58 else 1.4
+        climb(r, i * 12 + 2.3, FLOOR, y, "Roof climb %d" % (i + 1), mirror=True, swing=swing)
         r.door("Up", i * 12 + 2.3, y)
         if number == 58 and made(FIGHTS["danu"]):
             # The two last doors: briars over the top of each climb until Danu has fallen.
