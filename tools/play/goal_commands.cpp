@@ -288,6 +288,13 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (enemy && enemy->CurrentHealth() < health) ++blows;
         if (enemy) health = enemy->CurrentHealth();
     };
+    // By a door, a blow taken in the air can throw the hero out of the room: there it strikes only from the ground,
+    // and steps in toward the middle from what hovers.
+    Bounds bounds{Vector2(Hero().Position()), Vector2(Infinity, Infinity)};
+    for (const Ref<Collider>& box : Scenes::FindComponents<Collider>()) {
+        if (box->sceneObject->name == "Room bounds" && box->GetBounds().Contains(Vector2(Hero().Position())))
+            bounds = box->GetBounds();
+    }
     double nextDrink = 90;
     float stuckFor = 0, lastX = Hero().Position().x;
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
@@ -312,6 +319,9 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
                 legs.Leap(twice);
             else
                 game.Step();
+        } else if (dy > 1.1f && !walker && std::min(hero.x - bounds.Min().x, bounds.Max().x - hero.x) < 3.5f) {
+            legs.Go(hero.x < bounds.center.x ? Right : Left);
+            game.Step();
         } else if (dy > reach) {
             legs.Go(nullptr);
             game.Step();
