@@ -165,6 +165,14 @@ void Reach(Playthrough& game, const Words& words) {
     const bool upOrDown =
         door && (door->doorDirection == Level::DoorDirection::Up || door->doorDirection == Level::DoorDirection::Down);
     const Ref<Transform> column = upOrDown && door->spawnPoint ? door->spawnPoint : at;
+    // A door in a wall high above stands over a climb: up it from beneath the door first, rather than along the
+    // foot of the wall, where a door below may open.
+    if (door && !upOrDown && door->spawnPoint && door->spawnPoint->Position().y > Hero().Position().y + 2) {
+        const Ref<Transform> landing = door->spawnPoint;
+        Approach(
+            game, legs, [&] { return landing ? landing->Position() : Hero().Position(); }, 0.4f, 40,
+            [&] { return !landing || Hero().Position().y > landing->Position().y - 0.5f; });
+    }
     const bool arrived = Approach(
         game, legs,
         [&] { return at && column ? Vector3(column->Position().x, at->Position().y, 0) : Hero().Position(); },
