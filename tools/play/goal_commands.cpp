@@ -205,6 +205,14 @@ void Reach(Playthrough& game, const Words& words) {
         return Failure(fmt::format("the hero did not reach {} at ({:.1f}, {:.1f}), and stands at ({:.1f}, {:.1f})",
                                    name, there.x, there.y, hero.x, hero.y));
     };
+    // A door in a wall high above stands over a climb: up it from beneath the door first, rather than along the
+    // foot of the wall, where a door below may open.
+    if (door && !upOrDown && door->spawnPoint && door->spawnPoint->Position().y > Hero().Position().y + 2) {
+        const Ref<Transform> landing = door->spawnPoint;
+        Approach(
+            game, legs, [&] { return landing ? landing->Position() : Hero().Position(); }, 0.4f, 40,
+            [&] { return !landing || Hero().Position().y > landing->Position().y - 0.5f; });
+    }
     if (!approach()) throw failed();
     // What lies below a ledge is reached by dropping through it. A door in a floor may lie under a ledge, or several
     // stacked: the hero drops through each in turn until the room below takes it.
