@@ -12,7 +12,7 @@ namespace {
 
 // Pages are small, so that what a room that was left had on them costs little until they are packed again.
 constexpr int PageSize = 1024, MostPages = 16, LargestPacked = 512, LargestSide = 4096;
-constexpr int PatchSize = 32;
+constexpr int PatchSize = 16;
 constexpr int PicturesKeptUnused = 600;
 
 struct Key {
