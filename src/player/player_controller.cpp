@@ -31,6 +31,15 @@ void PlayerController::OnCreated() {
     currentState = &stateFactory->GetState<IdlePS>();
     currentState->EnterState();
     currentState->EnterConditions();
+    PlayerReference::Thrown = false;
+    if (PlayerReference::RisingAfterFall) {
+        // A hero who rises again at the stone gets a moment to look round before anything can hurt it.
+        PlayerReference::RisingAfterFall = false;
+        playerPhysics.PlayerInvincibleLayer();
+        playerVFX.Flashing(true);
+        invincibleTime = GameSettings::Player().physics.graceAfterRising;
+        blackboard.OnInvincibleTime = true;
+    }
 }
 
 void PlayerController::InitComponents() {
@@ -111,6 +120,19 @@ void PlayerController::FixedUpdate() {
     ropeController.FixedUpdate(playerStatus.RopeAvailable());
     playerPhysics.FixedUpdate();
     UpdateInvincible();
+    UpdateThrown();
+}
+
+void PlayerController::Throw() {
+    PlayerReference::Thrown = true;
+    // The blow's push lands in the next physics step: a door reached then was not walked into.
+    thrownSteps = 2;
+}
+
+void PlayerController::UpdateThrown() {
+    if (!PlayerReference::Thrown || --thrownSteps > 0) return;
+    const bool flying = dynamic_cast<CriticalInjuryPS*>(currentState) || playerStatus.Dead();
+    if (!flying) PlayerReference::Thrown = false;
 }
 
 void PlayerController::LateUpdate() { playerAnimator.LateUpdate(); }
@@ -171,6 +193,7 @@ void PlayerController::ApplyDamage(Damage& damage) {
     const bool fromRight = damage.ContactPoint.x > BodyTransform().Position().x;
     playerVFX.ReceiveDamage(damage.ContactPoint, fromRight ? Quaternion::Euler(0, 180, 0) : Quaternion{});
     if (light) playerPhysics.Knockback(fromRight ? 1.f : -1.f);
+    if (!spider) Throw();
     if (keepActing) {
         InjuryStunEnd();
     } else if (spider) {
@@ -230,6 +253,7 @@ void PlayerController::Die() {
     playerStatus.SetDying(true);
     input->SetActive(false);
     if (onDeath) onDeath->Invoke();
+    Throw();
     SwitchState<DyingPS>();
     if (playerUI) playerUI->Die();
 }
@@ -243,6 +267,7 @@ void PlayerController::KillPlayer() {
 
 void PlayerController::ResetPlayer() {
     playerStatus.SetDying(false);
+    PlayerReference::Thrown = false;
     input->SetActive(PlayerReference::InputActive());
     playerStatus.RecoveryAllPoints();
     SwitchState<IdlePS>();

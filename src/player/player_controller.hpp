@@ -44,6 +44,8 @@ public:
     std::string lastStateName, currentStateName;
     /// Seconds of the blinking after an injury that are left.
     float invincibleTime = 0;
+    /// Fixed steps before a blow's push is over.
+    int thrownSteps = 0;
 
     FIELDS(PlayerController, Component, parentTransform, centerPoint, playerStatus, playerPhysics, playerAnimator,
            cameraController, weaponController, ropeController, playerInventory, playerVFX, playerSFX, onDeath,
@@ -110,6 +112,8 @@ public:
     void OnDestroyed() override;
 
 private:
+    void Throw();
+    void UpdateThrown();
     void FixedUpdate() override;
     void LateUpdate() override;
     void InitComponents();

@@ -30,6 +30,10 @@ void UIManager::OnDestroyed() {
     if (Instance.Get() == this) Instance = nullptr;
 }
 
+void UIManager::ShowNotice(const LocalizedString& line) {
+    if (Instance && Instance->notice) Instance->notice->Show(line);
+}
+
 void UIManager::OnExtraButton() {
     const auto selected = EventSystem::Selected();
     if (!selected) return;

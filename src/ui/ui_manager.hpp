@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/shared/singleton.hpp"
+#include "engine/text/localization.hpp"
 #include "input/input_handlers.hpp"
 #include "input/input_manager.hpp"
 
@@ -13,6 +14,7 @@ class FullPopup;
 class Settings;
 class SaveUI;
 class CutsceneManager;
+class Notice;
 
 /// The overlays that every scene shares: two question popups, the item popup, the settings, the save slots and the
 /// cutscene player. It lives in the first scene, which is never unloaded. The extra button acts on the selection.
@@ -27,6 +29,7 @@ public:
     Ref<Settings> settings;
     Ref<SaveUI> saveUI;
     Ref<CutsceneManager> cutsceneManager;
+    Ref<Notice> notice;
 
     static Popup& BigPopup() { return *Instance->bigPopup; }
     static Popup& SmallPopup() { return *Instance->smallPopup; }
@@ -34,6 +37,8 @@ public:
     static Settings& Settings() { return *Instance->settings; }
     static SaveUI& SaveUI() { return *Instance->saveUI; }
     static CutsceneManager& CutsceneManager() { return *Instance->cutsceneManager; }
+    /// A line over whatever is open, in any scene; nothing before the first scene has made the overlays.
+    static void ShowNotice(const LocalizedString& line);
 
     /// Tells the selected control, if it has an IExtraButtonHandler.
     void OnExtraButton();
@@ -42,7 +47,7 @@ public:
     void OnStarted() override;
     void OnDestroyed() override;
 
-    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup, settings, saveUI, cutsceneManager)
+    FIELDS(UIManager, Component, bigPopup, smallPopup, fullPopup, settings, saveUI, cutsceneManager, notice)
 
 private:
     std::unique_ptr<UIInputs> uIInputs;

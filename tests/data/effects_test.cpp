@@ -50,6 +50,25 @@ TEST_F(Effects, PooledEffectsReturnWhenTheirTimeIsUp) {
     }
 }
 
+TEST_F(Effects, APooledLifetimeEndsAgainEachTimeItIsReused) {
+    // A shock wave's hit box is taken from the pool again and again; none may outlive its template's time.
+    const auto& shock = dynamic_cast<Template&>(BuildAsset(R"({"HitBox": {}, "Lifetime": {"lifeTime": 0.3}})"));
+    for (int use = 0; use < 3; ++use) {
+        const auto hit = ObjectPool::SpawnPooledObject(shock.root->GetComponent<HitBox>(), Vector2{});
+        RunFor(0.2);
+        EXPECT_TRUE(hit->IsActiveAndEnabled()) << use;
+        RunFor(0.2);
+        EXPECT_FALSE(hit->IsActiveAndEnabled()) << use;
+    }
+    const auto counts = ObjectPool::CountInstances(*shock.root->GetComponent<HitBox>());
+    EXPECT_EQ(counts.active + counts.available, 1);
+    // A spawner that sets its own time still has the last word.
+    const auto hit = ObjectPool::SpawnPooledObject(shock.root->GetComponent<HitBox>(), Vector2{});
+    hit->GetComponent<Lifetime>()->SetLifeTime(1);
+    RunFor(0.6);
+    EXPECT_TRUE(hit->IsActiveAndEnabled());
+}
+
 TEST_F(Effects, AfterImagesComeOnWholeStepsAndFadeAsTheyGrow) {
     const auto trail = Spawn(R"({"SpriteRenderer": {}, "TrailGenerator": {"spriteRenderer": "#",
         "prefab": {"SpriteRenderer": {}, "HideEffect": {"spriteRenderer": "#"}}}})")

@@ -1,5 +1,8 @@
 #include "data/enemies/cathedral_settings.hpp"
+#include "data/settings/scene_objects_settings.hpp"
 #include "enemies/area_enemies.hpp"
+#include "enemies/cathedral/dog_ball.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine {
 
@@ -30,6 +33,106 @@ TEST_F(CathedralEnemies, EachKindNoticesAttacksHurtsIsHurtDiesAndPaysOnce) {
         {"spike_slime", {0, 0}, {2.5f, 0}, {"Windup", "Leap", "SpikeWindup", "Spikes"}, cathedral.spikeSlime.Get()},
     };
     EachNoticesAttacksHurtsIsHurtDiesAndPaysOnce("enemies/cathedral/", {std::begin(kinds), std::end(kinds)});
+}
+
+// The sword knight casts again only once its record's cooldown is spent, however long the hero keeps out of reach.
+TEST_F(CathedralEnemies, TheSwordKnightCastsOnItsRecordsCooldown) {
+    SwordKnightSettings& record = *GameSettings::Areas().cathedral->swordKnight;
+    const float authored = record.MagicAttackCooldown;
+    for (const float cooldown : {3.f, 7.f}) {
+        SCOPED_TRACE(cooldown);
+        record.MagicAttackCooldown = cooldown;
+        const auto hero = AddHero({6, 0});
+        const auto placed = Instantiate(Catalogue::Load<Template>("enemies/cathedral/sword_knight").Get(), {});
+        const auto knight = placed->GetComponentInChildren<Enemy>();
+        const Ref<Animator> animator = knight->GetComponent<Animator>();
+        std::vector<double> casts;
+        bool casting = false;
+        RunUntil(
+            [&] {
+                // The hero backs away as the knight comes, always beyond its blade.
+                hero->transform->SetPosition({knight->transform->Position().x + 6, 0, 0});
+                const bool now = animator->CurrentState().IsName("Magic");
+                if (now && !casting) casts.push_back(Time::Now());
+                casting = now;
+                return false;
+            },
+            18);
+        ASSERT_GE(casts.size(), 2u);
+        for (size_t i = 1; i < casts.size(); ++i) {
+            EXPECT_GE(casts[i] - casts[i - 1], cooldown - 0.05) << "cast " << i;
+            EXPECT_LT(casts[i] - casts[i - 1], cooldown + 3) << "cast " << i;
+        }
+        Destroy(placed.Get());
+        Destroy(hero->sceneObject);
+    }
+    record.MagicAttackCooldown = authored;
+}
+
+// The dog lays its ball at the hero's feet; a blow sends the ball off, away from the blow, and the dog runs after it,
+// takes it in its mouth and lays it at the hero's feet again.
+TEST_F(CathedralEnemies, TheDogFetchesTheBallStruckForIt) {
+    const auto hero = AddHero({3, 0});
+    const auto dog = Instantiate(Catalogue::Load<Template>("enemies/cathedral/dog").Get(), {});
+    const Ref<DogBall> ball = dog->GetComponentInChildren<DogBall>();
+    const auto byTheHero = [&] { return Distance(Vector2(ball->transform->Position()), Vector2(3, 0)) < 2.2f; };
+    ASSERT_TRUE(RunUntil([&] { return !ball->carried; }, 10));
+    EXPECT_TRUE(byTheHero());
+    RunFor(0.5);
+
+    const Vector3 at = ball->transform->Position();
+    const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+        "BoxCollider": {"isTrigger": true, "size": 0.5}, "HitBox": {}})",
+                             {.position = Vector2{at.x + 0.3f, at.y}});
+    blade->GetComponent<HitBox>()->SetDamage(DamageData{});
+    Frames(2);
+    Destroy(blade.Get());
+    ASSERT_TRUE(ball->inPlay);
+    const Vector2 toss = GameSettings::SceneObjects().animalSettings.DogThrowBallVelocity;
+    EXPECT_NEAR(ball->body->velocity.x, -toss.x, 0.3f) << "away from the blow";
+
+    float farthest = at.x;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            farthest = std::min(farthest, ball->transform->Position().x);
+            return ball->carried;
+        },
+        10))
+        << "the dog has it again";
+    EXPECT_LT(farthest, at.x - 0.4f);
+    ASSERT_TRUE(RunUntil([&] { return !ball->carried && !ball->inPlay; }, 10));
+    EXPECT_TRUE(byTheHero());
+    Destroy(dog.Get());
+    Destroy(hero->sceneObject);
+}
+
+// The disc flies out as far as its record says before it turns back.
+TEST_F(CathedralEnemies, TheDiscKnightsDiscReachesItsRecordsDistance) {
+    DiscKnightSettings& record = *GameSettings::Areas().cathedral->discKnight;
+    const float authored = record.DiscDistance;
+    for (const float distance : {2.f, 4.5f}) {
+        SCOPED_TRACE(distance);
+        record.DiscDistance = distance;
+        const auto hero = AddHero({4, 0});
+        const auto placed = Instantiate(Catalogue::Load<Template>("enemies/cathedral/disc_knight").Get(), {});
+        const Ref<Transform> disc = placed->transform->Find("Enemy/Disc"),
+                             home = placed->transform->Find("Enemy/DiscHome");
+        float reach = 0;
+        bool flown = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (disc->sceneObject->IsActiveSelf()) {
+                    reach = std::max(reach, Distance(Vector2(disc->Position()), Vector2(home->Position())));
+                    flown = true;
+                }
+                return flown && !disc->sceneObject->IsActiveSelf();
+            },
+            20));
+        EXPECT_NEAR(reach, distance, 0.1f);
+        Destroy(placed.Get());
+        Destroy(hero->sceneObject);
+    }
+    record.DiscDistance = authored;
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ TEST_F(HeroCombat, ALightHitFlinchesAndTheBlinkingRefusesTheNext) {
     EXPECT_TRUE(Is<SlightInjuryPS>()) << StateName();
     EXPECT_LT(hero->CurrentHealth(), before);
     EXPECT_TRUE(hero->Physics().IsPlayerInvincible());
+    EXPECT_TRUE(PlayerReference::Thrown) << "a door reached by the push would take the hero";
     RunUntil([&] { return Is<IdlePS>(); }, 2);
+    EXPECT_FALSE(PlayerReference::Thrown);
     EXPECT_TRUE(hero->Blackboard().OnInvincibleTime);
     const int after = hero->CurrentHealth();
     Destroy(Strike(Feet() + Vector2{0.1f, 0.5f}, 4)->sceneObject, 0.05f);
@@ -64,6 +66,26 @@ TEST_F(HeroCombat, ALightHitFlinchesAndTheBlinkingRefusesTheNext) {
     RunFor(GameSettings::Player().physics.invincibilityTimeAfterInjury + 0.1);
     EXPECT_FALSE(hero->Physics().IsPlayerInvincible());
     EXPECT_FALSE(hero->Blackboard().OnInvincibleTime);
+}
+
+TEST_F(HeroCombat, AHeroRisingAfterAFallBlinksUntouchableForAMoment) {
+    AddFloor();
+    PlayerReference::RisingAfterFall = true;
+    SpawnHero({0, 0.02f});
+    EXPECT_FALSE(PlayerReference::RisingAfterFall);
+    RunFor(0.3);
+    EXPECT_TRUE(hero->Physics().IsPlayerInvincible());
+    EXPECT_TRUE(hero->Blackboard().OnInvincibleTime);
+    const int before = hero->CurrentHealth();
+    Destroy(Strike(Feet() + Vector2{0.1f, 0.5f}, 4)->sceneObject, 0.05f);
+    Frames(3);
+    EXPECT_EQ(hero->CurrentHealth(), before);
+    EXPECT_TRUE(Is<IdlePS>()) << StateName();
+    RunFor(GameSettings::Player().physics.graceAfterRising);
+    EXPECT_FALSE(hero->Physics().IsPlayerInvincible());
+    Destroy(Strike(Feet() + Vector2{0.1f, 0.5f}, 4)->sceneObject, 0.05f);
+    Frames(3);
+    EXPECT_LT(hero->CurrentHealth(), before) << "the grace is a moment, not for good";
 }
 
 TEST_F(HeroCombat, TheSpidersWebHangsTheHeroUpWithoutTheBlinking) {

@@ -51,7 +51,7 @@ TEST_F(Opening, PlayedWholeOrSkippedItLeavesTheHeroInOnePlaceAndFree) {
         ASSERT_TRUE(Playing());
         EXPECT_FALSE(PlayerReference::InputActive());
         EXPECT_TRUE(StandIn() && StandIn()->IsActiveSelf());
-        const float roomView = 2.3f;  // the hero's own camera
+        const float roomView = 2.3f;             // the hero's own camera
         EXPECT_GT(ViewSize(), roomView + 0.3f);  // the wide shot of the cavern, through the gameplay brain
         if (skip) {
             SimulatedInput::Hold("escape");

@@ -77,6 +77,8 @@ TEST_F(Pause, GameOverMarksTheNextRoomToResumeFromTheSave) {
     Catalogue::Load<GameEvent>("events/hero/game_over")->Invoke();
     RunFor(1.5f);
     EXPECT_EQ(Preferences::GetInt("LoadState"), 1);
+    EXPECT_TRUE(PlayerReference::RisingAfterFall) << "the hero that comes next rises with a moment of grace";
+    PlayerReference::RisingAfterFall = false;
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_FALSE(PlayerReference::InputActive());
     EXPECT_TRUE(Active("Death"));

@@ -1,5 +1,8 @@
 #include "ui/settings/settings.hpp"
+#include <filesystem>
 #include "core/audio/audio_manager.hpp"
+
+#include "core/persistence/local_stream_module.hpp"
 #include "core/persistence/persistence_manager.hpp"
 #include "data/options/option_records.hpp"
 #include "engine/text/localization.hpp"
@@ -108,6 +111,39 @@ TEST_F(SettingsScreen, APadChangesEveryKindOfOptionAndTheyOutlastARestart) {
     Press("downArrow");
     Press("enter");
     EXPECT_EQ(TextOf("Master/Percent"), "70%");
+}
+
+TEST_F(SettingsScreen, OptionsTheDiskRefusesAreToldAndHeldUntilTheGameCloses) {
+    // A folder where the global file goes: every write of it is refused.
+    const std::string global = LocalStreamModule::GetPathFromKey("Global");
+    std::filesystem::remove(global);
+    std::filesystem::create_directories(global + "/in the way");
+
+    Open();
+    Press("downArrow");
+    Press("downArrow");
+    Press("enter");
+    ASSERT_EQ(SelectedName(), "Master");
+    Press("leftArrow");
+    Press("leftArrow");
+    EXPECT_EQ(TextOf("Master/Percent"), "80%");
+    Press("escape");
+    Press("escape");  // the settings close, and save
+    EXPECT_EQ(closed, 1);
+    ASSERT_TRUE(Canvases::FindVisible("Notice/Ribbon"));
+    EXPECT_EQ(TextOf("Notice/Ribbon/Line"), "The settings could not be saved: they hold until the game closes");
+    EXPECT_GE(Logged("The options could not be saved"), 1);
+    SavePicture("settings_not_saved");
+
+    // What the player chose stays in use, and shows when the settings open again.
+    EXPECT_EQ(PersistenceManager::LoadGlobalFile<AudioOptionsData>().masterVolume, 8);
+    Open();
+    Press("downArrow");
+    Press("downArrow");
+    Press("enter");
+    EXPECT_EQ(TextOf("Master/Percent"), "80%");
+    RunFor(4);  // in real seconds, it goes by itself
+    EXPECT_FALSE(Canvases::FindVisible("Notice/Ribbon"));
 }
 
 TEST_F(SettingsScreen, AReboundKeyIsKeptAndRestoringAllAsksFirst) {

@@ -8,6 +8,12 @@ namespace Morvaine {
 
 using AnalyticsRecords = DataTest;
 
+struct WithAnItem : Analytics::PlayerDeathAnalysis {
+    Ref<ItemData> item;
+    Place Properties() override { return PlaceOfValue(*this); }
+    FIELDS(WithAnItem, PlayerDeathAnalysis, item)
+};
+
 TEST_F(AnalyticsRecords, EachMomentIsALineWithASnapshotOfThePlayer) {
     using namespace Analytics::AnalyticsManager;
     inventory->SwitchBuild();
@@ -40,6 +46,38 @@ TEST_F(AnalyticsRecords, EachMomentIsALineWithASnapshotOfThePlayer) {
     EXPECT_EQ(byEvent["gameEnding"]["averageTimePerArea"].AsNumber(), 10);
     EXPECT_NEAR(byEvent["exitGameplay"]["gameplayDuration"].AsNumber(), 2, 0.05);
     EXPECT_EQ(byEvent["applicationQuit"].Members().size(), 2u);
+}
+
+TEST_F(AnalyticsRecords, EachRecordGivesItsListedFieldsUnderTheirNamesWithASmallFirstLetter) {
+    using namespace Analytics;
+    using namespace Analytics::AnalyticsManager;
+    const struct {
+        std::string_view input, lowered;
+    } names[] = {{"PlayerGold", "playerGold"}, {"MaxHP", "maxHP"}, {"x", "x"}, {"", ""}, {"already", "already"}};
+    for (const auto& [input, lowered] : names) EXPECT_EQ(ToLowerFirstChar(input), lowered);
+
+    BossDefeatedAnalysis boss("Shakna", 12.5f);
+    EXPECT_EQ(boss.Event(), AnalyticEvent::BossDefeated);
+    const Json parameters = Parameters(boss);
+    EXPECT_EQ(parameters.Members().size(), 43u + 2);
+    EXPECT_EQ(parameters.Get("bossName").AsString(), "Shakna");
+    EXPECT_EQ(parameters.Get("bossFightDuration").AsNumber(), 12.5);
+    EXPECT_EQ(parameters.Get("currentPrimaryAcessory").Dump(), R"("")");
+    EXPECT_EQ(parameters.Get("maxHP").AsNumber(), attributes->MaxHP());
+    EXPECT_EQ(Parameters(*std::make_unique<ApplicationQuitAnalysis>()).Dump(),
+              R"({"lastActiveScene":"","totalTimePlayed":0.0})");
+    DifficultyEasyAnalysis easy;
+    EXPECT_EQ(Parameters(easy).Dump(), "{}");
+
+    // A field of another kind that holds nothing cannot be told.
+    WithAnItem odd;
+    try {
+        Parameters(odd);
+        ADD_FAILURE() << "an empty item was written";
+    } catch (const InvalidCastError& error) {
+        EXPECT_NE(std::string(error.what()).find("Ref"), std::string::npos) << error.what();
+    }
+    EXPECT_THROW(GetProperty("Nothing", odd), InvalidOperationError);
 }
 
 TEST_F(AnalyticsRecords, AFullFileMakesWayForANewOne) {

@@ -204,6 +204,23 @@ TEST_F(GameplayScene, EachAreaCountsTheTimeSpentInItAndNamesItselfOnTheWayIn) {
     EXPECT_EQ(area(GameArea::City), 0);
 }
 
+TEST_F(GameplayScene, ABossBarStaysBehindInItsRoom) {
+    Play(0);
+    UntilRoom("Room_DevHall");
+    const Ref<UI::Gameplay::Notifications> notices = GameplayController::Notifications();
+    const Ref<SceneObject> bar = notices->bossStatus->sceneObject;
+    Event<float> health;
+    notices->DisplayHealth({"items/yew_bow"}, {}, health);
+    health(0);
+    notices->HideHealth();  // the boss has fallen, and the hero runs on at once
+    (void)LevelManager::LoadRoomAsync("Room_DevEast", DoorDirection::None);
+    UntilRoom("Room_DevEast");
+    EXPECT_FALSE(bar->IsActiveSelf());
+    // The next boss opens it again.
+    notices->DisplayHealth({"items/yew_bow"}, {}, health);
+    EXPECT_TRUE(bar->IsActiveSelf());
+}
+
 TEST_F(GameplayScene, TheMapOfAWorldWiderThanItsPanelOpensOnTheHeroWhereverItIs) {
     // A room far to the east of the developers' rooms: the world is then many panels wide.
     AddContent("rooms/Room_FarEast.tmj", R"({"width": 12, "height": 8, "tilewidth": 1, "tileheight": 1,

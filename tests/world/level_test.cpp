@@ -4,13 +4,17 @@
 #include <filesystem>
 
 #include "core/persistence/persistent_state.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "data/settings/game_settings.hpp"
+#include "enemies/enemy.hpp"
 #include "engine/base/files.hpp"
+#include "engine/graph/graph.hpp"
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/physics/physics.hpp"
 #include "support/game_test.hpp"
 #include "world/level/room_loader.hpp"
+#include "world/level/room_plan.hpp"
 #include "world/map/map_manager.hpp"
 #include "world/scene_objects/interactables.hpp"
 #include "world/scene_objects/pickups.hpp"
@@ -99,6 +103,29 @@ TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
     // Four of however many slots the map's rooms cover.
     EXPECT_NEAR(rate, 400.f / static_cast<float>(MapManager::DiscoveredSlots->size()), 0.001f);
     EXPECT_EQ(discovered->size(), 4u);
+}
+
+TEST_F(Levels, ADoorTakesOnlyAHeroWhoWalksIntoIt) {
+    Begin();
+    Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
+    const auto doors = room->GetAllDoors();
+    const auto left = std::ranges::find_if(
+        doors, [](const Ref<DoorMap>& door) { return door->doorDirection == DoorDirection::Left; });
+    ASSERT_NE(left, doors.end());
+    const int before = loads;
+    // A blow throws the hero into the door: it stays, standing or pushed back towards the room.
+    PlayerReference::Thrown = true;
+    const Vector2 inside = (*left)->GetComponent<Collider>()->GetBounds().center;
+    walker->SetPosition(inside);
+    walker->velocity = {};
+    RunFor(0.3);
+    PlayerReference::Thrown = false;
+    RunFor(0.3);
+    EXPECT_EQ(loads, before);
+    EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevHall");
+    // A step on towards the door's side takes it through.
+    WalkThroughDoor(-2);
+    EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevWest");
 }
 
 TEST_F(Levels, TravelEndsAtTheSavePointAndAResumeAtTheNearestDoor) {
@@ -222,6 +249,22 @@ std::vector<std::string> FaultsOf(const std::string& address) {
             fault(stone->Name() + " stands in no slot marked SavePoint");
         } else if (!(*holding)->specialPoint) {
             fault((*holding)->Name() + " has no point to stand at");
+        }
+    }
+
+    // A stone and a trader are safe places: a hero who stops there to rest or buy has no enemy in reach.
+    std::vector<Ref<Transform>> havens;
+    for (const Ref<SceneObjects::SavePoint>& stone : stones) havens.push_back(stone->transform);
+    for (const Ref<GraphOwner>& owner : live->GetComponentsInChildren<GraphOwner>()) {
+        if (owner->graph && owner->graph->address == "graphs/world/trader") havens.push_back(owner->transform);
+    }
+    for (const Ref<Enemy>& enemy : live->GetComponentsInChildren<Enemy>()) {
+        for (const Ref<Transform>& haven : havens) {
+            const Vector2 apart = Vector2(enemy->transform->Position()) - Vector2(haven->Position());
+            if (std::abs(apart.x) < RoomPlan::SlotSize.x && std::abs(apart.y) < RoomPlan::SlotSize.y) {
+                fault(fmt::format("{} stands {:.1f} from {}", enemy->sceneObject->Path(), std::abs(apart.x),
+                                  haven->Name()));
+            }
         }
     }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void CheckErrors() const;
+    void PictureTheFailure() const;
 
     HostOptions options;
     std::optional<std::string> uncaught;

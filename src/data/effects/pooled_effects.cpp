@@ -37,6 +37,11 @@ void RandomAnimationVFX::OnEnabled() {
     AnimationVFX::OnEnabled();
 }
 
+void Lifetime::OnEnabled() {
+    // Only an expired one is re-armed: an object switched off and on again mid-life keeps what it has left.
+    if (lifeTime == Infinity) lifeTime = authoredLifeTime;
+}
+
 void Lifetime::FixedUpdate() {
     lifeTime -= Time::FixedDelta;
     if (lifeTime > 0) return;

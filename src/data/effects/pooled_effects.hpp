@@ -34,7 +34,8 @@ public:
     FIELDS(RandomAnimationVFX, AnimationVFX, randomAnimationNames)
 };
 
-/// Returns to the pool when its time is up. Whoever spawns it sets the time anew.
+/// Returns to the pool when its time is up. A spawner may set the time anew after each spawn; one that does not gets
+/// the time its template was given, so a reused shock or pillar ends as the first one did.
 class Lifetime : public Component {
 public:
     float lifeTime = Infinity;
@@ -45,7 +46,13 @@ public:
 
     FIELDS(Lifetime, Component, lifeTime)
 
+protected:
+    void OnCreated() override { authoredLifeTime = lifeTime; }
+    void OnEnabled() override;
+
 private:
+    float authoredLifeTime = Infinity;
+
     virtual void EndLifeTime();
     void FixedUpdate() override;
 };

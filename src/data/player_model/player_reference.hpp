@@ -18,6 +18,11 @@ public:
     static inline std::shared_ptr<PlayerCharacteristicData> PlayerCharacteristic;
     static inline Ref<Transform> IDamageableTransform, PlayerPivot, PlayerCenter, PlayerCameraTarget;
     static inline bool PlayerInCombat = false;
+    /// Set from a blow that moves the hero until the hero stands on its own again: a door takes only a hero who
+    /// walked into it.
+    static inline bool Thrown = false;
+    /// Set by the fall: the next hero rises again with a moment of grace.
+    static inline bool RisingAfterFall = false;
 
     static void SetReferences(Transform* damageable, std::shared_ptr<PlayerAttributes> playerAttributes,
                               std::shared_ptr<PlayerCharacteristicData> playerCharacteristic,

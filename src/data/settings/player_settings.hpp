@@ -99,6 +99,8 @@ struct PlayerPhysicsSettings {
     float ropeExponent = 0.3f;
     float correctionSmoothness = 1;
     float invincibilityTimeAfterInjury = 1;
+    /// Of untouchable blinking for a hero who rises again after a fall.
+    float graceAfterRising = 4;
     /// The shortest and the longest.
     Vector2 criticalInjuryStunTime{0.2f, 2};
     Vector2 criticalInjuryVelocity{5, 5};
@@ -116,9 +118,9 @@ struct PlayerPhysicsSettings {
            airDashVelocity, airDashDuration, groundDashVelocity, groundDashDuration, raycastBoxLength, dodgeYVelocity,
            dodgeXVelocity, minimumDodgeXVelocity, dodgeDamp, minDodgeDuration, strongShootJumpVelocity,
            strongShootRotationDegrees, strongShootJumpGravity, strongShootFallingGravity, angularVelocity, ropeExponent,
-           correctionSmoothness, invincibilityTimeAfterInjury, criticalInjuryStunTime, criticalInjuryVelocity,
-           slightInjuryTime, slightInjuryDisplacement, dyingMinTime, deathVelocity, spiderStunMaxDuration,
-           movesToEscapeSpiderStun)
+           correctionSmoothness, invincibilityTimeAfterInjury, graceAfterRising, criticalInjuryStunTime,
+           criticalInjuryVelocity, slightInjuryTime, slightInjuryDisplacement, dyingMinTime, deathVelocity,
+           spiderStunMaxDuration, movesToEscapeSpiderStun)
 };
 
 /// A look that character creation offers.

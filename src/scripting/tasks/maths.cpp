@@ -1,8 +1,11 @@
 // Arithmetic on numbers, vectors, angles and flags.
 
+#include <fmt/format.h>
+
 #include "core/utils/math_utils.hpp"
 #include "core/utils/vector_utils.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -57,6 +60,7 @@ struct CheckNullOrDisable : ConditionTask {
         if (auto* component = dynamic_cast<Component*>(object)) sceneObject = component->sceneObject;
         return !object || (sceneObject && !sceneObject->IsActiveSelf());
     }
+    std::string Label() const override { return Labels::Text(variable) + "is Null or Disabled"; }
     FIELDS(CheckNullOrDisable, ConditionTask, variable)
 };
 
@@ -79,6 +83,7 @@ struct GetSign : ActionTask {
         outSign = inNumber >= 0 ? 1.0f : -1.0f;
         EndAction(true);
     }
+    std::string Label() const override { return outSign.VariableName() + " = Sign of " + inNumber.VariableName(); }
     FIELDS(GetSign, ActionTask, inNumber, outSign)
 };
 
@@ -88,6 +93,10 @@ struct RandomRange : ActionTask {
     void OnExecute() override {
         result = VectorExtensions::RandomRange(range.Get());
         EndAction(true);
+    }
+    std::string Label() const override {
+        if (range.IsDefined()) return "Random Range " + Labels::Text(range);
+        return fmt::format("Random ({} - {})", range.Get().x, range.Get().y);
     }
     FIELDS(RandomRange, ActionTask, range, result)
 };
@@ -198,6 +207,9 @@ struct EulerToQuaterion : ActionTask {
         quaterion = Quaternion::Euler(euler.Get());
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::Text(quaterion) + " = Quaternion.Euler(" + Labels::Text(euler) + ")";
+    }
     FIELDS(EulerToQuaterion, ActionTask, euler, quaterion)
 };
 
@@ -211,6 +223,9 @@ struct GetAnglePositionByDistance : ActionTask {
         returnedPosition = Vector3(from.x + offset.x, from.y + offset.y, from.z);
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::Text(origin) + " to " + Labels::Text(returnedPosition) + " through angle";
+    }
     FIELDS(GetAnglePositionByDistance, ActionTask, origin, angle, distance, returnedPosition)
 };
 
@@ -222,6 +237,9 @@ struct GetTargetAngle : ActionTask {
         angle = MathUtils::TargetAngle({c.x, c.y}, {t.x, t.y});
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::Text(angle) + " = Between " + Labels::Text(center) + " to " + Labels::Text(target);
+    }
     FIELDS(GetTargetAngle, ActionTask, center, target, angle)
 };
 
@@ -230,6 +248,9 @@ struct WithinOpeningAngle : ActionTask {
     void OnExecute() override {
         currentAngle = WithinOpening(currentAngle, angleDirection, openingAngle);
         EndAction(true);
+    }
+    std::string Label() const override {
+        return "Filter " + Labels::Text(currentAngle) + " into " + Labels::Text(openingAngle);
     }
     FIELDS(WithinOpeningAngle, ActionTask, angleDirection, openingAngle, currentAngle)
 };
@@ -244,6 +265,7 @@ struct GetRotationWithinOpeningAngle : ActionTask {
         rotation = Quaternion::Euler(0, 0, WithinOpening(desiredAngle, centre, openingAngle));
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + " = " + Labels::Text(openingAngle); }
     FIELDS(GetRotationWithinOpeningAngle, ActionTask, directedTransform, desiredAngle, openingAngle, rotation)
 };
 
@@ -290,6 +312,19 @@ struct SetBooleanAdvanced : ActionTask {
         }
         output = result;
         EndAction(true);
+    }
+    std::string Label() const override {
+        const std::string out = output.VariableName(), a = booleanA.VariableName(), b = booleanB.VariableName();
+        switch (operation) {
+            case BooleanOperations::Not: return out + " = !" + a;
+            case BooleanOperations::Or: return out + " = " + a + " OR " + b;
+            case BooleanOperations::And: return out + " = " + a + " AND " + b;
+            case BooleanOperations::Xor: return out + " = " + a + " != " + b;
+            case BooleanOperations::Xand: return out + " = " + a + " == " + b;
+            case BooleanOperations::Nor: return out + " = !(" + a + " OR " + b + ")";
+            case BooleanOperations::Nand: return out + " = !(" + a + " AND " + b + ")";
+        }
+        return "NULL";
     }
     FIELDS(SetBooleanAdvanced, ActionTask, booleanA, booleanB, operation, output)
 };

@@ -48,6 +48,7 @@ void Notifications::OnUpdateAttributes() {
 }
 
 void Notifications::DisplayInfo(const std::string& text) {
+    namedEnemy = {};
     infoText->SetText(text);
     infoBox->SetActive(true);
     infoCoroutine.Stop();
@@ -65,7 +66,17 @@ void Notifications::OnCollectItem(ItemData* item) {
     DisplayInfo(item->itemName.ToString());
 }
 
-void Notifications::DisplayEnemyInfo(const EnemyData& enemyData) { DisplayInfo(enemyData.enemyName.ToString()); }
+void Notifications::DisplayEnemyInfo(const EnemyData& enemyData, Transform& enemy) {
+    DisplayInfo(enemyData.enemyName.ToString());
+    namedEnemy = &enemy;
+}
+
+void Notifications::HideEnemyInfo(const Transform& enemy) {
+    if (namedEnemy.Get() != &enemy) return;
+    namedEnemy = {};
+    infoCoroutine.Stop();
+    infoBox->SetActive(false);
+}
 
 void Notifications::OnAddGold(int gold) {
     goldCounter += gold;
@@ -96,8 +107,14 @@ void Notifications::DisplayHealth(const LocalizedString& enemyName, const std::v
 void Notifications::UpdateHeathPercentage(float percentage) { bossHealth->SetValue(percentage); }
 
 void Notifications::HideHealth() {
+    if (!bossStatus->sceneObject->IsActiveSelf()) return;
     bossHealthCoroutine.Stop();
     bossHealthCoroutine = StartRoutine(HideBossStatus());
+}
+
+void Notifications::ClearHealth() {
+    bossHealthCoroutine.Stop();
+    bossStatus->sceneObject->SetActive(false);
 }
 
 Routine Notifications::HideBossStatus() {

@@ -4,6 +4,7 @@
 
 #include "data/items/item_data.hpp"
 #include "data/player_model/player_reference.hpp"
+#include "data/settings/ui_settings.hpp"
 #include "engine/animation/animator.hpp"
 
 namespace Morvaine::UI {
@@ -17,6 +18,7 @@ REGISTER(Popup, &Popup::OnConfirm, &Popup::OnDeny, &Popup::OnFadeInEnd, &Popup::
 REGISTER(FullPopup, &FullPopup::OnFadeInEnd, &FullPopup::OnSubmit, &FullPopup::OnFadeOutEnd,
          &FullPopup::CollectItemSFX);
 REGISTER(TextPopup);
+REGISTER(Notice);
 
 void Popup::OnCreated() {
     Screen::OnCreated();
@@ -124,6 +126,18 @@ void TextPopup::SetText(const std::string& value) { text->SetText(value); }
 void TextPopup::SetText(const std::string& value, TextGradient* color) {
     text->SetText(value);
     text->gradient = color;
+}
+
+void Notice::Show(const LocalizedString& line) {
+    text->SetTerm(line);
+    sceneObject->SetActive(true);
+    hiding.Stop();
+    hiding = StartRoutine(HideLater());
+}
+
+Routine Notice::HideLater() {
+    co_await RealSeconds(GameSettings::UI().notificationDuration);
+    sceneObject->SetActive(false);
 }
 
 }  // namespace Morvaine::UI

@@ -109,4 +109,20 @@ public:
     FIELDS(TextPopup, Component, text)
 };
 
+/// A line over every screen for a few seconds of real time, so that it stays readable in the pause: options that the
+/// disk refused, for one. A newer line replaces the one shown.
+class Notice : public Component {
+public:
+    Ref<Text> text;
+
+    void Show(const LocalizedString& line);
+    bool IsShown() const { return sceneObject->IsActiveSelf(); }
+
+    FIELDS(Notice, Component, text)
+
+private:
+    Routine HideLater();
+    RoutineHandle hiding;
+};
+
 }  // namespace Morvaine::UI

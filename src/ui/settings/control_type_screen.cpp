@@ -3,6 +3,7 @@
 #include "core/persistence/persistence_manager.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "input/touch/moveable_button.hpp"
+#include "ui/settings/option_tabs.hpp"
 #include "ui/widgets/ui_sounds.hpp"
 
 namespace Morvaine::UI {
@@ -82,7 +83,7 @@ void ControlTypeScreen::OnReset() {
     controlData.joystick = true;
     controlTypeNavigator->GoRight();
     joystickTypeNavigator->GoLeft();
-    PersistenceManager::SaveGlobalFile(controlData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(controlData));
     PlayerReference::JoysticModeChanged(controlData.joystick);
     PlayerReference::InputPositionChanged();
 }
@@ -95,7 +96,7 @@ void ControlTypeScreen::Keep() {
     }
     const auto joystick = moveableJoysticController->GetPositions();
     if (!joystick.empty()) controlData.joystickPosition = {joystick.front().pos.x, joystick.front().pos.y, 0};
-    PersistenceManager::SaveGlobalFile(controlData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(controlData));
     PlayerReference::InputPositionChanged();
 }
 

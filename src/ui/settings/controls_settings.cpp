@@ -36,7 +36,7 @@ void ControlsSettings::LoadInputSettings() {
         inputData = PersistenceManager::LoadGlobalFile<InputOptionsData>();
     } else {
         inputData = {};
-        PersistenceManager::SaveGlobalFile(inputData);
+        TellUnsaved(PersistenceManager::SaveGlobalFile(inputData));
     }
     LoadBindingOverrides(inputData.bindingOverrides);
     PlayerInputs::SetSubWeaponCombo(PersistenceManager::LoadGlobalFile<GameplayOptionsData>().subWeaponCombo);
@@ -52,7 +52,7 @@ void ControlsSettings::OnChangeGameplaySettings(const GameplayOptionsData& gamep
 
 void ControlsSettings::SaveBindingOverrides(const std::string& json) {
     inputData.bindingOverrides = json;
-    PersistenceManager::SaveGlobalFile(inputData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(inputData));
 }
 
 void ControlsSettings::OnOpenPCDevice() {

@@ -9,7 +9,9 @@
 #include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/log.hpp"
+#include "engine/base/statics.hpp"
 #include "engine/host/preferences.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI {
 namespace {
@@ -18,11 +20,20 @@ namespace {
 template <class T>
 T LoadOrCreate(T fallback = {}) {
     if (PersistenceManager::ContainsGlobalFile<T>()) return PersistenceManager::LoadGlobalFile<T>();
-    PersistenceManager::SaveGlobalFile(fallback);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(fallback));
     return fallback;
 }
 
 }  // namespace
+
+RESET_ON_SHUTDOWN(GameplaySettings::OnChangeDifficulty);
+
+void TellUnsaved(bool saved) {
+    if (saved) return;
+    // The record in memory keeps what the player chose, so the choice holds until the game closes.
+    Log::Error("The options could not be saved");
+    UIManager::ShowNotice(LocalizedString{"settings/not_saved"});
+}
 
 REGISTER(AudioSettings, &AudioSettings::OnSetMasterVolume, &AudioSettings::OnSetMusicVolume,
          &AudioSettings::OnSetSFXVolume);
@@ -73,7 +84,7 @@ void AudioSettings::OnEnabled() {
 
 void AudioSettings::OnDisabled() {
     Screen::OnDisabled();
-    PersistenceManager::SaveGlobalFile(audioData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(audioData));
 }
 
 void VideoSettings::OnCreated() {
@@ -144,7 +155,7 @@ void VideoSettings::SetupNavigators() {
     videoData.resolutionWidth = last.width;
     videoData.resolutionHeight = last.height;
     // Kept at once, so that the settings' second set-up at launch finds the size it may use.
-    PersistenceManager::SaveGlobalFile(videoData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(videoData));
     resolutionNavigator->Init(std::move(texts), static_cast<int>(resolutions.size()) - 1);
 }
 
@@ -167,7 +178,7 @@ void VideoSettings::SetVSync(int vSync) {
 
 void VideoSettings::OnDisabled() {
     Screen::OnDisabled();
-    PersistenceManager::SaveGlobalFile(videoData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(videoData));
 }
 
 std::vector<std::string> GameplaySettings::ToggleText() const {
@@ -244,11 +255,12 @@ void GameplaySettings::OnSetDifficulty(int index) {
     if (!gameSlotData || difficultyNavigator->Count() != 3) return;
     gameSlotData->difficultyMode = index - 1;
     Preferences::SetInt("difficulty", index - 1);
+    OnChangeDifficulty.Invoke(index - 1);
 }
 
 void GameplaySettings::OnDisabled() {
     Screen::OnDisabled();
-    PersistenceManager::SaveGlobalFile(gameplayData);
+    TellUnsaved(PersistenceManager::SaveGlobalFile(gameplayData));
     if (gameSlotData) PersistenceManager::Save(gameSlotData);
     OnChangeGameplaySettings.Invoke(gameplayData);
 }

@@ -19,6 +19,9 @@ namespace Morvaine::UI {
 
 using UIElements::Navigator;
 
+/// Tells the player, over any screen, when the disk refused the options: what they chose holds until the game closes.
+void TellUnsaved(bool saved);
+
 /// Three volumes on a scale of 0 to 10, applied at once and saved when the tab is hidden.
 class AudioSettings : public Screen {
 public:
@@ -85,6 +88,8 @@ public:
 
     /// Raised as the tab is hidden, once the options are on disk.
     static inline Event<const GameplayOptionsData&> OnChangeGameplaySettings;
+    /// A difficulty chosen for the journey, here or as a new one begins: -1 easy, 0 normal, 1 hard.
+    static inline Event<int> OnChangeDifficulty;
 
     void LoadGameSettings();
     void CheckDifficulty();

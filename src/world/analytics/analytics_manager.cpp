@@ -13,9 +13,15 @@
 #include "engine/engine.hpp"
 #include "engine/host/application.hpp"
 #include "engine/scene/scene.hpp"
+#include "ui/settings/option_tabs.hpp"
 #include "world/level/level_manager.hpp"
 
-namespace Morvaine::Analytics::AnalyticsManager {
+namespace Morvaine::Analytics {
+
+using namespace AnalyticsManager;
+
+REGISTER(AnalyticsStartup);
+
 namespace {
 
 /// In real time; empty outside the gameplay scene.
@@ -23,7 +29,10 @@ std::optional<double> gameplayStartTime;
 /// The last line handed to a worker: each waits for the one before, so that they stay in order.
 Job writing;
 
-RESET_ON_SHUTDOWN(gameplayStartTime, writing);
+/// Whether this launch listens for the quit and the choices of difficulty.
+bool started = false;
+
+RESET_ON_SHUTDOWN(gameplayStartTime, writing, started);
 
 /// What the workers could not write, for the main thread to tell.
 struct Losses {
@@ -54,47 +63,30 @@ void Write(const std::string& path, const std::string& line) {
     Files::Append(path, line);
 }
 
-void AddBuild(Json& parameters, const std::string& prefix, const PlayerBuildData& build) {
-    parameters[prefix + "BuildClass"] = std::string(build.Weapon ? EnumName(build.Weapon->weaponClass) : "");
+template <class T>
+T& As(Place place) {
+    return *static_cast<T*>(place.address);
+}
+
+/// Into the fields named for `prefix`: "Current" or "Other".
+void FillBuild(GameplayAnalysis& record, const std::string& prefix, const PlayerBuildData& build) {
+    const Place fields = PlaceOfValue(record);
+    As<std::string>(fields.Field(prefix + "BuildClass")) =
+        std::string(build.Weapon ? EnumName(build.Weapon->weaponClass) : "");
     for (const EnumEntry& entry : EnumEntries<SlotType>()) {
         const auto slot = static_cast<SlotType>(entry.value);
         const Ref<EquipmentItemData> item = build.Get(slot);
-        const std::string key = prefix + std::string(entry.name);
-        parameters[key] = item ? item->name : "";
-        if (slot == SlotType::Weapon || slot == SlotType::Armor || slot == SlotType::Shield) {
-            parameters[key + "Rank"] = item ? PlayerReference::Inventory->GetEquipmentRank(item) : 0;
-        }
+        const std::string name = prefix + std::string(entry.name);
+        As<std::string>(fields.Field(name)) = item ? item->name : "";
+        if (const Place rank = fields.Field(name + "Rank"))
+            As<int>(rank) = item ? PlayerReference::Inventory->GetEquipmentRank(item) : 0;
     }
 }
 
-Json PlayerSnapshot() {
-    const PlayerAttributes& attributes = *PlayerReference::Attributes;
-    const InventoryController& inventory = *PlayerReference::Inventory;
-    Json parameters;
-    parameters["playerGold"] = inventory.Gold();
-    parameters["playerLevel"] = attributes.Level;
-    for (const auto& [name, value] : EnumEntries<BaseAttribute>()) {
-        parameters[fmt::format("distributed{}Points", name)] = attributes.Points(static_cast<BaseAttribute>(value));
-        parameters[fmt::format("total{}", name)] = attributes.Total(static_cast<BaseAttribute>(value));
-    }
-    parameters["maxHP"] = attributes.MaxHP();
-    parameters["maxMP"] = attributes.MaxMP();
-    parameters["maxSP"] = attributes.MaxSP();
-    parameters["defense"] = attributes.Defense();
-    parameters["criticalChance"] = attributes.TotalCriticalChance();
-    parameters["physicalAttack"] = inventory.GetPhysicalDamage().y;
-    parameters["magicAttack"] = inventory.GetMagicDamage().y;
-
-    const PlayerInventoryData& record = inventory.Inventory();
-    AddBuild(parameters, "current", inventory.CurrentBuild());
-    AddBuild(parameters, "other", record.UsingPrimaryBuild ? *record.SecondaryBuild : *record.PrimaryBuild);
-    return parameters;
-}
-
-void SendCustomData(const char* event, Json parameters) {
+void SendCustomData(IAnalyticData& data) {
     Json line;
-    line["event"] = event;
-    line["parameters"] = std::move(parameters);
+    line["event"] = ToLowerFirstChar(EnumName(data.Event()));
+    line["parameters"] = Parameters(data);
     losses.Tell();
     // Each line waits on the disk, which the frame must not.
     writing = Job([before = writing, path = Application::DataFolder() + "/analytics.jsonl", text = line.Dump() + "\n"] {
@@ -111,29 +103,86 @@ void SendCustomData(const char* event, Json parameters) {
     });
 }
 
+template <class Record>
+void Send(Record record) {
+    SendCustomData(record);
+}
+
 }  // namespace
 
-void PlayerDeath(const std::string& deathReason) {
-    Json parameters = PlayerSnapshot();
-    parameters["deathRoom"] = Level::LevelManager::CurrentRoomInfo.PrefabName;
-    parameters["deathReason"] = deathReason;
-    SendCustomData("playerDeath", std::move(parameters));
+GameplayAnalysis::GameplayAnalysis() {
+    const PlayerAttributes& attributes = *PlayerReference::Attributes;
+    const InventoryController& inventory = *PlayerReference::Inventory;
+    PlayerGold = inventory.Gold();
+    PlayerLevel = attributes.Level;
+    DistributedVitalityPoints = attributes.Points(BaseAttribute::Vitality);
+    DistributedStrengthPoints = attributes.Points(BaseAttribute::Strength);
+    DistributedDexterityPoints = attributes.Points(BaseAttribute::Dexterity);
+    DistributedWisdomPoints = attributes.Points(BaseAttribute::Wisdom);
+    MaxHP = attributes.MaxHP();
+    MaxMP = attributes.MaxMP();
+    MaxSP = attributes.MaxSP();
+    TotalVitality = attributes.Total(BaseAttribute::Vitality);
+    TotalStrength = attributes.Total(BaseAttribute::Strength);
+    TotalDexterity = attributes.Total(BaseAttribute::Dexterity);
+    TotalWisdom = attributes.Total(BaseAttribute::Wisdom);
+    Defense = attributes.Defense();
+    CriticalChance = attributes.TotalCriticalChance();
+    PhysicalAttack = inventory.GetPhysicalDamage().y;
+    MagicAttack = inventory.GetMagicDamage().y;
+    const PlayerInventoryData& record = inventory.Inventory();
+    FillBuild(*this, "Current", inventory.CurrentBuild());
+    FillBuild(*this, "Other", record.UsingPrimaryBuild ? *record.SecondaryBuild : *record.PrimaryBuild);
 }
 
-void BossDefeated(const std::string& boss, float duration) {
-    Json parameters = PlayerSnapshot();
-    parameters["bossName"] = boss;
-    parameters["bossFightDuration"] = duration;
-    SendCustomData("bossDefeated", std::move(parameters));
+}  // namespace Morvaine::Analytics
+
+namespace Morvaine::Analytics::AnalyticsManager {
+
+std::string ToLowerFirstChar(std::string_view input) {
+    std::string result(input);
+    if (!result.empty()) result[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(result[0])));
+    return result;
 }
+
+Json GetProperty(std::string_view property, IAnalyticData& from) {
+    const Place value = from.Properties().Field(property);
+    if (!value) throw InvalidOperationError(fmt::format("An analytics record has no field {}", property));
+    switch (value.type->kind) {
+        case Type::Kind::String: return As<std::string>(value);
+        case Type::Kind::Bool: return As<bool>(value);
+        case Type::Kind::Int:
+        case Type::Kind::Enum: return As<int>(value);
+        case Type::Kind::Int64: return As<int64_t>(value);
+        case Type::Kind::Float: return static_cast<double>(As<float>(value));
+        case Type::Kind::Double: return As<double>(value);
+        default: throw InvalidCastError(value.type->name);
+    }
+}
+
+Json Parameters(IAnalyticData& data) {
+    Json parameters = Json::MakeObject();
+    data.Properties().ForEachField(
+        [&](std::string_view name, Place) { parameters[ToLowerFirstChar(name)] = GetProperty(name, data); });
+    return parameters;
+}
+
+void PlayerDeath(const std::string& deathReason) {
+    PlayerDeathAnalysis record;
+    record.DeathRoom = Level::LevelManager::CurrentRoomInfo.PrefabName;
+    record.DeathReason = deathReason;
+    SendCustomData(record);
+}
+
+void BossDefeated(const std::string& boss, float duration) { Send(BossDefeatedAnalysis(boss, duration)); }
 
 void GameEnding(const std::string& endingType, const OrderedMap<GameArea, float>& timePerArea) {
     float total = 0;
     for (const auto& [area, seconds] : timePerArea) total += seconds;
-    Json parameters = PlayerSnapshot();
-    parameters["endingType"] = endingType;
-    parameters["averageTimePerArea"] = total / static_cast<float>(timePerArea.size());
-    SendCustomData("gameEnding", std::move(parameters));
+    GameEndingAnalysis record;
+    record.EndingType = endingType;
+    record.AverageTimePerArea = total / static_cast<float>(timePerArea.size());
+    SendCustomData(record);
 }
 
 void OnSceneLoaded(const std::string& sceneName) {
@@ -143,20 +192,36 @@ void OnSceneLoaded(const std::string& sceneName) {
     }
     const std::optional<double> start = std::exchange(gameplayStartTime, std::nullopt);
     if (!start) return;
-    Json parameters = PlayerSnapshot();
-    parameters["gameplayDuration"] = Time::UnscaledNow() - *start;
-    parameters["lastRoom"] = Level::LevelManager::CurrentRoomInfo.PrefabName;
-    SendCustomData("exitGameplay", std::move(parameters));
+    ExitGameplayAnalysis record;
+    record.GameplayDuration = static_cast<float>(Time::UnscaledNow() - *start);
+    record.LastRoom = Level::LevelManager::CurrentRoomInfo.PrefabName;
+    SendCustomData(record);
 }
 
 void OnApplicationQuit() {
-    Json parameters;
-    parameters["lastActiveScene"] = Scenes::Active()->name;
-    parameters["totalTimePlayed"] = Time::UnscaledNow();
-    SendCustomData("applicationQuit", std::move(parameters));
+    ApplicationQuitAnalysis record;
+    record.LastActiveScene = Scenes::Active() ? Scenes::Active()->name : "";
+    record.TotalTimePlayed = static_cast<float>(Time::UnscaledNow());
+    SendCustomData(record);
     // The last lines are on disk before the game goes.
     std::exchange(writing, {}).Join();
     losses.Tell();
+}
+
+void DifficultyChosen(int difficultyMode) {
+    if (difficultyMode == 1) {
+        Send(DifficultyHardAnalysis{});
+    } else if (difficultyMode == 0) {
+        Send(DifficultyNormalAnalysis{});
+    } else {
+        Send(DifficultyEasyAnalysis{});
+    }
+}
+
+void Startup() {
+    if (std::exchange(started, true)) return;
+    Application::OnQuitting.Subscribe([] { OnApplicationQuit(); });
+    UI::GameplaySettings::OnChangeDifficulty.Subscribe([](int mode) { DifficultyChosen(mode); });
 }
 
 }  // namespace Morvaine::Analytics::AnalyticsManager

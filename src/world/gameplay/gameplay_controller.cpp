@@ -65,7 +65,6 @@ void GameplayController::OnCreated() {
     PersistenceManager::onBeforeSaveSlot.Subscribe(this, &GameplayController::OnGameSlotData);
     MapManager::OnSlotDiscovered.Subscribe(this, &GameplayController::CheckMapAchievement);
     UI::GameplaySettings::OnChangeGameplaySettings.Subscribe(this, &GameplayController::OnChangeGameplaySettings);
-    Application::OnQuitting.Subscribe(this, [] { Analytics::AnalyticsManager::OnApplicationQuit(); });
     Analytics::AnalyticsManager::OnSceneLoaded(sceneObject->GetScene()->name);
     StartRoutine(InitializeLevel());
 }
@@ -148,7 +147,11 @@ void GameplayController::FixedUpdate() {
 
 void GameplayController::FadeOutStart() { PlayerReference::SetActivePlayerInput(false, this); }
 
-void GameplayController::FadeOutEnd() { ObjectPool::ReturnAllToPool(); }
+void GameplayController::FadeOutEnd() {
+    ObjectPool::ReturnAllToPool();
+    // A boss's bar belongs to its room; the next room's boss opens its own.
+    if (const auto notices = Notifications()) notices->ClearHealth();
+}
 
 void GameplayController::LoadFailed() { PlayerReference::SetActivePlayerInput(true, this); }
 

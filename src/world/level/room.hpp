@@ -29,6 +29,13 @@ public:
     FIELDS(DoorMap, NodeMap, spawnPoint, ignoreDoor)
 
     void OnTriggerEnter(Collider& other) override;
+    /// A hero thrown into the door by a blow stays; it goes through once it walks on towards the door's side.
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+private:
+    void Open();
+    bool refused = false;
 };
 
 /// An anchor: the trigger over one slot of a room, which tells the level where the player is.

@@ -415,6 +415,7 @@ void GameOver::OnDestroyed() {
 void GameOver::OnGameOver() {
     // Whichever way the player goes on, the next room puts them back where the save left them.
     Preferences::SetInt("LoadState", 1);
+    PlayerReference::RisingAfterFall = true;
     Time::SetScale(0);
     PlayerReference::SetActivePlayerInput(false, this);
     deathScreen->SetActive(true);
