@@ -65,6 +65,16 @@ bool GapAhead(float side) {
     return !ground || ground.point.y < feet.y - 0.8f;
 }
 
+/// The hero stands on a ledge, which it can drop through.
+bool OnLedge() {
+    // Under either edge of the feet too: the hero may stand at the ledge's very end.
+    const Vector2 feet(Hero().Position());
+    for (const float side : {0.f, -0.25f, 0.25f}) {
+        if (Physics::Raycast(feet + Vector2(side, 0.1f), {0, -1}, 0.3f, LayerMask::Named({"Platform"}))) return true;
+    }
+    return false;
+}
+
 /// Fails the goal once the hero has fallen: the journey goes on from a resting stone, not from here.
 void CheckAlive(const std::string& goal) {
     const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
@@ -93,6 +103,15 @@ public:
         SimulatedInput::Hold(control);
         game.Wait(seconds);
         SimulatedInput::Release(control);
+    }
+    /// Down through the ledge underfoot: a jump drops through a ledge only from a crouch.
+    void Drop() {
+        Go(nullptr);
+        SimulatedInput::Hold(Down);
+        game.Wait(0.2);
+        Tap(Jump, 0.1);
+        game.Wait(0.4);
+        SimulatedInput::Release(Down);
     }
     /// A full jump, and a second one in the air when the first is not enough.
     void Leap(bool twice) {
@@ -136,7 +155,11 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
         }
         stuckFor = !below && std::abs(hero.x - lastX) < 0.01f ? stuckFor + static_cast<float>(game.frameSeconds) : 0;
         lastX = hero.x;
-        if (stuckFor > 0.2f) {
+        if (stuckFor > 0.2f && dy < -1.0f && OnLedge()) {
+            // Hemmed in on a ledge above the goal: down through it.
+            legs.Drop();
+            stuckFor = 0;
+        } else if (stuckFor > 0.2f) {
             legs.Leap(stuckFor > 0.6f);
             stuckFor = 0;
         } else if (below && std::abs(Rise()) < 0.05f) {
@@ -158,6 +181,11 @@ void Reach(Playthrough& game, const Words& words) {
             fmt::format("there is no {} to reach in \"{}\"", name, Level::LevelManager::CurrentRoomInfo.Address));
     }
     Legs legs(game);
+    // A player low on health drinks before setting out, not halfway over the spikes.
+    if (Hurt()) {
+        legs.Tap(Potion);
+        game.Wait(1);
+    }
     const Ref<Transform> at = goal->transform;
     // A door in a roof or a floor spans its whole slot: the way through it is above or below its spawn point, which
     // is where a player would jump or drop.
@@ -165,19 +193,34 @@ void Reach(Playthrough& game, const Words& words) {
     const bool upOrDown =
         door && (door->doorDirection == Level::DoorDirection::Up || door->doorDirection == Level::DoorDirection::Down);
     const Ref<Transform> column = upOrDown && door->spawnPoint ? door->spawnPoint : at;
-    const bool arrived = Approach(
-        game, legs,
-        [&] { return at && column ? Vector3(column->Position().x, at->Position().y, 0) : Hero().Position(); },
-        upOrDown ? 0.15f : 0.4f, 40, [&] { return !at || !goal->IsActiveInHierarchy(); });
-    if (!arrived) throw Failure(fmt::format("the hero did not reach {}", name));
-    // What lies below a ledge is reached by dropping through it.
-    if (at && goal->IsActiveInHierarchy() && at->Position().y < Hero().Position().y - 0.5f) {
-        // Crouch first: a jump drops through a ledge only from a crouch.
-        SimulatedInput::Hold(Down);
-        game.Wait(0.2);
-        legs.Tap(Jump, 0.1);
-        game.Wait(0.4);
-        SimulatedInput::Release(Down);
+    const bool down = door && door->doorDirection == Level::DoorDirection::Down;
+    const auto approach = [&] {
+        return Approach(
+            game, legs,
+            [&] { return at && column ? Vector3(column->Position().x, at->Position().y, 0) : Hero().Position(); },
+            upOrDown ? 0.15f : 0.4f, 40, [&] { return !at || !goal->IsActiveInHierarchy(); });
+    };
+    const auto failed = [&] {
+        const Vector3 hero = Hero().Position(), there = at ? at->Position() : hero;
+        return Failure(fmt::format("the hero did not reach {} at ({:.1f}, {:.1f}), and stands at ({:.1f}, {:.1f})",
+                                   name, there.x, there.y, hero.x, hero.y));
+    };
+    if (!approach()) throw failed();
+    // What lies below a ledge is reached by dropping through it. A door in a floor may lie under a ledge, or several
+    // stacked: the hero drops through each in turn until the room below takes it.
+    if (down) {
+        const std::string room = Level::LevelManager::CurrentRoomInfo.Address;
+        const auto still = [&] {
+            return at && goal->IsActiveInHierarchy() && Level::LevelManager::CurrentRoomInfo.Address == room &&
+                   !Level::LevelManager::IsLoading();
+        };
+        for (int ledge = 0; ledge < 8 && still(); ++ledge) {
+            legs.Drop();
+            game.Wait(0.4);
+            if (still() && !approach()) throw Failure(fmt::format("the hero did not reach {}", name));
+        }
+    } else if (at && goal->IsActiveInHierarchy() && at->Position().y < Hero().Position().y - 0.5f) {
+        legs.Drop();
     }
 }
 
@@ -237,6 +280,7 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (enemy) health = enemy->CurrentHealth();
     };
     double nextDrink = 90;
+    float stuckFor = 0, lastX = Hero().Position().x;
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
@@ -248,6 +292,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A potion when the hero is low, as a player would; a second one only once the first has worked.
             legs.Tap(Potion);
             nextDrink = left - 2;
+        } else if (dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) && OnLedge()) {
+            // Down through the ledge to a foe below it.
+            legs.Drop();
+            stuckFor = 0;
         } else if (std::abs(dx) > 1.1f) {
             legs.Go(dx > 0 ? Right : Left);
             // Across a pit to a foe on its far side; down to one that waits in it.
@@ -272,6 +320,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             game.Wait(0.25);
         }
         count();
+        const float x = Hero().Position().x;
+        stuckFor =
+            std::abs(dx) > 1.1f && std::abs(x - lastX) < 0.01f ? stuckFor + static_cast<float>(game.frameSeconds) : 0;
+        lastX = x;
     }
     // Leaving the room switches its enemies off, which would otherwise read as a win.
     if (Level::LevelManager::IsLoading() || Level::LevelManager::CurrentRoomInfo.Address != room) {

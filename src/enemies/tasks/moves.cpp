@@ -7,6 +7,7 @@
 #include "engine/base/random.hpp"
 #include "engine/graph/task.hpp"
 #include "engine/physics/physics.hpp"
+#include "world/level/room.hpp"
 
 namespace Morvaine::Graphs::AI::Moves {
 
@@ -21,17 +22,24 @@ public:
             bodyId = body.Id();
             ground = LayerMask::Named({"Ground", "Platform"});
             walls = LayerMask::Named({"Ground"});
+            const Ref<Level::Room> room = body.GetComponentInParent<Level::Room>();
+            across = room && room->sceneBounds
+                         ? Vector2{room->sceneBounds->GetBounds().Min().x, room->sceneBounds->GetBounds().Max().x}
+                         : Vector2{-Infinity, Infinity};
         }
         return collider.Get();
     }
     /// Valid after Of.
     LayerMask Ground() const { return ground; }
     LayerMask Walls() const { return walls; }
+    /// Whether x lies inside the room that the walker was placed in: a door's opening is no way out for it.
+    bool InRoom(float x) const { return x > across.x + 0.6f && x < across.y - 0.6f; }
 
 private:
     Ref<Collider> collider;
     ObjectId bodyId;
     LayerMask ground, walls;
+    Vector2 across;
 };
 
 float Facing(const Transform& body) { return body.Right().x >= 0 ? 1.f : -1.f; }
@@ -62,6 +70,7 @@ bool CanStep(const Rigidbody& body, float side, Feet& feet) {
     const Bounds box = Extent(body, feet);
     const float down = Down(body);
     const Vector2 front{box.center.x + side * (box.extents.x + 0.05f), Sole(box, down) - down * 0.1f};
+    if (!feet.InRoom(front.x)) return false;
     if (Physics::Raycast(Vector2{box.center.x, front.y}, {side, 0}, box.extents.x + 0.15f, feet.Walls())) return false;
     return static_cast<bool>(Physics::Raycast(front, {0, down}, 0.4f, feet.Ground()));
 }

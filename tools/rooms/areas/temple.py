@@ -174,15 +174,14 @@ torches(r, 3, 13)
 r = room(9, 70, 4, (1, 2), [("Left", 0, 1), ("Down", 0, 0)])
 r.ledge("Cistern step 1", 6.5, 9.5, 5.2)
 r.ledge("Cistern step 2", 2, 5, 3.2)
-r.thing("enemies/temple/dark_insect", "Insect", 6, 6)
+r.thing("enemies/temple/dark_insect", "Insect", 8.5, 3.8)
 r.thing("temple/vines", "Vines 1", 3, 16)
 r.thing("temple/vines", "Vines 2", 10, 16)
 torches(r, 10.5, y=FLOOR + 9)
 
 # Temple 10: the rat warren; a hidden wall in its high east corner hides the Idol's Cache.
-r = room(10, 70, 2, (2, 2), [("Up", 0, 1), ("Left", 0, 0), ("Right", 1, 1)], skip_climb=[("Right", 1)])
+r = room(10, 70, 2, (2, 2), [("Up", 0, 1), ("Left", 0, 0), ("Right", 1, 1)])
 r.ground("Burrow mound", [(10, FLOOR), (11, 2.2), (14, 2.2), (15, FLOOR)])
-climb(r, 18, FLOOR, 9.4, toward=1, name="East")
 r.thing("world/objects/hidden_wall", "Hidden wall", 22.2, 9.4)
 r.thing("enemies/temple/giant_rat", "Giant rat", 12.5, 2.2)
 r.thing("temple/urn", "Urn", 3, FLOOR)
@@ -207,8 +206,8 @@ torches(r, 9, 19)
 
 # Temple 13: the gullet; the quarry's shaft comes down here, a shortcut back up to the first stone.
 r = room(13, 66, 2, (2, 2), [("Right", 1, 0), ("Up", 0, 1), ("Left", 0, 0)])
-r.thing("enemies/temple/dark_insect", "Insect 1", 14, 7)
-r.thing("enemies/temple/dark_insect", "Insect 2", 18, 10)
+r.thing("enemies/temple/dark_insect", "Insect 1", 14, 5)
+r.thing("enemies/temple/dark_insect", "Insect 2", 18, 5.5)
 r.thing("enemies/temple/snake", "Snake", 12, FLOOR)
 r.thing("temple/sandfall", "Sand fall", 6, 16)
 torches(r, 3, 21)
@@ -238,16 +237,17 @@ r.thing("temple/idol", "Idol", 2.2, FLOOR)
 # Temple 17: the great stair, a totem and insects; a high door to the library, a shaft down to the crypts.
 r = room(17, 60, 1, (2, 2), [("Right", 1, 0), ("Left", 0, 1), ("Down", 0, 0)])
 r.thing("enemies/temple/hakkug", "Guardian totem", 15, FLOOR)
-r.thing("enemies/temple/dark_insect", "Insect", 10, 11)
+r.thing("enemies/temple/dark_insect", "Insect", 10, 5)
 r.thing("temple/column", "Column", 20, FLOOR)
 torches(r, 12, 21)
 
 # Temple 18: the sealed library, a secret.
 r = room(18, 58, 2, (2, 2), [("Right", 1, 0)])
-r.ledge("Shelf 1", 6, 10, 4.2)
+r.ledge("Shelf 1", 7, 11, 4.2)
 r.ledge("Shelf 2", 2, 6, 6.8)
+climb(r, 4.5, FLOOR, 6.8, name="Stacks", width=1.8)
 r.thing("world/objects/chest", "Chest", 4, 6.8, **{"Chest.chestData": "temple/chests/library"})
-r.thing("world/objects/orb", "Mana orb", 8, 4.2, **{"Orb.item": "items/orbs/mana_orb"})
+r.thing("world/objects/orb", "Mana orb", 9, 4.2, **{"Orb.item": "items/orbs/mana_orb"})
 r.thing("temple/idol", "Idol", 14, FLOOR)
 r.thing("temple/brazier", "Brazier", 18, FLOOR)
 torches(r, 12)
@@ -262,13 +262,11 @@ r.thing("temple/urn", "Urn 2", 3, FLOOR)
 torches(r, 7, 12)
 
 # Temple 20: the bridge of sand, over a pit.
-r = room(20, 61, -2, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
-r.box("Pit", 7, -2, 17, 0.2)
-r.ground("Pit west", [(6.6, FLOOR), (7, 0.2), (7, -2), (6.6, -2)])
-r.ledge("Bridge", 7, 17, FLOOR)
+r = room(20, 61, -2, (2, 1), [("Left", 0, 0), ("Right", 1, 0)], pits=[(7, 17, 0.2)])
+r.ledge("Bridge", 6.8, 17.2, FLOOR)
 r.thing("enemies/temple/hatchet_man", "Hatchet man", 19.5, FLOOR)
-r.thing("enemies/temple/dark_insect", "Insect 1", 10, 4)
-r.thing("enemies/temple/dark_insect", "Insect 2", 14, 4.6)
+r.thing("enemies/temple/dark_insect", "Insect 1", 12, 4)
+r.thing("enemies/temple/dark_insect", "Insect 2", 15.5, 4.6)
 torches(r, 4, 21)
 
 # Temple 21: the sand chute, a stair that falls away, worms in the sand.
@@ -297,15 +295,15 @@ r.thing("temple/brazier", "Brazier 2", 10.8, FLOOR)
 # Temple 23: the drowned ossuary, a giant rat and worms.
 r = room(23, 66, -3, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
 r.ground("Bone heap", [(9, FLOOR), (10, 2.2), (13, 2.4), (14, FLOOR)])
-r.thing("enemies/temple/giant_rat", "Giant rat", 16, FLOOR)
+r.thing("enemies/temple/giant_rat", "Giant rat", 15.5, FLOOR)
 r.thing("enemies/temple/aberration_worm", "Worm 1", 6, FLOOR)
 r.thing("enemies/temple/aberration_worm", "Worm 2", 11.5, 2.3)
 torches(r, 3, 20)
 
 # Temple 24: the bone well, a climb up past dark insects.
 r = room(24, 68, -3, (1, 2), [("Left", 0, 0), ("Up", 0, 1)])
-r.thing("enemies/temple/dark_insect", "Insect 1", 4, 6)
-r.thing("enemies/temple/dark_insect", "Insect 2", 8, 11)
+r.thing("enemies/temple/dark_insect", "Insect 1", 10, 4)
+r.thing("enemies/temple/dark_insect", "Insect 2", 9.5, 6)
 torches(r, 2, y=FLOOR + 8)
 
 # Temple 25: the guardians' door.
@@ -316,9 +314,9 @@ torches(r, 4, 11)
 
 # Temple 26: the antechamber, a thrower and a task master.
 r = room(26, 69, -1, (1, 1), [("Left", 0, 0), ("Right", 0, 0)])
-r.ledge("Balcony", 2.5, 6, 3.8)
-r.thing("enemies/temple/hatchet_man", "Hatchet man", 4.2, 3.8)
-r.thing("enemies/temple/task_master", "Task master", 3, FLOOR)
+r.ledge("Balcony", 3.6, 7, 3.8)
+r.thing("enemies/temple/hatchet_man", "Hatchet man", 5.6, 3.8)
+r.thing("enemies/temple/task_master", "Task master", 4.5, FLOOR)
 torches(r, 8)
 
 # Temple 27: last light, the third resting stone, before the throne.
