@@ -15,6 +15,8 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene.hpp"
 #include "playthrough.hpp"
+#include "ui/popups/popup.hpp"
+#include "ui/ui_manager.hpp"
 #include "world/level/level_manager.hpp"
 #include "world/level/room.hpp"
 #include "world/scene_objects/pickups.hpp"
@@ -232,13 +234,44 @@ void Reach(Playthrough& game, const Words& words) {
     }
 }
 
-/// take OBJECT: the hero reaches an item lying in the room and closes the window it opens. An item that came down at
-/// the hero's feet was taken as it appeared, and its window stands open already.
+/// take GROUP: the hero takes every item lying under GROUP, nearest first, and closes the window that each opens. An
+/// item that comes down at the hero's feet, or lies on the way to another, is taken as the hero meets it.
 void Take(Playthrough& game, const Words& words) {
-    if (Nearest(NameOf(words))) Reach(game, words);
-    game.Wait(1);
-    Legs(game).Tap("enter");
-    game.Wait(0.5);
+    const std::string name = NameOf(words);
+    const Ref<SceneObject> group = Nearest(name);
+    if (!group) throw Failure(fmt::format("there is no {} to take from", name));
+    const auto windowOpen = [] {
+        return UI::UIManager::Instance && UI::UIManager::FullPopup().sceneObject->IsActiveInHierarchy();
+    };
+    Legs legs(game);
+    int taken = 0;
+    for (int tries = 0; tries < 20; ++tries) {
+        if (windowOpen()) {
+            legs.Go(nullptr);
+            game.Wait(1);
+            legs.Tap("enter");
+            game.Wait(0.5);
+            ++taken;
+            continue;
+        }
+        Ref<Transform> next;
+        float nearest = Infinity;
+        for (const Ref<SceneObjects::DropItem>& item : group->GetComponentsInChildren<SceneObjects::DropItem>()) {
+            const float distance = Distance(Vector2(item->transform->Position()), Vector2(Hero().Position()));
+            if (distance < nearest) next = item->transform, nearest = distance;
+        }
+        if (!next) {
+            fmt::print("goal: take {} | {} items\n", name, taken);
+            return;
+        }
+        const Ref<SceneObject> item = next->sceneObject;
+        Approach(
+            game, legs, [&] { return next ? next->Position() : Hero().Position(); }, 0.1f, 10,
+            [&] { return !next || !item->IsActiveInHierarchy() || windowOpen(); });
+        legs.Go(nullptr);
+        game.Wait(0.3);
+    }
+    throw Failure(fmt::format("the hero could not take everything under {}", name));
 }
 
 /// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It stays beneath
@@ -458,7 +491,7 @@ void Walk(Playthrough& game, const Words& words) {
 }  // namespace
 
 AT_STARTUP(AddCommand("reach OBJECT...", Reach));
-AT_STARTUP(AddCommand("take OBJECT...", Take));
+AT_STARTUP(AddCommand("take GROUP...", Take));
 AT_STARTUP(AddCommand("fight OBJECT...", Fight));
 AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));

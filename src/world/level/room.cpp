@@ -47,20 +47,34 @@ void DoorMap::OnTriggerEnter(Collider&) {
     Open();
 }
 
+Vector2 DoorMap::Outward() const {
+    return doorDirection == DoorDirection::Left    ? Vector2{-1, 0}
+           : doorDirection == DoorDirection::Right ? Vector2{1, 0}
+           : doorDirection == DoorDirection::Up    ? Vector2{0, 1}
+                                                   : Vector2{0, -1};
+}
+
 void DoorMap::OnTriggerStay(Collider& other) {
     if (!refused || PlayerReference::Thrown) return;
     const Ref<Rigidbody> body = other.AttachedBody();
     if (!body) return;
-    const Vector2 side = doorDirection == DoorDirection::Left    ? Vector2{-1, 0}
-                         : doorDirection == DoorDirection::Right ? Vector2{1, 0}
-                         : doorDirection == DoorDirection::Up    ? Vector2{0, 1}
-                                                                 : Vector2{0, -1};
-    if (Dot(body->velocity, side) <= 0.1f) return;
+    if (Dot(body->velocity, Outward()) <= 0.1f) return;
     refused = false;
     Open();
 }
 
-void DoorMap::OnTriggerExit(Collider&) { refused = false; }
+void DoorMap::OnTriggerExit(Collider& other) {
+    if (!refused) return;
+    refused = false;
+    // A thrown hero who leaves the doorway by any face but the one into the room has left the room: beyond a door
+    // there is no ground, so the door takes the hero after all rather than let it fall out of the world.
+    const Ref<Collider> doorway = GetComponent<Collider>();
+    if (!doorway) return;
+    const Bounds bounds = doorway->GetBounds();
+    const float depth = Outward().x != 0 ? bounds.extents.x : bounds.extents.y;
+    const Vector2 inner = bounds.center - Outward() * depth;
+    if (Dot(Vector2(other.transform->Position()) - inner, Outward()) > 0) Open();
+}
 
 void DoorMap::Open() {
     LevelPositionController::SetLocalOffset(Offset);

@@ -36,6 +36,8 @@ public:
 private:
     void Open();
     bool refused = false;
+    /// The way out of the room through this door.
+    Vector2 Outward() const;
 };
 
 /// An anchor: the trigger over one slot of a room, which tells the level where the player is.

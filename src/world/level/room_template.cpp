@@ -71,6 +71,26 @@ void AddAnchor(Json& children, const RoomPlan& plan, const RoomPlan::Slot& slot)
     children[AnchorName(slot.cell)] = std::move(object);
 }
 
+/// A side of a slot that opens onto neither a door nor another slot of the room is walled just beyond the room's edge,
+/// out of the camera's sight: whoever runs, leaps or is thrown past the last of the ground there meets a wall rather
+/// than the void under the world.
+void AddEdgeWalls(Json& children, const RoomPlan& plan) {
+    constexpr float Thickness = 1;
+    for (const RoomPlan::Slot& slot : plan.slots) {
+        for (const auto& [link, step] : Links) {
+            if (step.x == 0 || plan.Find(slot.cell + step)) continue;
+            if (std::ranges::find(slot.doors, ToDoorDirection(step), &RoomPlan::Door::side) != slot.doors.end())
+                continue;
+            Json wall;
+            wall["layer"] = "Ground";
+            wall["position"] =
+                ToJson(CenterOf(slot.cell) + ToVector(step) * (RoomPlan::SlotSize.x / 2 + Thickness / 2));
+            wall["BoxCollider"]["size"] = ToJson({Thickness, RoomPlan::SlotSize.y + 2 * Thickness});
+            children[fmt::format("Edge {} {} {}", slot.cell.x, slot.cell.y, link)] = std::move(wall);
+        }
+    }
+}
+
 Json GroundObject(const RoomPlan& plan, const RoomPlan::Item& item) {
     const bool ledge = item.kind == "Ledge";
     Json points, object;
@@ -119,6 +139,7 @@ std::shared_ptr<Asset> LoadRoom(const ContentFile& file, const std::string&) {
     // Where a backdrop lies true: the camera sees its layers as drawn from the middle of the room.
     children["Room centre"]["position"] = ToJson(size / 2);
     for (const RoomPlan::Slot& slot : plan.slots) AddAnchor(children, plan, slot);
+    AddEdgeWalls(children, plan);
     for (const RoomPlan::Item& item : plan.items) children[item.name] = ItemObject(plan, item, file.name);
 
     Json root;

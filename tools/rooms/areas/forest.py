@@ -349,12 +349,12 @@ r.door("Right", 10.8, DOOR_Y)
 foe(r, "insect_hive", "Hive", 7, 1.5)
 props(r, ("stump", 7, 1.5), ("mushroom", 10, 1.5))
 
-# Forest 24: a canopy eye at the crowns' end; the way down.
+# Forest 24: a canopy eye at the crowns' east end, away from the way back; the way down.
 r = room(24, 38, 5, (2, 1), "forest/room_24")
 land(r, "Floor", [(0, 1.5), (24, 1.5)], [way_down(r, 1, 1.5)])
 east_wall(r)
 r.door("Left", 1.2, DOOR_Y)
-foe(r, "big_eye", "Canopy eye", 9, 4)
+foe(r, "big_eye", "Canopy eye", 19, 4)
 props(r, ("tree", 4, 1.5), ("shaft", 9, 8), ("fern", 20, 1.5))
 
 # Forest 25: rotters on the way down.
