@@ -244,8 +244,9 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (enemy && enemy->CurrentHealth() < health) ++blows;
         if (enemy) health = enemy->CurrentHealth();
     };
-    double nextDrink = 90;
-    for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
+    // A boss may take three minutes.
+    double nextDrink = 180;
+    for (double left = 180; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
         CheckAlive(name);
