@@ -59,7 +59,7 @@ PLAN = {
     3: (76, 1, (1, 1), "the chapel of the first candle: a stone",
         [("Left", 0, 0), ("Right", 0, 0)], [("stone", 6, FLOOR)]),
     4: (77, 1, (2, 1), "the west nave: spike slimes in the aisle and a sword knight at the far pillar",
-        [("Left", 0, 0), ("Right", 1, 0)], [("slime", 9, FLOOR), ("slime", 12, FLOOR), ("sword", 16, FLOOR)]),
+        [("Left", 0, 0), ("Right", 1, 0)], [("slime", 8, FLOOR), ("slime", 10.5, FLOOR), ("sword", 14, FLOOR)]),
     5: (79, 1, (1, 2), "the bell shaft: a climb past blood bats to the triforium; the nave goes on below",
         [("Left", 0, 0), ("Right", 0, 0), ("Right", 0, 1)], [("bat", 6, 4), ("bat", 5, 11)]),
     6: (80, 2, (2, 1), "the triforium: bow men along the gallery over the nave, and a chest at its end",
