@@ -336,9 +336,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (box->sceneObject->name == "Room bounds" && box->GetBounds().Contains(Vector2(Hero().Position())))
             bounds = box->GetBounds();
     }
-    double nextDrink = 90;
+    // A boss may take three minutes.
+    double nextDrink = 180;
     float stuckFor = 0, lastX = Hero().Position().x;
-    for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
+    for (double left = 180; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
         CheckAlive(name);
