@@ -27,7 +27,17 @@ Async<> RoomLoader::FadeOut() {
     co_await Until([this] { return fadeAnimator->CurrentState().IsName(fadeOutState); });
 }
 
-void RoomLoader::FadeIn() { fadeAnimator->Play(fadeInState); }
+void RoomLoader::FadeIn() {
+    fadeAnimator->Play(fadeInState);
+    StartRoutine(ReleaseUndrawnPictures());
+}
+
+Routine RoomLoader::ReleaseUndrawnPictures() {
+    // Once the new room has been drawn, what only the room before it drew goes: a way back through the last door
+    // finds its pictures still there, and a long journey keeps no more than two rooms' of them.
+    co_await NextFrame();
+    Rendering::ReleaseUndrawn();
+}
 
 Async<Ref<Room>> RoomLoader::GetLoadedRoom(std::string roomAddress) {
     co_return RoomOf(co_await LoadRoomInMemory(roomAddress));
@@ -45,8 +55,6 @@ Async<> RoomLoader::ReleaseRoomInstance(Ref<Room> roomInstance) {
     Destroy(roomInstance->sceneObject);
     co_await RealSeconds(Time::FixedDelta);
     liveTemplate.reset();
-    // What only the room before last drew goes now: a way back through the last door stays as quick as the way in.
-    Rendering::ReleaseUndrawn();
 }
 
 void RoomLoader::UpdatePreLoadedRooms(const std::vector<std::string>& addresses) {

@@ -32,6 +32,7 @@ public:
 
 private:
     Async<AssetHandle> LoadRoomInMemory(const std::string& roomAddress);
+    Routine ReleaseUndrawnPictures();
 
     std::map<std::string, Async<AssetHandle>> loadedRooms;
     /// The live room shares the assets written inside its template.
