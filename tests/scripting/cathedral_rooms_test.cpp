@@ -76,6 +76,7 @@ TEST_F(TripleGargoyleHall, CracksInSightOpensTheFightAndStaysWonOnceTheThreeAreG
     EXPECT_EQ(room->currentState, Cat49Graph::defeatedState);
     EXPECT_FALSE(Active(hall, "Fighters"));
     EXPECT_FALSE(Active(hall, "Battle camera"));
+    EXPECT_FALSE(Active(hall, "Doors")) << "the way on is open";
     Destroy(hall.Get());
 
     // Entered again, the hall is broken and quiet from its first frame.

@@ -99,7 +99,8 @@ TEST_F(Tasks, ATaskNamesItselfByItsLabelOnItsNodeAndInTheLog) {
 }
 
 TEST_F(Tasks, TheGamesTasksShowWhatTheyDoWithWhat) {
-    const auto owner = Run(R"("variables": {"float y": 0, "bool a": false, "bool b": false, "bool both": false},
+    const auto owner = Run(R"("variables": {"float y": 0, "bool a": false, "bool b": false, "bool both": false,
+        "Vector2 from": [1, 2], "Vector2 to": [0, 0], "Vector3 to3": [0, 0, 0]},
         "root": {"parallel": [
         {"Morvaine.Graphs.Player.CheckPlayerMana": {"value": 30}},
         {"Morvaine.Graphs.Engine.PlayAnimation": {"waitUntilFinish": true, "stateName": "Swing"}},
@@ -109,7 +110,11 @@ TEST_F(Tasks, TheGamesTasksShowWhatTheyDoWithWhat) {
             {"booleanA": "$a", "booleanB": "$b", "operation": "Nand", "output": "$both"}},
         {"Morvaine.Graphs.Engine.Graphs.Engine.Variables.SetBooleanAdvanced": {}},
         {"Morvaine.Graphs.Engine.PlayRandomAnimation": {}},
-        {"Morvaine.Graphs.Interaction.LoadScene": {"areaName": "Intro"}}]})");
+        {"Morvaine.Graphs.Interaction.LoadScene": {"areaName": "Intro"}},
+        {"Morvaine.Graphs.Engine.CombineVector2": {"initialVector": "$from", "otherVector": [3, 4], "useOtherY": true,
+            "returnedVector": "$to"}},
+        {"Morvaine.Graphs.Engine.SetVector3Advanced": {"operation": "Add", "setX": true, "setZ": true,
+            "returnedVector": "$to3"}}]})");
     std::vector<std::string> labels;
     for (const auto& task : owner->Instance()->Tasks()) labels.push_back(task->Label());
     const std::vector<std::string> expected = {
@@ -121,6 +126,8 @@ TEST_F(Tasks, TheGamesTasksShowWhatTheyDoWithWhat) {
         "NULL",
         "► Play Random <b>Count = 2</b>",
         "Load Scene: <b>Intro</b>",
+        "<b>$to</b> = (<b>$from</b>.X, <b>4</b>)",
+        "<b>$to3</b> Add <b>X</b>, <b>Z</b>",
     };
     EXPECT_EQ(labels, expected);
 }

@@ -8,6 +8,7 @@
 #include "engine/host/preferences.hpp"
 #include "engine/sequencer/sequencer.hpp"
 #include "support/pictures.hpp"
+#include "ui/gameplay/pause/pause_menu.hpp"
 #include "ui/menus/credits.hpp"
 #include "ui_test.hpp"
 
@@ -72,6 +73,25 @@ TEST_F(Ending, PlaysItsSceneReportsRollsTheCreditsOnceAndLeavesTheJourneyFinishe
     EXPECT_TRUE(Canvases::FindVisible("Slot2/Finished"));
     EXPECT_FALSE(Canvases::FindVisible("Slot1/Finished"));
     SavePicture("finished_slot");
+}
+
+TEST_F(Ending, APlayerWhoSkipsTheSceneAndLeavesTheCreditsStillFinishesTheJourney) {
+    const Ref<SceneObject> ending = Spawn(R"({"extends": "cutscenes/ending_defeat_amon_stage"})");
+    ending->SetActive(true);
+    RunFor(1);
+    SimulatedInput::Hold("escape");
+    RunFor(2.5);
+    SimulatedInput::Release("escape");
+    const auto credits = ending->GetComponentInChildren<Credits>(Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return credits->sceneObject->IsActiveInHierarchy(); }, 5));
+    RunFor(1);
+    // The key that leaves the credits is not taken for a pause.
+    bool paused = false;
+    Gameplay::PauseMenu::OnPauseGame.Subscribe(this, [&](bool pausing) { paused = paused || pausing; });
+    Press("escape", 0.5);
+    EXPECT_FALSE(paused);
+    ASSERT_TRUE(RunUntil([] { return Scenes::Active()->name == "MainMenu"; }, 5));
+    EXPECT_EQ(PersistenceManager::LoadDataFromSlot<std::string>(JourneyEndingKey, 1, ""), "DefeatAmon");
 }
 
 }  // namespace

@@ -265,6 +265,45 @@ struct NearInX : ConditionOn<Transform> {
     FIELDS(NearInX, ConditionOn<Transform>, target, distance)
 };
 
+/// Pushed back from the way the agent faces, `distance` over `duration`, as a blow's recoil; it keeps its facing and
+/// stops short of a wall, a ledge or its room's edge behind it.
+struct Recoil : ActionOn<Rigidbody> {
+    Param<float> distance = 0.5f, duration = 0.8f;
+    Feet feet;
+
+    void OnUpdate() override {
+        const float back = -Facing(*agent->transform);
+        const float pace = distance.Get() / std::max(duration.Get(), 0.02f);
+        agent->velocity = {CanStep(*agent, back, feet) ? back * pace : 0.f, agent->velocity.y};
+        if (ElapsedTime() >= duration) EndAction(true);
+    }
+    void OnStop() override { agent->velocity = {0, agent->velocity.y}; }
+
+    FIELDS(Recoil, ActionOn<Rigidbody>, distance, duration)
+};
+
+/// Sets a piece of the agent's body loose: it wakes, leaves for `parent` (so that it outlives the body it came from)
+/// and is thrown away from `away` by `force`, a force over one step whose x points away, spun by `torque` the same
+/// way round.
+struct Fling : ActionOn<Rigidbody> {
+    Param<Vector3> away;
+    Param<Vector2> force;
+    Param<float> torque;
+    Param<Ref<Transform>> parent;
+
+    void OnExecute() override {
+        agent->sceneObject->SetActive(true);
+        if (parent.Get()) agent->transform->SetParent(parent.Get(), Keep::WorldPose);
+        const float side = agent->transform->Position().x >= away.Get().x ? 1.f : -1.f;
+        const Vector2 push = force;
+        agent->AddForce({push.x * side, push.y});
+        agent->AddTorque(-torque.Get() * side);
+        EndAction(true);
+    }
+
+    FIELDS(Fling, ActionOn<Rigidbody>, away, force, torque, parent)
+};
+
 /// Whether the agent stands on something.
 struct IsGrounded : ConditionOn<Rigidbody> {
     Feet feet;
@@ -280,6 +319,8 @@ namespace Morvaine {
 
 using namespace Graphs::AI::Moves;
 REGISTER_AS("Morvaine.Graphs.AI.Moves.Face", Face);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.Recoil", Recoil);
+REGISTER_AS("Morvaine.Graphs.AI.Moves.Fling", Fling);
 REGISTER_AS("Morvaine.Graphs.AI.Moves.Patrol", Patrol);
 REGISTER_AS("Morvaine.Graphs.AI.Moves.WalkToward", WalkToward);
 REGISTER_AS("Morvaine.Graphs.AI.Moves.FlyToward", FlyToward);

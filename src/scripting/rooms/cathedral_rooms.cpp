@@ -94,6 +94,8 @@ void Cat49Graph::Win() {
     CameraRigTripleGargoyleBattle->sceneObject->SetActive(false);
     if (leftDoor) leftDoor->Stop();
     if (rightDoor) rightDoor->Stop();
+    // The gates that shut the hall for the fight open again: the hero goes on the way it came or the way ahead.
+    doors->sceneObject->SetActive(false);
     currentState = defeatedState;
     SaveState(true, currentState);
 }

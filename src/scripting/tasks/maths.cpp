@@ -4,6 +4,7 @@
 
 #include "core/utils/math_utils.hpp"
 #include "core/utils/vector_utils.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
@@ -47,6 +48,38 @@ V Apply(V initial, V other, OperationMethod operation, std::initializer_list<boo
         ++axis;
     }
     return initial;
+}
+
+constexpr const char* AxisNames[] = {"X", "Y", "Z"};
+
+/// One component of a combined vector, as its label shows it: "<b>$from</b>.X" from a variable, else the number.
+template <class V>
+std::string ComponentText(const Param<V>& vector, int axis) {
+    if (vector.IsDefined() || vector.IsUnset()) return Labels::Text(vector) + "." + AxisNames[axis];
+    const V value = vector.Get();
+    return fmt::format("<b>{}</b>", (&value.x)[axis]);
+}
+
+/// "$out = (a, b)" from each component's text.
+template <class V>
+std::string CombineLabel(const Param<V>& returned, const std::vector<std::string>& parts) {
+    return Labels::Text(returned) + " = (" + Join(parts, ", ") + ")";
+}
+
+/// "$out Add <b>X</b>, <b>Z</b>" for the chosen axes; without one, the display name.
+template <class V>
+std::string AdvancedLabel(const Task& task, const Param<V>& returned, OperationMethod operation,
+                          std::initializer_list<bool> axes) {
+    std::string label;
+    int axis = 0;
+    for (const bool chosen : axes) {
+        if (chosen) {
+            label += label.empty() ? Labels::Text(returned) + " " + std::string(EnumName(operation)) + " " : ", ";
+            label += std::string("<b>") + AxisNames[axis] + "</b>";
+        }
+        ++axis;
+    }
+    return label.empty() ? task.DisplayName() : label;
 }
 
 }  // namespace
@@ -109,6 +142,10 @@ struct CombineVector2 : ActionTask {
         returnedVector = Choose(initialVector.Get(), otherVector.Get(), {useOtherX, useOtherY});
         EndAction(true);
     }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {ComponentText(useOtherX ? otherVector : initialVector, 0),
+                                             ComponentText(useOtherY ? otherVector : initialVector, 1)});
+    }
     FIELDS(CombineVector2, ActionTask, initialVector, otherVector, useOtherX, useOtherY, returnedVector)
 };
 
@@ -121,6 +158,10 @@ struct CombineVector2Float : ActionTask {
         returnedVector = Choose(initialVector.Get(), Vector2(xPosition, yPosition), {useFloatX, useFloatY});
         EndAction(true);
     }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {useFloatX ? Labels::Text(xPosition) : ComponentText(initialVector, 0),
+                                             useFloatY ? Labels::Text(yPosition) : ComponentText(initialVector, 1)});
+    }
     FIELDS(CombineVector2Float, ActionTask, initialVector, xPosition, yPosition, useFloatX, useFloatY, returnedVector)
 };
 
@@ -131,6 +172,11 @@ struct CombineVector3 : ActionTask {
     void OnExecute() override {
         returnedVector = Choose(initialVector.Get(), otherVector.Get(), {useOtherX, useOtherY, useOtherZ});
         EndAction(true);
+    }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {ComponentText(useOtherX ? otherVector : initialVector, 0),
+                                             ComponentText(useOtherY ? otherVector : initialVector, 1),
+                                             ComponentText(useOtherZ ? otherVector : initialVector, 2)});
     }
     FIELDS(CombineVector3, ActionTask, initialVector, otherVector, useOtherX, useOtherY, useOtherZ, returnedVector)
 };
@@ -145,6 +191,11 @@ struct CombineVector3Float : ActionTask {
             Choose(initialVector.Get(), Vector3(xPosition, yPosition, zPosition), {useFloatX, useFloatY, useFloatZ});
         EndAction(true);
     }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {useFloatX ? Labels::Text(xPosition) : ComponentText(initialVector, 0),
+                                             useFloatY ? Labels::Text(yPosition) : ComponentText(initialVector, 1),
+                                             useFloatZ ? Labels::Text(zPosition) : ComponentText(initialVector, 2)});
+    }
     FIELDS(CombineVector3Float, ActionTask, initialVector, xPosition, yPosition, zPosition, useFloatX, useFloatY,
            useFloatZ, returnedVector)
 };
@@ -158,6 +209,7 @@ struct SetVector2Advanced : ActionTask {
         returnedVector = Apply(initialVector.Get(), otherVector.Get(), operation, {setX, setY});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY}); }
     FIELDS(SetVector2Advanced, ActionTask, initialVector, otherVector, operation, setX, setY, returnedVector)
 };
 
@@ -171,6 +223,7 @@ struct SetVector2AdvancedFloat : ActionTask {
         returnedVector = Apply(initialVector.Get(), Vector2(valueX, valueY), operation, {setX, setY});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY}); }
     FIELDS(SetVector2AdvancedFloat, ActionTask, initialVector, valueX, valueY, operation, setX, setY, returnedVector)
 };
 
@@ -183,6 +236,7 @@ struct SetVector3Advanced : ActionTask {
         returnedVector = Apply(initialVector.Get(), otherVector.Get(), operation, {setX, setY, setZ});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY, setZ}); }
     FIELDS(SetVector3Advanced, ActionTask, initialVector, otherVector, operation, setX, setY, setZ, returnedVector)
 };
 
@@ -196,6 +250,7 @@ struct SetVector3AdvancedFloat : ActionTask {
         returnedVector = Apply(initialVector.Get(), Vector3(valueX, valueY, valueZ), operation, {setX, setY, setZ});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY, setZ}); }
     FIELDS(SetVector3AdvancedFloat, ActionTask, initialVector, valueX, valueY, valueZ, operation, setX, setY, setZ,
            returnedVector)
 };

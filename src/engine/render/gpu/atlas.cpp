@@ -10,8 +10,9 @@
 namespace Morvaine::inline Engine {
 namespace {
 
-constexpr int PageSize = 2048, MostPages = 4, LargestPacked = 512, LargestSide = 4096;
-constexpr int PatchSize = 32;
+// Pages are small, so that what a room that was left had on them costs little until they are packed again.
+constexpr int PageSize = 1024, MostPages = 16, LargestPacked = 512, LargestSide = 4096;
+constexpr int PatchSize = 16;
 constexpr int PicturesKeptUnused = 600;
 
 struct Key {
@@ -87,7 +88,8 @@ Entry Pack(const Bitmap& bitmap) {
     return {.raster = {cache.page, InnerShare(corner, size)}, .packed = true, .corner = corner, .size = size};
 }
 
-/// Moves the packed rasters of pages that are mostly holes onto the page being filled, so that those pages go.
+/// Moves the packed rasters of pages that are a quarter holes or more onto the page being filled, so that those pages
+/// go.
 void Compact() {
     std::map<const GpuTexture*, int64_t> used;  // pixels, by page
     for (const auto& [key, entry] : cache.entries) {
@@ -95,7 +97,7 @@ void Compact() {
     }
     for (auto& [key, entry] : cache.entries) {
         const std::shared_ptr<GpuTexture> page = entry.raster.texture;
-        if (!entry.packed || page == cache.page || used[page.get()] * 2 > int64_t{PageSize} * PageSize) continue;
+        if (!entry.packed || page == cache.page || used[page.get()] * 4 > int64_t{PageSize} * PageSize * 3) continue;
         const Vector2Int corner = Reserve(entry.size.x, entry.size.y);
         cache.page->Copy(*page, entry.corner, entry.size, corner);
         entry.raster.texture = cache.page;
