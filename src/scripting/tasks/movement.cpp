@@ -122,7 +122,9 @@ struct MoveTowardAngle : ActionOn<Transform> {
         agent->SetPosition({target.x, target.y, 0});
         EndAction(true);
     }
-    std::string Label() const override { return "Move To " + Labels::Text(angle) + "º"; }
+    std::string Label() const override {
+        return AgentObject() && Agent<Transform>() ? "Move To " + Labels::Text(angle) + "º" : DisplayName();
+    }
     FIELDS(MoveTowardAngle, ActionOn<Transform>, speed, angle, distance)
 };
 

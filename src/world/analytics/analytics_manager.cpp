@@ -77,7 +77,8 @@ void FillBuild(GameplayAnalysis& record, const std::string& prefix, const Player
         const auto slot = static_cast<SlotType>(entry.value);
         const Ref<EquipmentItemData> item = build.Get(slot);
         const std::string name = prefix + std::string(entry.name);
-        As<std::string>(fields.Field(name)) = item ? item->name : "";
+        // A slot that the record has no field for is not reported.
+        if (const Place slotName = fields.Field(name)) As<std::string>(slotName) = item ? item->name : "";
         if (const Place rank = fields.Field(name + "Rank"))
             As<int>(rank) = item ? PlayerReference::Inventory->GetEquipmentRank(item) : 0;
     }
