@@ -281,7 +281,23 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (box->sceneObject->name == "Room bounds" && box->GetBounds().Contains(Vector2(Hero().Position())))
             bounds = box->GetBounds();
     }
-    double nextDrink = 90;
+    std::vector<Bounds> sideDoors;
+    for (const Ref<Level::DoorMap>& door : Scenes::FindComponents<Level::DoorMap>()) {
+        const Ref<Collider> box = door->GetComponent<Collider>();
+        if (box &&
+            (door->doorDirection == Level::DoorDirection::Left || door->doorDirection == Level::DoorDirection::Right))
+            sideDoors.push_back(box->GetBounds());
+    }
+    // How far the hero stands from a door on that side (-1 left, 1 right) at its height; far when there is none.
+    const auto toDoor = [&](float side, Vector3 at) {
+        for (const Bounds& door : sideDoors) {
+            if (at.y < door.Min().y || at.y > door.Max().y) continue;
+            if (side < 0 && door.center.x < bounds.center.x) return at.x - bounds.Min().x;
+            if (side > 0 && door.center.x > bounds.center.x) return bounds.Max().x - at.x;
+        }
+        return Infinity;
+    };
+    double nextDrink = 90, steppedBack = 1000;
     float stuckFor = 0, lastX = Hero().Position().x;
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
@@ -298,6 +314,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // Down through the ledge to a foe below it.
             legs.Drop();
             stuckFor = 0;
+        } else if (std::abs(dx) > 1.1f && toDoor(dx > 0 ? 1.f : -1.f, hero) < 1.f) {
+            // Not out through the door after a foe that has strayed past it: it comes back.
+            legs.Go(nullptr);
+            game.Step();
         } else if (std::abs(dx) > 1.1f) {
             legs.Go(dx > 0 ? Right : Left);
             // Across a pit to a foe on its far side; down to one that waits in it.
@@ -305,8 +325,19 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
                 legs.Leap(twice);
             else
                 game.Step();
-        } else if (dy > 1.1f && !walker && std::min(hero.x - bounds.Min().x, bounds.Max().x - hero.x) < 3.5f) {
+        } else if (std::abs(dx) <= 1.1f && toDoor(dx < 0 ? -1.f : 1.f, hero) < 2.5f) {
+            // A turn toward a side so close to it is a step toward its door: first in toward the middle.
+            legs.Go(dx < 0 ? Right : Left);
+            steppedBack = left;
+            game.Step();
+        } else if (steppedBack - left < 0.8) {
+            // Back, forward and a blow is the weapon's lunge, which would carry the hero out through the door: a
+            // moment's pause after stepping back.
+            legs.Go(nullptr);
+            game.Step();
+        } else if (dy > 1.1f && std::min(toDoor(-1, hero), toDoor(1, hero)) < 3.5f) {
             legs.Go(hero.x < bounds.center.x ? Right : Left);
+            steppedBack = left;
             game.Step();
         } else if (dy > reach) {
             legs.Go(nullptr);
@@ -317,7 +348,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             legs.Leap(false);
         } else {
             legs.Go(nullptr);
-            legs.Tap(dx > 0 ? Right : Left, 0.02);
+            // A turn to face the foe; toward a door, only when needed: forward twice and a blow is the weapon's lunge,
+            // which would carry the hero out through it.
+            const bool facing = (Hero().Right().x > 0) == (dx > 0);
+            if (!facing || toDoor(dx > 0 ? 1.f : -1.f, hero) > 4.f) legs.Tap(dx > 0 ? Right : Left, 0.02);
             // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
