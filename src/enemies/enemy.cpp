@@ -102,7 +102,8 @@ void Enemy::ApplyHit(Damage& damage, bool useVfx, bool applyHitEffects) {
 
     if (useVfx) {
         HitFeedback::Shake();
-        if (enemyData->displayNameInNotification && !enemyData->boss) HitFeedback::ShowEnemyName(*enemyData);
+        if (enemyData->displayNameInNotification && !enemyData->boss)
+            HitFeedback::ShowEnemyName(*enemyData, *transform);
     }
 
     if (IsDead()) {
@@ -118,6 +119,7 @@ void Enemy::Die() {
     for (const auto& hitBox : bodyHitBoxes) hitBox->sceneObject->SetActive(false);
     StopListeningToShowLife();
     if (healthBar) healthBar->sceneObject->SetActive(false);
+    HitFeedback::HideEnemyName(*transform);
     modifiers.clear();
     PlayerReference::InvokeGiveXP(enemyData->xp);
     HitFeedback::SpawnDrops(enemyData->dropValueData, transform->Position());

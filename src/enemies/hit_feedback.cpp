@@ -58,8 +58,12 @@ void HideBossBar() {
     if (auto* notices = Notices()) notices->HideHealth();
 }
 
-void ShowEnemyName(const EnemyData& data) {
-    if (auto* notices = Notices()) notices->DisplayEnemyInfo(data);
+void ShowEnemyName(const EnemyData& data, Transform& enemy) {
+    if (auto* notices = Notices()) notices->DisplayEnemyInfo(data, enemy);
+}
+
+void HideEnemyName(const Transform& enemy) {
+    if (auto* notices = Notices()) notices->HideEnemyInfo(enemy);
 }
 
 void ShowImmunities(UI::Gameplay::ImmunityBar& bar, const std::vector<DamageType>& immunities) {

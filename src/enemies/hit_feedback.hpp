@@ -30,7 +30,9 @@ void SpawnDrops(const IDrop& drop, Vector3 at);
 /// The HUD's boss bar follows `health` until the enemy is disabled.
 void ShowBossBar(const EnemyData& data, Event<float>& health);
 void HideBossBar();
-void ShowEnemyName(const EnemyData& data);
+/// The name of `enemy` in the HUD's notice, which goes with it when it falls (HideEnemyName).
+void ShowEnemyName(const EnemyData& data, Transform& enemy);
+void HideEnemyName(const Transform& enemy);
 void ShowImmunities(UI::Gameplay::ImmunityBar& bar, const std::vector<DamageType>& immunities);
 
 }  // namespace HitFeedback

@@ -31,6 +31,7 @@ AT_STARTUP(Statics::OnShutdown([] {
     state = {};
     InputManager::OnChangeDevice.Clear();
     InputManager::OnChangeBindings.Clear();
+    InputManager::OnChangeKeysInUse.Clear();
 }));
 
 }  // namespace
@@ -64,7 +65,11 @@ void InputDetector::OnDetect() {
     // A pad's sticks drift and get brushed: only a firm push says the player has picked the pad up.
     if (control->kind == ControlKind::Stick && control->value.SquaredLength() < 0.5f) return;
     // The on-screen controls write a pad of their own: a finger pressed them.
-    keysInUse = !control->device->IsPointer() && !control->device->isVirtual;
+    const bool keys = !control->device->IsPointer() && !control->device->isVirtual;
+    if (keys != keysInUse) {
+        keysInUse = keys;
+        onKeysInUseChange(keys);
+    }
     if (family == currentInput) return;
     currentInput = family;
     onDeviceChange(family);
@@ -85,6 +90,10 @@ DeviceController InputManager::CurrentDevice() {
 bool InputManager::HasDetector() { return state.inputDetector != nullptr; }
 
 bool InputManager::KeysInUse() { return state.inputDetector && state.inputDetector->KeysInUse(); }
+
+DeviceController InputManager::GlyphFamily(DeviceController family) {
+    return family == DeviceController::Mobile && KeysInUse() ? DeviceController::PC : family;
+}
 
 Morvaine::Controls& InputManager::Controls() {
     if (!state.controls) state.controls = std::make_unique<Morvaine::Controls>();
@@ -125,6 +134,7 @@ void InputManager::OnCreated() {
 void InputManager::OnStarted() {
     if (!state.inputDetector) return;
     state.inputDetector->onDeviceChange.Subscribe(this, &InputManager::OnDeviceChange);
+    state.inputDetector->onKeysInUseChange.Subscribe(this, [](bool) { OnChangeKeysInUse(); });
     OnDeviceChange(state.inputDetector->CurrentInput());
 }
 

@@ -30,6 +30,8 @@ public:
     ~InputDetector() override { InputDetector::Dispose(); }
 
     Event<DeviceController> onDeviceChange;
+    /// Raised when the player goes from keys or a pad to pointing, or back.
+    Event<bool> onKeysInUseChange;
     /// The family of the first listed device until another counts; PC with none.
     DeviceController CurrentInput() const { return currentInput; }
     /// True while the last input was a key or a pad's control; false after a mouse button, a finger or an on-screen
@@ -58,6 +60,8 @@ public:
     static inline Event<DeviceController> OnChangeDevice;
     /// Raised by UpdateBindings; every handler reloads its copy, every glyph redraws.
     static inline Event<> OnChangeBindings;
+    /// Raised when KeysInUse changes: the keyboard and the pointers share a family but not their pictures.
+    static inline Event<> OnChangeKeysInUse;
 
     /// The overrides in force, as the rebinding screen stores them; empty for none.
     static const std::string& OverrideBindings();
@@ -69,6 +73,9 @@ public:
     /// pointing. The keyboard shares the Mobile family with the pointers, so the family alone cannot say. False while
     /// no manager has been created.
     static bool KeysInUse();
+    /// The family whose pictures show the controls of a family: the keyboard's keys (PC) for the Mobile family
+    /// while the last input was a key, the family itself otherwise.
+    static DeviceController GlyphFamily(DeviceController family);
     /// The copy that rebinding and glyphs use: made on first use, never enabled here.
     static Morvaine::Controls& Controls();
     /// Null while no manager has been created.

@@ -47,12 +47,14 @@ const InputSpriteDeviceMap& InputSpriteMapData::For(DeviceController family) con
 void InputSpriteAdapter::OnStarted() {
     InputManager::OnChangeDevice.Subscribe(this, &InputSpriteAdapter::OnUpdateDevice);
     InputManager::OnChangeBindings.Subscribe(this, &InputSpriteAdapter::OnUpdateBindings);
+    InputManager::OnChangeKeysInUse.Subscribe(this, &InputSpriteAdapter::OnUpdateBindings);
     OnUpdateBindings();
 }
 
 void InputSpriteAdapter::OnDestroyed() {
     InputManager::OnChangeDevice.Unsubscribe(this, &InputSpriteAdapter::OnUpdateDevice);
     InputManager::OnChangeBindings.Unsubscribe(this, &InputSpriteAdapter::OnUpdateBindings);
+    InputManager::OnChangeKeysInUse.Unsubscribe(this, &InputSpriteAdapter::OnUpdateBindings);
 }
 
 void InputSpriteAdapter::OnUpdateBindings() { Draw(InputManager::CurrentDevice()); }
@@ -67,7 +69,8 @@ void InputSpriteAdapter::Draw(DeviceController family) {
     if (!inputSpriteData) throw NullReferenceError(fmt::format("{} has no prompt to show", Describe()));
     Sprite* picture = nullptr;
     if (const auto dynamic = inputSpriteData.As<InputSpriteDynamicData>()) {
-        picture = InputManager::GetActionIcon(dynamic->inputActionReference, family);
+        // The keyboard's own binding and key caps, not the pad's names drawn as keys: a rebound key shows as it is.
+        picture = InputManager::GetActionIcon(dynamic->inputActionReference, InputManager::GlyphFamily(family));
     } else if (const auto fixed = inputSpriteData.As<InputSpriteStaticData>()) {
         picture = ForFamily(*fixed, family);
     } else {

@@ -1,11 +1,13 @@
 #include "core/pool/object_pool.hpp"
 #include "data/data_test.hpp"
+#include "data/items/equipment.hpp"
 #include "data/projectiles/arrow_projectile.hpp"
 #include "data/projectiles/spell_projectile.hpp"
 #include "data/skill_effects/blade_effects.hpp"
 #include "data/skill_effects/chain_lighting.hpp"
 #include "data/skill_effects/hit_effects.hpp"
 #include "data/skill_effects/magic_trail.hpp"
+#include "data/skill_effects/passive_effects.hpp"
 #include "data/skill_effects/potion_effects.hpp"
 
 namespace Morvaine {
@@ -247,12 +249,24 @@ TEST_F(Combat, PoisonTicksAndStolenHealthFliesHome) {
     poison.Start();
     Steal steal;
     steal.prefab = Catalogue::Load<StealOrb>("effects/skills/steal_orb");
-    steal.Prepare(hit, hero->transform, [&](AttributePoints, int amount) { hero->health += amount; });
+    steal.type = AttributePoints::ManaPoints;
+    AttributePoints filled = AttributePoints::HeathPoints;
+    steal.Prepare(hit, hero->transform, [&](AttributePoints meter, int amount) {
+        filled = meter;
+        hero->health += amount;
+    });
     steal.Start();
     EXPECT_TRUE(RunUntil([&] { return poison.Update(); }));
     EXPECT_NEAR(Time::Now(), 5, 0.1);
     EXPECT_EQ(foe->health, 90);
     EXPECT_EQ(hero->health, 103);
+    EXPECT_EQ(filled, AttributePoints::ManaPoints);
+    EXPECT_EQ(std::dynamic_pointer_cast<Steal>(steal.Clone())->type, AttributePoints::ManaPoints);
+
+    // The ring's content gives the immunity's own "type".
+    const auto ring = Item("accessories/adder_ring");
+    ASSERT_EQ(ring->equipmentEffects.size(), 1u);
+    EXPECT_EQ(dynamic_cast<Immunity&>(*ring->equipmentEffects[0]).type, DamageType::Poison);
 }
 
 TEST_F(Combat, PotionsRestoreInRoundedTicksAndBoostOnce) {

@@ -135,6 +135,27 @@ TEST_F(Effects, ACapeStreamsBehindItsWearerAndTurnsWithThem) {
     Frames();
 }
 
+TEST_F(Effects, ACapeLiftsAsItsWearerFallsButNoHigherThanItsLimit) {
+    // Without a limit the cape stands straight up over the head; with one it streams behind the back.
+    const struct {
+        const char* limit;
+        float lowest, highest;
+    } cases[] = {{"", 0.9f, 1.01f}, {R"(, "highestRise": 0.3)", 0.1f, 0.36f}};
+    for (const auto& c : cases) {
+        const auto cape = Spawn(R"({"Rigidbody": {"gravityScale": 3, "velocity": [0.5, 0]}, "LineRenderer": {},
+            "Cape": {"pivot": "#", "line": "#", "referenceBody": "#", "flutter": 0.4)" +
+                                std::string(c.limit) + "}}")
+                              ->GetComponent<Simulation::Cape>();
+        RunFor(0.6);  // falling ever faster, as the hero does
+        const Vector2 tip = cape->line->points.back() - cape->line->points.front();
+        EXPECT_GT(tip.y / tip.Length(), c.lowest) << c.limit;
+        EXPECT_LT(tip.y / tip.Length(), c.highest) << c.limit;
+        EXPECT_LT(tip.x, 0.05f) << c.limit;  // never in front
+        Destroy(cape->sceneObject);
+        Frames();
+    }
+}
+
 TEST_F(Effects, AFlagSwaysAndFollowsItsPole) {
     const auto flag = Spawn(R"({"MeshFilter": {}, "MeshRenderer": {},
         "ClothFlag": {"meshRenderer": "#", "meshFilter": "#", "magnitudeRange": 50}})")

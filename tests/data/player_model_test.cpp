@@ -130,8 +130,50 @@ TEST_F(PlayerModel, RefiningNeedsTheIngredientsOfItsRankAndBuyingNeedsTheGold) {
     EXPECT_TRUE(inventory->RemoveGold(10));
 }
 
+TEST_F(PlayerModel, TheSceneObjectsTuningIsReadWithoutNamingItsGroups) {
+    SceneObjectsSettings settings;
+    // Every number of the groups made different, so that an accessor reading another field shows.
+    float next = 1;
+    PlaceOfValue(settings).ForEachField([&](std::string_view, Place group) {
+        group.ForEachField([&](std::string_view, Place field) {
+            if (field.type == &TypeOf<float>()) *static_cast<float*>(field.address) = next++;
+            if (field.type == &TypeOf<Vector2>()) *static_cast<Vector2*>(field.address) = {next++, next++};
+        });
+    });
+    const AnimalSettings& animals = settings.animalSettings;
+    const struct {
+        float read, field;
+    } numbers[] = {
+        {settings.SwingRadiusOffset(), settings.ropeRingSettings.swingRadiusOffset},
+        {settings.SwingMinDistance(), settings.ropeRingSettings.swingMinDistance},
+        {settings.GasDelayToDisableHitBox(), settings.objectsSettings.gasDelayToDisableHitBox},
+        {settings.BallVelocity(), settings.objectsSettings.ballVelocity},
+        {settings.BigBoxMass(), settings.miscellaneousSettings.bigBoxMass},
+        {settings.RatRunSpeed(), animals.runSpeed},
+        {settings.RatActionChance(), animals.actionChance},
+        {settings.FindGroundRaycastDistance(), animals.findGroundRaycastDistance},
+        {settings.TimeToDisable(), animals.timeToDisable},
+        {settings.DogIdleStandTime(), animals.DogIdleStandTime},
+        {settings.RatRunDistanceRange().x, animals.runDistanceRange.x},
+        {settings.RatIdleWaitRange().y, animals.ratIdleWaitRange.y},
+        {settings.FrogIdleWaitRange().x, animals.frogIdleWaitRange.x},
+        {settings.YVelocityRange().y, animals.yVelocityRange.y},
+        {settings.DogFollowRunSpeed().x, animals.DogFollowRunSpeed.x},
+    };
+    for (size_t i = 0; i < std::size(numbers); ++i) EXPECT_EQ(numbers[i].read, numbers[i].field) << "case " << i;
+    EXPECT_EQ(&settings.RockHammerDamage(), &settings.objectsSettings.rockHammerDamage);
+    EXPECT_EQ(&settings.PotHeavyDrop(), &settings.potDrop.potHeavyDrop);
+
+    // The game's own, as the traps and animals read them.
+    const SceneObjectsSettings& game = GameSettings::SceneObjects();
+    EXPECT_EQ(game.RatActionChance(), 60);
+    EXPECT_EQ(game.RatRunDistanceRange(), (Vector2{0.8f, 2.5f}));
+    EXPECT_EQ(game.BallVelocity(), 3.5f);
+    EXPECT_EQ(game.SwingAngle(), 110);
+}
+
 TEST_F(PlayerModel, APotWithoutItemsStillRollsItsCoins) {
-    const DropChanceData& table = GameSettings::SceneObjects().potDrop.potLightDrop;
+    const DropChanceData& table = GameSettings::SceneObjects().PotLightDrop();
     const DropChanceData coinsOnly(table, false, true);
     EXPECT_FALSE(table.droppedItems.empty());
     EXPECT_TRUE(coinsOnly.droppedItems.empty());

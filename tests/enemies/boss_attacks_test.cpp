@@ -1,5 +1,7 @@
 #include "data/data_test.hpp"
 #include "data/effects/pooled_effects.hpp"
+#include "data/player_model/player_reference.hpp"
+#include "data/projectiles/projectile.hpp"
 #include "enemies/parts/companions.hpp"
 #include "engine/graph/graph.hpp"
 
@@ -11,7 +13,7 @@ class BossAttacks : public DataTest {
 protected:
     Ref<GraphOwner> Run(const std::string& task, const std::string& agent = R"({"name": "Boss"})") {
         auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph",
-            "using": ["Morvaine.Graphs.Specials", "Morvaine.Graphs.AI"],
+            "using": ["Morvaine.Graphs.Specials", "Morvaine.Graphs.AI", "Morvaine.Graphs.AI.Garden"],
             "variables": {"list<Vector3> walls": [], "list<Quaternion> turns": [], "list<Vector3> floor": [],
                           "list<Vector2> garden": []},
             "root": )" + task + "}"));
@@ -116,6 +118,81 @@ TEST_F(BossAttacks, AmonsPillarsFollowTheirWarningsPairByPairAndNoPairsEndAtOnce
     Run(R"({"AmonExplosivePunch": {"delay": 0.1, "count": 0, "explosivePillar": "props/pillar",
         "punchParticle": "props/warning"}})");
     EXPECT_FALSE(owner->IsRunning());
+}
+
+TEST_F(BossAttacks, ThornsWarnOnTheirSpotsThenGrowTurnedAsToldAndStrike) {
+    AddContent("props/thorn.json", R"({"Lifetime": {}, "HitBox": {}})");
+    AddContent("props/thorn_warning.json", R"({"Lifetime": {}})");
+    auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI.Garden"],
+        "variables": {"list<Vector3> spots": [[1, 2, 0], [-3, 4, 0]], "list<Quaternion> turns": [[0, 0, 90]],
+          "list<Vector2> garden": [[5, 0]]},
+        "root": {"parallel": [
+          {"GrowAt": {"warning": "props/thorn_warning", "growth": "props/thorn", "points": "$spots", "turns": "$turns",
+            "damage": {"Value": [7, 8]}, "warnTime": 0.5, "growTime": 0.6}},
+          {"GrowAt": {"warning": "props/thorn_warning", "growth": "props/thorn", "points": "$garden", "turns": null,
+            "damage": {"Value": [7, 8]}, "warnTime": 0.5, "growTime": 0.6}}], "policy": "All"}})"));
+    owner = Spawn(R"({"name": "Boss"})")->AddComponent<GraphOwner>([&](GraphOwner& o) { o.graph = &graph; });
+    const auto grown = [] {
+        std::vector<Ref<HitBox>> found;
+        for (const Ref<HitBox>& thorn : Scenes::FindComponents<HitBox>())
+            if (thorn->sceneObject->IsActiveInHierarchy()) found.push_back(thorn);
+        return found;
+    };
+    const auto warnings = [] {
+        return std::ranges::count_if(Scenes::FindComponents<Lifetime>(), [](const Ref<Lifetime>& shown) {
+            return shown->sceneObject->IsActiveInHierarchy() && !shown->GetComponent<HitBox>();
+        });
+    };
+    RunFor(0.3);
+    EXPECT_EQ(warnings(), 3) << "a warning on every spot";
+    EXPECT_TRUE(grown().empty()) << "nothing grows while it warns";
+    RunFor(0.3);
+    const auto thorns = grown();
+    ASSERT_EQ(thorns.size(), 3u);
+    for (const Ref<HitBox>& thorn : thorns) {
+        const Vector3 at = thorn->transform->Position();
+        const float up = (thorn->transform->Rotation() * Vector3(0, 1, 0)).x;
+        // The first spot has its turn, a quarter to the left; the others stand upright.
+        if (at == Vector3(1, 2, 0))
+            EXPECT_NEAR(up, -1, 1e-4f);
+        else
+            EXPECT_NEAR(up, 0, 1e-4f) << at.x;
+        EXPECT_TRUE(at == Vector3(1, 2, 0) || at == Vector3(-3, 4, 0) || at == Vector3(5, 0, 0));
+        ASSERT_TRUE(thorn->DamageData());
+        EXPECT_EQ(thorn->DamageData()->Value, Vector2Int(7, 8));
+    }
+    EXPECT_FALSE(owner->IsRunning()) << "over once all has grown";
+    EXPECT_EQ(warnings(), 0) << "the warnings end as the thorns grow";
+    RunFor(0.7);
+    EXPECT_TRUE(grown().empty()) << "gone after their time";
+}
+
+TEST_F(BossAttacks, SpheresCircleTheirCasterThenFlyAtTheHero) {
+    AddContent("props/sphere.json", R"({"Rigidbody": {"gravityScale": 0}, "CircleCollider": {"isTrigger": true},
+        "LifetimeProjectile": {}})");
+    const auto hero = Spawn(R"({"name": "Hero"})", {.position = Vector2{6, 0}});
+    PlayerReference::PlayerCenter = hero->transform;
+    Run(R"({"CircleThenLoose": {"sphere": "props/sphere", "count": 4, "radius": 1.5, "lapSeconds": 1,
+        "circleSeconds": 0.6, "delay": 0.2, "speed": 5, "damage": {"Value": [3, 4]}}})",
+        R"({"name": "Boss", "position": [0, 3]})");
+    const auto spheres = [] { return Scenes::FindComponents<LifetimeProjectile>(); };
+    ASSERT_EQ(spheres().size(), 4u);
+    for (const auto& sphere : spheres())
+        EXPECT_NEAR(Distance(Vector2(sphere->transform->Position()), Vector2(0, 3)), 1.5f, 1e-3f);
+    RunFor(0.3);
+    for (const auto& sphere : spheres()) {
+        EXPECT_NEAR(Distance(Vector2(sphere->transform->Position()), Vector2(0, 3)), 1.5f, 1e-3f) << "still circling";
+        EXPECT_EQ(sphere->GetComponent<Rigidbody>()->velocity, Vector2()) << "held, not yet loosed";
+    }
+    RunFor(0.6);
+    EXPECT_FALSE(owner->IsRunning());
+    for (const auto& sphere : spheres()) {
+        const Vector2 velocity = sphere->GetComponent<Rigidbody>()->velocity;
+        const Vector2 way = Vector2(6, 0) - Vector2(sphere->transform->Position());
+        EXPECT_NEAR(velocity.Length(), 5, 1e-3f);
+        EXPECT_GT(velocity.x * way.x + velocity.y * way.y, 0) << "toward the hero";
+    }
+    PlayerReference::PlayerCenter = nullptr;
 }
 
 TEST_F(BossAttacks, AManaDrainTakesItsValuesFromTheGraph) {

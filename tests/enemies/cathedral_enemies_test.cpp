@@ -1,5 +1,8 @@
 #include "data/enemies/cathedral_settings.hpp"
+#include "data/settings/scene_objects_settings.hpp"
 #include "enemies/area_enemies.hpp"
+#include "enemies/cathedral/dog_ball.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine {
 
@@ -64,6 +67,43 @@ TEST_F(CathedralEnemies, TheSwordKnightCastsOnItsRecordsCooldown) {
         Destroy(hero->sceneObject);
     }
     record.MagicAttackCooldown = authored;
+}
+
+// The dog lays its ball at the hero's feet; a blow sends the ball off, away from the blow, and the dog runs after it,
+// takes it in its mouth and lays it at the hero's feet again.
+TEST_F(CathedralEnemies, TheDogFetchesTheBallStruckForIt) {
+    const auto hero = AddHero({3, 0});
+    const auto dog = Instantiate(Catalogue::Load<Template>("enemies/cathedral/dog").Get(), {});
+    const Ref<DogBall> ball = dog->GetComponentInChildren<DogBall>();
+    const auto byTheHero = [&] { return Distance(Vector2(ball->transform->Position()), Vector2(3, 0)) < 2.2f; };
+    ASSERT_TRUE(RunUntil([&] { return !ball->carried; }, 10));
+    EXPECT_TRUE(byTheHero());
+    RunFor(0.5);
+
+    const Vector3 at = ball->transform->Position();
+    const auto blade = Spawn(R"({"layer": "PlayerAttack", "Rigidbody": {"bodyType": "Kinematic"},
+        "BoxCollider": {"isTrigger": true, "size": 0.5}, "HitBox": {}})",
+                             {.position = Vector2{at.x + 0.3f, at.y}});
+    blade->GetComponent<HitBox>()->SetDamage(DamageData{});
+    Frames(2);
+    Destroy(blade.Get());
+    ASSERT_TRUE(ball->inPlay);
+    const Vector2 toss = GameSettings::SceneObjects().animalSettings.DogThrowBallVelocity;
+    EXPECT_NEAR(ball->body->velocity.x, -toss.x, 0.3f) << "away from the blow";
+
+    float farthest = at.x;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            farthest = std::min(farthest, ball->transform->Position().x);
+            return ball->carried;
+        },
+        10))
+        << "the dog has it again";
+    EXPECT_LT(farthest, at.x - 0.4f);
+    ASSERT_TRUE(RunUntil([&] { return !ball->carried && !ball->inPlay; }, 10));
+    EXPECT_TRUE(byTheHero());
+    Destroy(dog.Get());
+    Destroy(hero->sceneObject);
 }
 
 // The disc flies out as far as its record says before it turns back.

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "data/data_test.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/enemies/cave_settings.hpp"
@@ -76,6 +78,71 @@ TEST_F(EnemyTasks, AnalyzersZeroACopyByBandAndByRepeats) {
         "root": {"repeat": "forever", "do": {"SequenceAnalyzer": {"chancesEnter": "$in", "lastAction": "$last",
           "actionsLimit": "$limits", "resultChance": "$out"}}})");
     EXPECT_EQ(List(*owner, "out"), (std::vector<float>{1, 0}));
+}
+
+TEST_F(EnemyTasks, PlaceAndFacingAnalyzersZeroTheChoicesThatDoNotFit) {
+    const char* inOrder = R"("leftUpLimit": [1, 3, 0], "rightDownLimit": [3, -1, 0])";
+    const char* swapped = R"("leftUpLimit": [3, -1, 0], "rightDownLimit": [1, 3, 0])";
+    const struct {
+        const char *agent, *task, *limits, *expected;
+    } cases[] = {
+        // The point ahead, mirrored in x and y by the facing.
+        {R"({})", R"("DisplacementAnalyzer": {"displacementSpace": [2, 1, 0], )", inOrder, "[0, 1]"},
+        {R"({"rotation": [0, 180, 0]})", R"("DisplacementAnalyzer": {"displacementSpace": [2, 1, 0], )", inOrder,
+         "[1, 0]"},
+        {R"({"position": [2, 1]})", R"("WithinAnalizer": {)", inOrder, "[0, 1]"},
+        {R"({"position": [2, 1]})", R"("WithinAnalizer": {)", swapped, "[1, 0]"},
+        // Its bounds are left out.
+        {R"({"position": [1, 1]})", R"("WithinAnalizer": {)", inOrder, "[1, 0]"},
+    };
+    for (const auto& c : cases) {
+        const auto owner = Run(fmt::format(R"("variables": {{"list<float> in": [1, 1], "list<float> out": []}},
+            "root": {{{}"chanceEnter": "$in", "resultChance": "$out", "axis": "Both", "insideRemovedIndex": [0],
+            "outRemovedIndex": [1], {}}}}})",
+                                           c.task, c.limits),
+                               c.agent);
+        EXPECT_EQ(fmt::format("[{}]", fmt::join(List(*owner, "out"), ", ")), c.expected) << c.agent << c.task;
+    }
+}
+
+TEST_F(EnemyTasks, CornerSideFacingAndTurnChecksAnswerOnTheAgentsPlace) {
+    const struct {
+        const char *agent, *condition;
+        bool answer;
+    } cases[] = {
+        {R"({"position": [2, 1]})",
+         R"("IsInside": {"leftUpLimit": [3, -1, 0], "rightDownLimit": [1, 3, 0], "axis": "Both"})", true},
+        {R"({"position": [1, 3]})",
+         R"("IsInside": {"leftUpLimit": [1, 3, 0], "rightDownLimit": [3, -1, 0], "axis": "Both"})", true},
+        {R"({"position": [0, 1]})",
+         R"("IsInside": {"leftUpLimit": [1, 3, 0], "rightDownLimit": [3, -1, 0], "axis": "Y"})", true},
+        {R"({"position": [0, 1]})", R"("IsInside": {"leftUpLimit": [1, 3, 0], "rightDownLimit": [3, -1, 0]})", false},
+        // Near the hero, with the wall close behind.
+        {R"({})",
+         R"("CheckCornered": {"target": [1, 0, 0], "leftLimit": [-1, 0, 0], "rightLimit": [9, 0, 0], "minimumDistance": 1.5})",
+         true},
+        {R"({})",
+         R"("CheckCornered": {"target": [1, 0, 0], "leftLimit": [-3, 0, 0], "rightLimit": [0.5, 0, 0], "minimumDistance": 1.5})",
+         false},
+        {R"({})",
+         R"("CheckCornered": {"target": [5, 0, 0], "leftLimit": [-1, 0, 0], "rightLimit": [9, 0, 0], "minimumDistance": 1.5})",
+         false},
+        {R"({"rotation": 35})", R"("CheckDirection": {"direction": "Up"})", true},
+        {R"({"rotation": 25})", R"("CheckDirection": {"direction": "Up"})", false},
+        {R"({"rotation": [0, 180, 0]})", R"("CheckDirection": {"direction": "Left"})", true},
+        {R"({"rotation": [0, 180, 0]})", R"("CheckDirection": {"direction": "Right"})", false},
+        {R"({"rotation": -90})", R"("CheckRotation": {"rotation": [0, 0, 270]})", true},
+        {R"({"rotation": -90})", R"("CheckRotation": {"rotation": [0, 0, 271]})", false},
+        {R"({})", R"("CheckTargetDirection": {"target": [1, 0, 0], "direction": "Right"})", true},
+        {R"({})", R"("CheckTargetDirection": {"target": [1, 0, 0], "direction": "Left"})", false},
+        {R"({})", R"("CheckTargetDirection": {"target": [1, 0, 0], "direction": "Up"})", false},
+    };
+    for (const auto& c : cases) {
+        const auto owner = Run(std::string(R"("variables": {"bool yes": false}, "root": {"sequence": [{)") +
+                                   c.condition + R"(}, {"SetBool": {"variable": "$yes"}}]})",
+                               c.agent);
+        EXPECT_EQ(Read<bool>(*owner, "yes"), c.answer) << c.agent << " " << c.condition;
+    }
 }
 
 TEST_F(EnemyTasks, StartUpCopiesTheRecordDerivesTheRestAndSetsTheEnemyUp) {

@@ -1,9 +1,14 @@
 #include "enemies/enemy.hpp"
 #include "core/pool/object_pool.hpp"
 #include "data/data_test.hpp"
+#include "data/enemies/areas_settings.hpp"
+#include "data/enemies/cathedral_settings.hpp"
 #include "data/enemies/cave_settings.hpp"
+#include "data/settings/game_settings.hpp"
 #include "data/skill_effects/hit_effects.hpp"
+#include "enemies/parts/body_parts.hpp"
 #include "engine/base/time.hpp"
+#include "engine/graph/graph.hpp"
 #include "engine/host/preferences.hpp"
 
 namespace Morvaine {
@@ -184,6 +189,101 @@ TEST_F(Enemies, TheKillStepPutsTheEnemyAwayWithItsEffects) {
 
     enemy->sceneObject->SetActive(true);
     EXPECT_EQ(enemy->transform->LocalPosition(), Vector3()) << "a reused enemy starts at its parent's origin";
+}
+
+TEST_F(Enemies, AGraphHurtsItsEnemyWaitsForTheNextHitAndSendsTheBeatenBackToThePool) {
+    Preferences::SetInt("difficulty", 1);
+    const auto graph = [this](const std::string& root) -> Graph* {
+        return &dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.AI"], )" + root + "}"));
+    };
+    const auto enemy = AddEnemy();
+    enemy->Setup(Record());
+    const auto owner = enemy->sceneObject->AddComponent<GraphOwner>([&](GraphOwner& o) {
+        o.graph = graph(R"("variables": {"bool hit": false}, "root": {"sequence": [
+            {"TakeDamage": {"damageValue": 4}}, {"TakePercentageDamage": {"damagePercentage": 50}},
+            {"WaitDamage": {}}, {"SetBool": {"variable": "$hit"}}]})");
+    });
+    const auto hit = [&] {
+        bool value = false;
+        GraphTypes::Convert(owner->GetVariable("hit")->Get(), PlaceOfValue(value));
+        return value;
+    };
+    Frames(8);
+    EXPECT_EQ(enemy->currentHealth, 8) << "4 off 20, then half of what was left";
+    EXPECT_FALSE(hit()) << "no hit yet";
+    auto blow = Hit(1);
+    enemy->TakeDamage(blow);
+    Frames(2);
+    EXPECT_TRUE(hit());
+    EXPECT_EQ(enemy->currentHealth, 7);
+
+    // Two pooled enemies: the beaten one goes back with its parent, awake and ready to be spawned again.
+    const auto original = AddEnemy();
+    const auto template_ = original->transform->Parent()->sceneObject;
+    template_->SetActive(false);
+    std::vector<Ref<Enemy>> pooled;
+    for (int i = 0; i < 2; ++i) {
+        const auto root = ObjectPool::SpawnPooledObject<Transform>(template_);
+        pooled.push_back(root->GetComponentInChildren<Enemy>());
+        pooled.back()->Setup(Record());
+    }
+    pooled[0]->KillEnemy();
+    const auto keeper = Spawn(R"({"name": "Arena"})")->AddComponent<GraphOwner>([&](GraphOwner& o) {
+        o.graph = graph(R"("variables": {"list<Enemy> enemies": []}, "root": {"sequence": [
+            {"wait": 0.05}, {"ReturnDefeatedEnemies": {"list": "$enemies"}}]})");
+    });
+    Frames();
+    ListRef list;
+    GraphTypes::Convert(keeper->GetVariable("enemies")->Get(), PlaceOfValue(list));
+    for (const auto& each : pooled) {
+        Value& item = list->items.emplace_back(*list->element);
+        *static_cast<AnyRef*>(item.GetPlace().address) = list->element->ReferTo(each.Get());
+    }
+    Frames(6);
+    ASSERT_EQ(list->items.size(), 1u);
+    EXPECT_EQ(GraphTypes::ObjectOf(list->items[0].GetPlace()), pooled[1].Get());
+    EXPECT_TRUE(pooled[0]->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(pooled[0]->transform->Parent()->sceneObject->IsActiveSelf());
+    EXPECT_EQ(ObjectPool::CountInstances(*pooled[1]->transform->Parent()).available, 1);
+}
+
+TEST_F(Enemies, ADecoyFaceShowsWhileHitAndAHittableThingGoesUnlessImmortal) {
+    auto& danu = dynamic_cast<DanuStageASettings&>(
+        BuildAsset(R"({"type": "DanuStageASettings", "FakeFacesDamageDuration": 0.5})"));
+    GameSettings::Areas().cathedral->danuStageA = &danu;
+    const auto decoy =
+        Spawn(R"({"name": "Danu", "FakeFace": {"fakeFace": "#Face"}, "children": {"Face": {"active": false}}})")
+            ->GetComponent<FakeFace>();
+    int told = 0;
+    decoy->OnTakeDamage.Subscribe(this, [&](const DamageInfo&) { ++told; });
+    const auto face = decoy->transform->Find("Face")->sceneObject;
+    auto blow = Hit(5);
+    decoy->TakeDamage(blow);
+    Frames(5);
+    EXPECT_TRUE(face->IsActiveSelf());
+    RunFor(0.3);
+    decoy->TakeDamage(blow);  // a second hit shows it for the whole time again
+    RunFor(0.35);
+    EXPECT_TRUE(face->IsActiveSelf());
+    RunFor(0.25);
+    EXPECT_FALSE(face->IsActiveSelf());
+    EXPECT_EQ(told, 2);
+
+    const auto things = Spawn(R"({"children": {
+        "Vase": {"Hittable": {"engineEvent": ["#Lamp.SetActive", false]}},
+        "Bell": {"Hittable": {"immortal": true, "engineEvent": ["#Lamp.SetActive", true]}},
+        "Lamp": {}}})");
+    const auto vase = things->transform->Find("Vase")->GetComponent<Hittable>();
+    const auto bell = things->transform->Find("Bell")->GetComponent<Hittable>();
+    const auto lamp = things->transform->Find("Lamp")->sceneObject;
+    vase->TakeDamage(blow);
+    Frames();
+    EXPECT_FALSE(vase->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(lamp->IsActiveSelf());
+    bell->TakeDamage(blow);
+    Frames();
+    EXPECT_TRUE(bell->sceneObject->IsActiveSelf());
+    EXPECT_TRUE(lamp->IsActiveSelf());
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ struct BraidedWick : Wick {
     FIELDS(BraidedWick, Wick, strands)
 };
 REGISTER(BraidedWick);
+/// Its own "type" is a field like any other, so content names its class with "$type".
+struct OiledWick : Wick {
+    Fuel type = Fuel::Oil;
+    FIELDS(OiledWick, Wick, type)
+};
+REGISTER(OiledWick);
 
 struct LampSettings : Record {
     Rect shade{1, 2, 3, 4};
@@ -98,6 +104,34 @@ TEST_F(Content, NestedTemplatesKeepTheirReferencesAndWiringToThemselves) {
     EXPECT_NE(copy->wicks[0], lamps[0]->wicks[0]);
     EXPECT_EQ(dynamic_cast<BraidedWick&>(*copy->wicks[0]).strands, 5);
     EXPECT_EQ(copy->wicks[1], nullptr);
+}
+
+TEST_F(Content, AClassWithAFieldNamedTypeIsNamedByDollarType) {
+    const auto wicks = Spawn(R"({"Lamp": {"wicks": [
+        {"$type": "OiledWick", "type": "Wax", "length": 2},
+        {"type": "OiledWick"},
+        {"$type": "BraidedWick", "strands": 7}]}})")
+                           ->GetComponent<Lamp>()
+                           ->wicks;
+    ASSERT_EQ(wicks.size(), 3u);
+    const auto* oiled = dynamic_cast<OiledWick*>(wicks[0].get());
+    ASSERT_TRUE(oiled);
+    EXPECT_EQ(oiled->type, Fuel::Wax);
+    EXPECT_EQ(oiled->length, 2);
+    // The older form still names the class, and the field keeps its default.
+    ASSERT_TRUE(dynamic_cast<OiledWick*>(wicks[1].get()));
+    EXPECT_EQ(dynamic_cast<OiledWick&>(*wicks[1]).type, Fuel::Oil);
+    EXPECT_EQ(dynamic_cast<BraidedWick&>(*wicks[2]).strands, 7);
+
+    AddContent("bad.json", R"({"Lamp": {"wicks": [{"$type": "Lamp", "type": "Wax"}]}})");
+    try {
+        Catalogue::Load<Lamp>("bad");
+        ADD_FAILURE() << "a lamp was taken for a wick";
+    } catch (const ContentError& error) {
+        EXPECT_TRUE(
+            std::string_view(error.what()).starts_with("bad.json: Lamp.wicks[0].$type: expected a kind of Wick"))
+            << error.what();
+    }
 }
 
 TEST_F(Content, AnAssetIsUnloadedWithItsLastHandle) {

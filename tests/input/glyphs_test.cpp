@@ -88,6 +88,29 @@ TEST_F(Glyphs, APromptRedrawsAsTheDeviceOrTheBindingChanges) {
     EXPECT_EQ(shown("Pause"), "art/glyphs/pad/start") << "a hidden prompt comes back";
 }
 
+TEST_F(Glyphs, TheKeyboardShowsItsOwnKeyAsBoundAndAPointerTheButtons) {
+    options.touch = true;
+    Restart();
+    Open();
+    const auto prompt = Spawn(R"({"Canvas": {}, "Image": {}, "InputSpriteAdapter": {"image": "#",
+        "inputSpriteData": {"type": "InputSpriteDynamicData", "inputActionReference": "Player/Jump"}}})");
+    Frames();
+    const auto shown = [&] { return Address(prompt->GetComponent<Image>()->sprite); };
+    Hold("k");
+    Frames(2);
+    Release("k");
+    Frames();
+    EXPECT_EQ(shown(), "art/glyphs/keys/space");
+    InputManager::Controls()["Player/Jump"].SetOverride(1, "<Keyboard>/j");
+    InputManager::UpdateBindings(InputManager::Controls().asset->SaveOverrides());
+    EXPECT_EQ(shown(), "art/glyphs/keys/j") << "the key as rebound, not the pad's button drawn as a key";
+    FingerDown(0, {300, 300});
+    Frames(2);
+    FingerUp(0);
+    Frames();
+    EXPECT_EQ(shown(), "art/glyphs/touch/jump") << "a finger has the touch button's picture";
+}
+
 TEST_F(Glyphs, EveryPictureOfTheTablesExists) {
     for (const bool touch : {false, true}) {
         options.touch = touch;

@@ -5,6 +5,7 @@
 #include "data/effects/pooled_effects.hpp"
 #include "data/settings/general_settings.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/graph/graph.hpp"
 #include "player/player_test.hpp"
 #include "ui/hud/player_ui.hpp"
 #include "world/scene_objects/interactables.hpp"
@@ -53,6 +54,21 @@ TEST_F(HeroEffects, AStolenLifeOrManaRidesWithTheHeroAndAFallenHeroGetsNone) {
     Frames();
     EXPECT_EQ(hero->CurrentHealth(), 0);
     EXPECT_EQ(RidingParticles(), 0);
+}
+
+TEST_F(HeroEffects, AGraphDrainsTheHerosManaOnlyWhenThereIsEnough) {
+    const auto drain = [this](float mana) {
+        hero->Status().SetCurrentMP(mana);
+        auto& graph = dynamic_cast<Graph&>(BuildAsset(R"({"type": "Graph", "using": ["Morvaine.Graphs.Player"],
+            "root": {"sequence": [{"CheckPlayerMana": {"value": 30}}, {"DrainPlayerMana": {"amount": 10}},
+              {"DrainPlayerManaPercentage": {"percentage": 0.5}}]}})"));
+        Spawn(R"({"name": "Altar"})")->AddComponent<GraphOwner>([&](GraphOwner& owner) { owner.graph = &graph; });
+        Frames(2);
+        return hero->Status().CurrentMP();  // with two steps of its flow back
+    };
+    EXPECT_NEAR(drain(40), 15, 0.6f) << "10, then half of what was left";
+    EXPECT_NEAR(drain(30), 10, 0.6f) << "exactly enough";
+    EXPECT_NEAR(drain(29), 29, 0.6f) << "too little: nothing is taken";
 }
 
 TEST_F(HeroEffects, BreakingOutOfTheWebBurstsTheCocoon) {

@@ -4,7 +4,10 @@
 #include "data/settings/game_settings.hpp"
 #include "data/settings/general_settings.hpp"
 #include "enemies/area_enemies.hpp"
+#include "enemies/parts/companions.hpp"
 #include "engine/animation/animator.hpp"
+#include "engine/canvas/slider.hpp"
+#include "engine/canvas/text.hpp"
 #include "ui/ui_manager.hpp"
 #include "ui/ui_test.hpp"
 #include "world/level/level_manager.hpp"
@@ -73,6 +76,7 @@ TEST_F(TripleGargoyleHall, CracksInSightOpensTheFightAndStaysWonOnceTheThreeAreG
     EXPECT_EQ(room->currentState, Cat49Graph::defeatedState);
     EXPECT_FALSE(Active(hall, "Fighters"));
     EXPECT_FALSE(Active(hall, "Battle camera"));
+    EXPECT_FALSE(Active(hall, "Doors")) << "the way on is open";
     Destroy(hall.Get());
 
     // Entered again, the hall is broken and quiet from its first frame.
@@ -80,6 +84,33 @@ TEST_F(TripleGargoyleHall, CracksInSightOpensTheFightAndStaysWonOnceTheThreeAreG
     Frames(2);
     EXPECT_FALSE(Active(again, "Script"));
     EXPECT_TRUE(again->transform->Find("Center tank")->GetComponent<Animator>()->CurrentState().IsName("Broken"));
+}
+
+// The hall's graph reads the seconds of each step from the settings, and its bar counts them down while the hero is
+// watched, paused while it is not, until the three wake.
+TEST_F(TripleGargoyleHall, ItsCountdownShowsTheSightLeftBeforeEachStep) {
+    GameSettings::General().tripleGargoyleTriggerTime = 2;
+    const auto hall = Hall();
+    const auto hud = hall->GetComponentInChildren<TripleGargoyleHUD>();
+    const auto room = hall->GetComponentInChildren<Cat49Graph>();
+    EXPECT_FALSE(Active(hall, "Hud/Countdown")) << "nothing to count before the first sight";
+    Frames(3);
+    EXPECT_FLOAT_EQ(hud->triggerTime, 2);
+    ASSERT_EQ(room->currentState, Cat49Graph::smallCrackedState);
+    RunFor(0.5);
+    EXPECT_TRUE(Active(hall, "Hud/Countdown"));
+    EXPECT_NEAR(hud->timerBar->GetValue(), 0.75f, 0.03f);
+    EXPECT_EQ(hud->timer->GetText().substr(0, 6), "00:01:");
+    Away();
+    RunFor(2);
+    EXPECT_NEAR(hud->timerBar->GetValue(), 0.75f, 0.03f) << "out of sight, the count stands";
+    Back();
+    ASSERT_TRUE(RunUntil([&] { return room->currentState == Cat49Graph::bigCrackedState; }, 3));
+    Frames(2);
+    EXPECT_GT(hud->timerBar->GetValue(), 0.9f) << "a new step, a full bar";
+    ASSERT_TRUE(RunUntil([&] { return room->inCutscene; }, 3));
+    EXPECT_FALSE(Active(hall, "Hud/Countdown")) << "the three wake";
+    Destroy(hall.Get());
 }
 
 }  // namespace

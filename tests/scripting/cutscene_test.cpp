@@ -4,6 +4,7 @@
 #include "core/shared/game_event.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/canvas/text.hpp"
+#include "engine/content/catalogue.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/sequencer/sequencer.hpp"
 #include "scripting/cutscene/timeline_extensions.hpp"
@@ -16,33 +17,15 @@ namespace {
 using Timeline::Dialogue::ShortSentence;
 using Timeline::InputWeight::FloatVariable;
 
-/// A cutscene of every kind of track: a cart follows a path under a caption while the camera shakes, a weight is
-/// published, a bell rings at 0.5 s and 1.5 s, and the player is faded, walked and stood in for.
-constexpr const char* sequence = R"({"type": "Sequence", "tracks": [
-    {"type": "Morvaine.Timeline.Dialogue.DialogueTrack", "name": "Dialogue", "clips": [
-        {"start": 0, "duration": 1, "asset": {"type": "Morvaine.Timeline.Dialogue.DialogueClip"}}]},
-    {"type": "Morvaine.Timeline.Player.PlayerControlTrack", "name": "Player", "clips": [
-        {"start": 0, "duration": 1, "asset": {"type": "Morvaine.Timeline.Player.PlayerAlphaClip", "data": {"alpha": 0.5}}},
-        {"start": 1, "duration": 1, "asset": {"type": "Morvaine.Timeline.Player.PlayerMovementClip", "data": {"position": "Mark"}}}]},
-    {"type": "Morvaine.Timeline.PlayerPuppet.PlayerPuppetControlTrack", "name": "Puppet", "clips": [
-        {"start": 0, "duration": 2, "asset": {"type": "Morvaine.Timeline.PlayerPuppet.PlayerPuppetPlayAnimationClip", "animationName": "Bow"}}]},
-    {"type": "Morvaine.Timeline.Shake.ShakeTrack", "name": "Shake", "clips": [
-        {"start": 0.5, "duration": 1, "easeIn": 0.5, "asset": {"type": "Morvaine.Timeline.Shake.NoiseControlClip", "noise": {"type": "NoiseProfile"}}}]},
-    {"type": "Morvaine.Timeline.FollowPath.FollowPathTrack", "name": "Cart", "clips": [
-        {"start": 0, "duration": 1.5, "asset": {"type": "Morvaine.Timeline.FollowPath.FollowPathClip", "data": {"pathReference": "Rails"}}}]},
-    {"type": "Morvaine.Timeline.TextControl.TextControlTrack", "name": "Caption", "clips": [
-        {"start": 0, "duration": 1, "easeOut": 0.5, "asset": {"type": "Morvaine.Timeline.TextControl.TextConstantClip", "template": {"text": "Down the mine"}}}]},
-    {"type": "Morvaine.Timeline.InputWeight.InputWeightTrack", "name": "Weight", "clips": [
-        {"start": 0, "duration": 2, "asset": {"type": "Morvaine.Timeline.InputWeight.InputWeightClip"}}]},
-    {"type": "Morvaine.Timeline.GameEventInvoker.GameEventEmitterTrack", "name": "Bell", "markers": [
-        {"type": "Morvaine.Timeline.GameEventInvoker.GameEventMarker", "time": 0.5, "gameEvent": "events/world/player_death"},
-        {"type": "Morvaine.Timeline.GameEventInvoker.GameEventMarker", "time": 1.5, "gameEvent": "events/world/player_death"}]}
-], "duration": 2})";
+/// The game's cutscene of every kind of track, the mine descent: a cart follows a path under a caption while the
+/// camera shakes, a weight is published, a bell rings at 0.5 s and 1.5 s, and the player is faded, walked and stood in
+/// for.
+constexpr const char* sequence = "cutscenes/mine_descent";
 
 class Cutscenes : public GameTest {
 protected:
     Cutscenes() {
-        auto& asset = dynamic_cast<Sequence&>(BuildAsset(sequence));
+        const Ref<Sequence> asset = Catalogue::Load<Sequence>(sequence);
         weight =
             &dynamic_cast<FloatVariable&>(BuildAsset(R"({"type": "Morvaine.Timeline.InputWeight.FloatVariable"})"));
         stage = Spawn(R"({"name": "Stage", "children": {
@@ -52,7 +35,7 @@ protected:
             "View": {"VirtualCamera": {}},
             "Caption": {"Rect": {}, "Text": {"text": ""}},
             "Bell": {"GameEventReceiver": {}}}})");
-        director = stage->AddComponent<Director>([&](Director& d) { d.sequence = &asset; });
+        director = stage->AddComponent<Director>([&](Director& d) { d.sequence = asset; });
         for (const char* name : {"Cart", "Puppet", "Caption", "Bell"}) director->SetBinding(name, Child(name));
         director->SetBinding("Shake", Child("View")->GetComponent<VirtualCamera>().Get());
         director->SetBinding("Weight", weight);

@@ -1,6 +1,7 @@
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
 #include "data/player_model/player_reference.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/camera/camera_brain.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/render/camera.hpp"
@@ -51,7 +52,7 @@ TEST_F(Opening, PlayedWholeOrSkippedItLeavesTheHeroInOnePlaceAndFree) {
         ASSERT_TRUE(Playing());
         EXPECT_FALSE(PlayerReference::InputActive());
         EXPECT_TRUE(StandIn() && StandIn()->IsActiveSelf());
-        const float roomView = 2.3f;  // the hero's own camera
+        const float roomView = 2.3f;             // the hero's own camera
         EXPECT_GT(ViewSize(), roomView + 0.3f);  // the wide shot of the cavern, through the gameplay brain
         if (skip) {
             SimulatedInput::Hold("escape");
@@ -76,6 +77,33 @@ TEST_F(Opening, PlayedWholeOrSkippedItLeavesTheHeroInOnePlaceAndFree) {
     ASSERT_TRUE(RunUntil([] { return !LevelManager::IsLoading(); }));
     Frames(5);
     EXPECT_FALSE(Playing());
+}
+
+TEST_F(Opening, TheCaveIsNotSilentWhileTheHeroStandsStillWithoutMusic) {
+    // Heard frame by frame from the start, as a speaker would play it: the loudest sample of so many seconds.
+    Audio::Open(Audio::Output::Loopback);
+    Audio::SetBusVolume(SoundBus::Music, 0);
+    const auto listen = [this](double seconds) {
+        float loudest = 0;
+        for (int frame = RoundToInt(seconds / frameSeconds); frame > 0; --frame) {
+            Frames(1);
+            for (const float sample : Audio::Capture(static_cast<float>(frameSeconds)))
+                loudest = std::max(loudest, std::abs(sample));
+        }
+        return loudest;
+    };
+    Preferences::SetInt("CurrentSlot", 0);
+    Preferences::SetInt("LoadState", 0);
+    PersistenceManager::NewSlot();
+    GameManager::RequestLoadScene(GameScene::Gameplay);
+    for (int frame = 0; frame < 1000 && LevelManager::CurrentRoomInfo.Address != "Room_Cave 01"; ++frame)
+        listen(frameSeconds);
+    SimulatedInput::Hold("escape");
+    listen(1.6);
+    SimulatedInput::Release("escape");
+    listen(4);  // the skip's own sounds die away, and the air fades in over two seconds
+    ASSERT_FALSE(Playing());
+    EXPECT_GT(listen(1), 0.02f) << "the cave's air";
 }
 
 }  // namespace

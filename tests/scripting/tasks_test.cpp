@@ -1,5 +1,6 @@
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shared/game_event.hpp"
+#include "engine/graph/labels.hpp"
 #include "scripting/tasks/graph_references.hpp"
 #include "support/game_test.hpp"
 
@@ -59,6 +60,88 @@ TEST_F(Tasks, SendingToANamedGraphReachesItsListenersByNameIgnoringCaseAndByExac
     sender->sceneObject->AddComponent<GraphReferences>([&](GraphReferences& r) { r.references = {{"Door", door}}; });
     Frames(2);
     EXPECT_EQ(Get<int>(door, "phase"), 7);
+}
+
+TEST_F(Tasks, ATaskNamesItselfByItsLabelOnItsNodeAndInTheLog) {
+    const auto owner = Run(R"("variables": {"string door": "Gate", "int count": 0}, "root": {"selector": [
+        {"SendEventToReference": {"graph": "Nowhere", "eventName": "Open"}},
+        {"ListenEvent": {"eventName": "Open"}},
+        {"ListenEvent": {"eventName": "$door"}},
+        {"ListenEvent": {"eventName": null}},
+        {"ListenEvent<int>": {"eventName": "Phase", "outValue": "$count"}},
+        {"WaitUntilEvent<float>": {"eventName": "Phase"}},
+        {"SetInt": {"variable": "$count", "operation": "Add", "value": 2}},
+        {"CheckFloat": {"a": 1.5, "comparison": "GreaterOrEqualTo", "b": 2}},
+        {"InvokeGameEvent": {}},
+        {"WaitGameEvent": {}}]})");
+    owner->sceneObject->AddComponent<GraphReferences>();
+    Frames();
+    std::vector<std::string> labels;
+    for (const auto& task : owner->Instance()->Tasks()) labels.push_back(task->Label());
+    const std::vector<std::string> expected = {
+        R"(Send Event to <b>"Nowhere"</b> [<b>"Open"</b>])",
+        R"([<b>"Open"</b>])",
+        "[<b>$door</b>]",
+        "[<b>NONE</b>]",
+        "Event [<b>\"Phase\"</b>]\n<b>$count</b> = intEvent",
+        R"(Wait until <<b>float</b>> [<b>"Phase"</b>])",
+        "<b>$count</b> += <b>2</b>",
+        "<b>1.5</b> >= <b>2</b>",
+        "Invoke Game Event",
+        "Wait Game Event",
+    };
+    EXPECT_EQ(labels, expected);
+
+    // The log names a failing task by its label, without the marks.
+    const std::vector<std::string> errors = TakeUncaught();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(R"((Send Event to "Nowhere" ["Open"]) on Agent)"), std::string::npos) << errors[0];
+}
+
+TEST_F(Tasks, TheGamesTasksShowWhatTheyDoWithWhat) {
+    const auto owner = Run(R"("variables": {"float y": 0, "bool a": false, "bool b": false, "bool both": false,
+        "Vector2 from": [1, 2], "Vector2 to": [0, 0], "Vector3 to3": [0, 0, 0]},
+        "root": {"parallel": [
+        {"Morvaine.Graphs.Player.CheckPlayerMana": {"value": 30}},
+        {"Morvaine.Graphs.Engine.PlayAnimation": {"waitUntilFinish": true, "stateName": "Swing"}},
+        {"Morvaine.Graphs.Engine.SetVelocityXY": {"speedX": 1, "speedY": "$y"}},
+        {"Morvaine.Graphs.AI.TakePercentageDamage": {"damagePercentage": 50}},
+        {"Morvaine.Graphs.Engine.Graphs.Engine.Variables.SetBooleanAdvanced":
+            {"booleanA": "$a", "booleanB": "$b", "operation": "Nand", "output": "$both"}},
+        {"Morvaine.Graphs.Engine.Graphs.Engine.Variables.SetBooleanAdvanced": {}},
+        {"Morvaine.Graphs.Engine.PlayRandomAnimation": {}},
+        {"Morvaine.Graphs.Interaction.LoadScene": {"areaName": "Intro"}},
+        {"Morvaine.Graphs.Engine.CombineVector2": {"initialVector": "$from", "otherVector": [3, 4], "useOtherY": true,
+            "returnedVector": "$to"}},
+        {"Morvaine.Graphs.Engine.SetVector3Advanced": {"operation": "Add", "setX": true, "setZ": true,
+            "returnedVector": "$to3"}}]})");
+    std::vector<std::string> labels;
+    for (const auto& task : owner->Instance()->Tasks()) labels.push_back(task->Label());
+    const std::vector<std::string> expected = {
+        "Player Mana >= <b>30</b>",
+        R"(► Playing <b>"Swing"</b>)",
+        "Velocity = (<b>1</b>, <b>$y</b>)",
+        "Take 50% Damage",
+        "both = !(a AND b)",
+        "NULL",
+        "► Play Random <b>Count = 2</b>",
+        "Load Scene: <b>Intro</b>",
+        "<b>$to</b> = (<b>$from</b>.X, <b>4</b>)",
+        "<b>$to3</b> Add <b>X</b>, <b>Z</b>",
+    };
+    EXPECT_EQ(labels, expected);
+}
+
+TEST(TaskLabels, AClassNameIsSplitIntoWordsAtItsCapitals) {
+    const struct {
+        std::string_view name, words;
+    } names[] = {{"StopSound", "Stop Sound"},
+                 {"Morvaine.Graphs.Persistence.LoadState<T>", "Load State"},
+                 {"ObliqueThrowXSpeed", "Oblique Throw X Speed"},
+                 {"CheckPlayerHP", "Check Player HP"},
+                 {"Wait", "Wait"}};
+    for (const auto& [name, words] : names) EXPECT_EQ(Labels::Words(name), words);
+    EXPECT_EQ(Labels::Plain("<b>$a</b> += <b>2</b>"), "$a += 2");
 }
 
 TEST_F(Tasks, WaitingOnAGameEventHoldsOneHandlerAndLeavesNoneWhenInterrupted) {

@@ -69,6 +69,24 @@ TEST_F(CutscenePlayer, APlayHoldsThePlayerUntilItsEndAndAHeldSkipEndsItEarly) {
     }
 }
 
+TEST_F(CutscenePlayer, TheHudAndASignHideWhileItPlaysAndWhatWasHiddenBeforeStaysSo) {
+    const auto sign = Spawn(R"({"HiddenInCutscene": {"onCutsceneStart": "events/cutscenes/started",
+        "onCutsceneEnd": "events/cutscenes/ended"}, "children": {"Words": {}, "Glow": {}, "Boss bar": {"active": false}}})");
+    const auto active = [&] {
+        std::string shown;
+        for (const Transform* child : sign->transform->Children())
+            shown += child->sceneObject->IsActiveSelf() ? "1" : "0";
+        return shown;
+    };
+    UIManager::CutsceneManager().PlayCutscene({MakeDirector(1), FadeType::Soft, FadeType::Soft});
+    RunFor(0.2);
+    EXPECT_EQ(active(), "000");
+    const auto late = Spawn(R"({"HiddenInCutscene": {}, "children": {"Words": {}}})");
+    EXPECT_FALSE(late->transform->GetChild(0)->sceneObject->IsActiveSelf()) << "made while the scene plays";
+    RunFor(1.2);
+    EXPECT_EQ(active(), "110");
+}
+
 TEST_F(CutscenePlayer, TheCreditsComeRoundAgainUntilCancelled) {
     GameManager::RequestLoadScene(GameScene::MainMenu);
     ASSERT_TRUE(RunUntil([] { return Canvases::FindVisible("Play") != nullptr; }));

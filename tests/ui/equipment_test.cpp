@@ -3,6 +3,7 @@
 #include "engine/input/simulated_input.hpp"
 #include "support/pictures.hpp"
 #include "ui/gameplay/equipment/equipment_screen.hpp"
+#include "ui/gameplay/items/item_info_panel.hpp"
 #include "ui/gameplay_ui_test.hpp"
 
 namespace Morvaine::UI::Gameplay {
@@ -71,6 +72,19 @@ TEST_F(Equipment, TheCandidatesAreAGridOfTwoAfterTheEmptyRow) {
     Frames();
     Press("enter");
     EXPECT_FALSE(inventory->GetEquippedItem(SlotType::Weapon));
+}
+
+TEST_F(Equipment, AnItemThatAddsNothingSaysSoOnItsStatusTab) {
+    Open();
+    const Ref<ItemInfoPanel> info = Scenes::FindComponent<ItemInfoPanel>(Inactive::Include);
+    ASSERT_TRUE(info);
+    info->ShowItemDetails(Item("accessories/titan_ring"));
+    EXPECT_EQ(info->CurrentTab(), 0);
+    EXPECT_TRUE(info->noBonuses->IsActiveSelf());
+    Frames(2);
+    SavePicture("accessory_status");
+    info->ShowItemDetails(Item("weapons/pilgrim_sword"));
+    EXPECT_FALSE(info->noBonuses->IsActiveSelf()) << "a blade has its attack to show";
 }
 
 TEST_F(Equipment, InCombatItOnlySaysSo) {

@@ -6,6 +6,7 @@
 #include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/files.hpp"
+#include "engine/graph/graph.hpp"
 #include "engine/host/application.hpp"
 #include "engine/host/preferences.hpp"
 #include "support/pictures.hpp"
@@ -106,6 +107,28 @@ TEST_F(FrontEnd, TheDifficultyChosenAndTheQuitAreNotedOutsidePlay) {
                      "\n"
                      R"({"event":"applicationQuit","parameters":{"lastActiveScene":"MainMenu","totalTimePlayed":)" +
                          notes.substr(notes.rfind(':') + 1));
+}
+
+TEST_F(FrontEnd, TheExtraButtonRunsWhatTheSelectedControlIsWiredTo) {
+    const auto canvas = Spawn(R"({"Canvas": {"sortingOrder": 900}, "children": {
+        "Reset": {"extends": "ui/widgets/button", "CustomEventTrigger": {"onExtraBtn": ["#Lamp.SetActive", false]}},
+        "Other": {"extends": "ui/widgets/button"},
+        "Lamp": {}}})");
+    Frames();
+    const auto lamp = canvas->transform->Find("Lamp")->sceneObject;
+    EventSystem::SetSelected(canvas->transform->Find("Other")->sceneObject);
+    Press("space");
+    EXPECT_TRUE(lamp->IsActiveSelf()) << "a control without a trigger does nothing";
+    EventSystem::SetSelected(canvas->transform->Find("Reset")->sceneObject);
+    Press("space");
+    EXPECT_FALSE(lamp->IsActiveSelf());
+}
+
+TEST_F(FrontEnd, AGraphAsksForAnotherSceneBehindTheFade) {
+    auto& graph = dynamic_cast<Graph&>(
+        BuildAsset(R"({"type": "Graph", "root": {"Morvaine.Graphs.Interaction.LoadScene": {"areaName": "Intro"}}})"));
+    Spawn(R"({"name": "Door"})")->AddComponent<GraphOwner>([&](GraphOwner& owner) { owner.graph = &graph; });
+    EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Intro"; }, 5));
 }
 
 TEST_F(FrontEnd, TheSlotScreenTellsItsCallerBeforeItHides) {

@@ -1,3 +1,4 @@
+#include "data/enemies/enemy_data.hpp"
 #include "data/settings/player_settings.hpp"
 #include "data/settings/ui_settings.hpp"
 #include "support/pictures.hpp"
@@ -185,6 +186,25 @@ TEST_F(Notices, NameTheLastThingFoundAndWaitTheFullTimeForIt) {
     EXPECT_TRUE(Active("InfoBox"));
     RunFor(0.2f);
     EXPECT_FALSE(Active("InfoBox"));
+}
+
+TEST_F(Notices, NameTheEnemyLastStruckUntilItFalls) {
+    EnemyData spider, deepOne;
+    spider.enemyName = {"enemies/spider"};
+    deepOne.enemyName = {"enemies/deep_one"};
+    const auto first = Spawn("{}"), second = Spawn("{}");
+    notices->DisplayEnemyInfo(deepOne, *first->transform);
+    notices->DisplayEnemyInfo(spider, *second->transform);
+    EXPECT_EQ(TextOf("InfoBox/Info"), spider.enemyName.ToString());
+    notices->HideEnemyInfo(*first->transform);
+    EXPECT_TRUE(Active("InfoBox")) << "the one that fell is not the one named";
+    notices->HideEnemyInfo(*second->transform);
+    EXPECT_FALSE(Active("InfoBox"));
+    // A find named after a blow is not taken away by the enemy's fall.
+    notices->DisplayEnemyInfo(spider, *second->transform);
+    PlayerReference::InvokeCollectItem(Item("potions/health_potion"));
+    notices->HideEnemyInfo(*second->transform);
+    EXPECT_TRUE(Active("InfoBox"));
 }
 
 TEST_F(Notices, ShowOnlyTheLastTitleAskedForAfterItsOwnDelay) {

@@ -8,6 +8,7 @@
 #include "support/pictures.hpp"
 #include "ui/widgets/list_item.hpp"
 #include "ui/widgets/navigator.hpp"
+#include "ui/widgets/prompt_bar.hpp"
 #include "ui/widgets/ui_sounds.hpp"
 
 namespace Morvaine::UI {
@@ -35,6 +36,15 @@ protected:
 
     std::vector<int> values;
 };
+
+TEST_F(Widgets, APlatformSelectorShowsTheTouchObjectsAndHidesTheDesktopOnes) {
+    Show(R"("Prompts": {"PlatformItemSelector": {"platforms": [
+        {"platform": "PC", "platformObjects": ["#Keys", "#Mouse"]}, {"platform": "Mobile", "platformObjects": ["#Finger"]}]},
+        "children": {"Keys": {}, "Mouse": {}, "Finger": {"active": false}}})");
+    EXPECT_FALSE(Get<Transform>("Keys")->sceneObject->IsActiveSelf());
+    EXPECT_FALSE(Get<Transform>("Mouse")->sceneObject->IsActiveSelf());
+    EXPECT_TRUE(Get<Transform>("Finger")->sceneObject->IsActiveSelf());
+}
 
 TEST_F(Widgets, AnOptionSelectorStepsBetweenItsEndsAndKeepsTheSelection) {
     Show(R"("Panel": {"Rect": {"width": 640, "height": "fit"}, "Image": {"sprite": "ui/widgets/art/panel"},

@@ -1,5 +1,6 @@
 #include "engine/camera/camera_brain.hpp"
 #include "engine/host/screen.hpp"
+#include "engine/render/rendering.hpp"
 #include "support/game_test.hpp"
 #include "world/camera/room_cameras.hpp"
 #include "world/quality/quality.hpp"
@@ -75,6 +76,39 @@ TEST_F(RoomCameras, ASteadyFastDeviceShowsTheCostlyTouches) {
     RunFor(7);
     EXPECT_EQ(PerformanceController::CurrentTier(), PerformanceTiers::High);
     EXPECT_TRUE(touch->IsActiveSelf());
+
+    // A scene with a disabler, such as the menus, stops the measuring and starts low again.
+    Spawn(R"({"PerformanceDisabler": {}})");
+    Frames(2);
+    EXPECT_FALSE(PerformanceController::Instance().active);
+    EXPECT_EQ(PerformanceController::CurrentTier(), PerformanceTiers::Low);
+    RunFor(7);
+    EXPECT_EQ(PerformanceController::CurrentTier(), PerformanceTiers::Low);
+}
+
+TEST_F(RoomCameras, AChangerGradesThePictureWhileItIsEnabledAndGivesTheFirstGradingBack) {
+    const Ref<PostProcessSettings> original = Rendering::PostProcess();
+    auto& dusk = dynamic_cast<PostProcessSettings&>(
+        BuildAsset(R"({"type": "PostProcessSettings", "tint": "#ff8080", "saturation": 0.5})"));
+    auto& night =
+        dynamic_cast<PostProcessSettings&>(BuildAsset(R"({"type": "PostProcessSettings", "brightness": -0.3})"));
+    const Ref<SceneObject> first = Spawn(R"({"PostProcessingChanger": {}})");
+    first->GetComponent<Quality::PostProcessingChanger>()->postProcessorSettings = &dusk;
+    first->SetActive(false);
+    first->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Rendering::PostProcess().Get(), &dusk);
+
+    // A second changer over the first, then both gone: the grading before either comes back.
+    const Ref<SceneObject> second = Spawn(R"({"active": false, "PostProcessingChanger": {}})");
+    second->GetComponent<Quality::PostProcessingChanger>()->postProcessorSettings = &night;
+    second->SetActive(true);
+    Frames(2);
+    EXPECT_EQ(Rendering::PostProcess().Get(), &night);
+    second->SetActive(false);
+    first->SetActive(false);
+    Frames(2);
+    EXPECT_EQ(Rendering::PostProcess().Get(), original.Get());
 }
 
 }  // namespace

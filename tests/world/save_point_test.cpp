@@ -1,3 +1,4 @@
+#include "core/shared/game_event.hpp"
 #include "data/data_test.hpp"
 #include "engine/canvas/selectable.hpp"
 #include "engine/input/simulated_input.hpp"
@@ -57,6 +58,15 @@ TEST_F(SavePoints, RestingOpensTheMenuOnceAndHoldsTheHeroUntilItCloses) {
     EXPECT_TRUE(PlayerReference::InputActive());
     PressUp();
     EXPECT_EQ(rests, 2) << "armed again";
+}
+
+TEST_F(SavePoints, AFallenHeroIsOfferedNothing) {
+    Enter();
+    Catalogue::Load<GameEvent>("events/world/player_death")->Invoke();
+    EXPECT_FALSE(Scenes::FindObject("Prompt").IsSet());
+    // What the stone or a trader arms next, as its graph comes round again, stays dark over the fall's title.
+    point->GetComponentInChildren<Interactable>()->EnableInteraction([] {});
+    EXPECT_FALSE(Scenes::FindObject("Prompt").IsSet());
 }
 
 TEST_F(SavePoints, RelicsOpenTheLowerButtonsAndResetGivesThePointsBack) {

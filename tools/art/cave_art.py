@@ -91,9 +91,9 @@ def backdrop():
     rng = random.Random(7)
     w = 2000
     bands = [
-        band(rng, "far", 0, w, 700, "#3b7f80", "#5a9f9c", 3, 4, 38, 22, 170),
-        band(rng, "middle", 700, w, 850, "#235a5e", "#347676", 3, 3, 55, 16, 240),
-        band(rng, "near", 1550, w, 1000, "#0f2a31", "#1a3f47", 2, 2, 80, 11, 300),
+        band(rng, "far", 0, w, 700, "#3b7f80", "#5a9f9c", 5, 6, 30, 34, 190),
+        band(rng, "middle", 700, w, 850, "#235a5e", "#347676", 4, 4, 48, 24, 270),
+        band(rng, "near", 1550, w, 1000, "#0f2a31", "#1a3f47", 3, 2, 70, 15, 320),
     ]
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2000 2550" data-units="100" data-detail="0.4">\n'
             + "".join(bands) + "</svg>\n")

@@ -48,11 +48,11 @@ def recover(frames, last_pose, to=GUARD, end=None):
     return {frames[0]: last_pose, frames[1]: to}
 
 
-def crescent(start, turn=0.0, size=(1.0, 1.0), at=(0.08, 0.62)):
+def crescent(start, turn=0.0, size=(1.0, 1.0), at=(0.12, 0.6)):
     """The pale arc that the blade leaves, by frame: it flares as the blade passes and fades within four frames.
     `turn` (degrees) and `size` (a negative height mirrors it, for a rising blow) fit it to the swing; `at` is its
-    centre, about the shoulder, in units from the feet."""
-    shape = {"Slash.position": list(at), "Slash.rotation": turn, "Slash.scale": list(size)}
+    centre, about the shoulder, in units from the feet; at size 1 the arc just passes the blade's tip."""
+    shape = {"Slash.position": list(at), "Slash.rotation": turn, "Slash.scale": [size[0] * 0.8, size[1] * 0.8]}
     fade = {0: 0, start: 0, start + 1: 0.8, start + 2: 0.6, start + 4: 0}
     return {frame: {**(shape if frame == 0 else {}), "Slash:SpriteRenderer.color.a": a} for frame, a in fade.items()}
 
@@ -63,6 +63,10 @@ def strike(windup, swings, lunge=LUNGE, settle=GUARD, length=9, first=0, extra=N
     for frame, changes in swings.items():
         keys[frame] = lunge.copy(**changes)
     last = max(keys)
+    # Follow-through: the body goes on a little after the blade has stopped, then settles.
+    if length - 1 - last >= 3:
+        end = keys[last]
+        keys[last + 1] = end.copy(lean=end.lean - 4, head=end.head + 3, hip=(end.hip[0] + 1, end.hip[1] - 1.5))
     keys[length - 1] = settle
     if extra:
         keys.update(extra)
@@ -110,7 +114,9 @@ def build_body():
                           ff=(12, 8, 0), fb=(-10, 10, -20))}, length=3)
     s["Run_Start"]["next"] = "Run"
     run_base = Pose(head=10, af=(0, 30, -5), ab=(0, 30, -5))
-    s["Run"] = clip(walk_cycle(8, 12, 12, -6, -14, run_base), loop=8)
+    run = walk_cycle(8, 12, 12, -6, -14, run_base)
+    step = {"call": ["OnPlaySound", "sounds/hero/step"]}
+    s["Run"] = clip({**run, 0: (run[0], step), 4: (run[4], step)}, loop=8)
     s["Run_Stop"] = clip({0: STAND.copy(hip=(-1, -6), lean=4, ff=(14, 8, 10), fb=(-8, 8, 0)),
                           3: STAND}, length=4)
     s["Run_Stop"]["next"] = "Idle"
@@ -137,10 +143,12 @@ def build_body():
     s["Air_Jump_Forward"] = clip({0: STAND.copy(hip=(0, -6), lean=-10), 1: fwd, 4: fwd.copy(lb=(-25, -45, 0))},
                                  length=5)
     fall = Pose(hip=(0, 0), lean=-2, head=-6, lf=(20, -30, 10), lb=(-14, -20, 0), af=(100, 30, 0), ab=(120, 20, 0))
-    s["Air_Falling_Start"] = clip({0: rise, 3: fall}, length=3)
+    # Streaming up behind a falling body the cape shows its edge, so it is drawn narrower than it hangs.
+    edge = {"Cape:LineRenderer.width": 0.18}
+    s["Air_Falling_Start"] = clip({0: rise, 3: (fall, edge)}, length=3)
     s["Air_Falling_Start"]["next"] = "Air_Falling"
-    s["Air_Falling"] = clip({0: fall, 3: fall.copy(af=(110, 25, 0), ab=(130, 15, 0), lf=(24, -34, 10)), 6: fall},
-                            loop=6)
+    s["Air_Falling"] = clip({0: (fall, edge), 3: fall.copy(af=(110, 25, 0), ab=(130, 15, 0), lf=(24, -34, 10)),
+                             6: (fall, edge)}, loop=6)
     hyper = Pose(hip=(0, 4), lean=2, head=14, lf=(6, -6, -40), lb=(-6, -4, -40), gf=None, af=(170, 5, 0),
                  ab=(-15, 20, 0))
     s["Air_HyperJump"] = clip({0: CROUCH, 2: hyper}, length=3)

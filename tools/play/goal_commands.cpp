@@ -181,6 +181,11 @@ void Reach(Playthrough& game, const Words& words) {
             fmt::format("there is no {} to reach in \"{}\"", name, Level::LevelManager::CurrentRoomInfo.Address));
     }
     Legs legs(game);
+    // A player low on health drinks before setting out, not halfway over the spikes.
+    if (Hurt()) {
+        legs.Tap(Potion);
+        game.Wait(1);
+    }
     const Ref<Transform> at = goal->transform;
     // A door in a roof or a floor spans its whole slot: the way through it is above or below its spawn point, which
     // is where a player would jump or drop.
@@ -200,6 +205,14 @@ void Reach(Playthrough& game, const Words& words) {
         return Failure(fmt::format("the hero did not reach {} at ({:.1f}, {:.1f}), and stands at ({:.1f}, {:.1f})",
                                    name, there.x, there.y, hero.x, hero.y));
     };
+    // A door in a wall high above stands over a climb: up it from beneath the door first, rather than along the
+    // foot of the wall, where a door below may open.
+    if (door && !upOrDown && door->spawnPoint && door->spawnPoint->Position().y > Hero().Position().y + 2) {
+        const Ref<Transform> landing = door->spawnPoint;
+        Approach(
+            game, legs, [&] { return landing ? landing->Position() : Hero().Position(); }, 0.4f, 40,
+            [&] { return !landing || Hero().Position().y > landing->Position().y - 0.5f; });
+    }
     if (!approach()) throw failed();
     // What lies below a ledge is reached by dropping through it. A door in a floor may lie under a ledge, or several
     // stacked: the hero drops through each in turn until the room below takes it.
@@ -217,6 +230,15 @@ void Reach(Playthrough& game, const Words& words) {
     } else if (at && goal->IsActiveInHierarchy() && at->Position().y < Hero().Position().y - 0.5f) {
         legs.Drop();
     }
+}
+
+/// take OBJECT: the hero reaches an item lying in the room and closes the window it opens. An item that came down at
+/// the hero's feet was taken as it appeared, and its window stands open already.
+void Take(Playthrough& game, const Words& words) {
+    if (Nearest(NameOf(words))) Reach(game, words);
+    game.Wait(1);
+    Legs(game).Tap("enter");
+    game.Wait(0.5);
 }
 
 /// fight OBJECT: the hero closes in on the enemy placed as OBJECT and strikes it until it is dead. It stays beneath
@@ -470,6 +492,7 @@ void Walk(Playthrough& game, const Words& words) {
 }  // namespace
 
 AT_STARTUP(AddCommand("reach OBJECT...", Reach));
+AT_STARTUP(AddCommand("take OBJECT...", Take));
 AT_STARTUP(AddCommand("fight OBJECT...", Fight));
 AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));

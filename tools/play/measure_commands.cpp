@@ -1,6 +1,7 @@
 // Figures for scripts/bench: how long frames take, what they allocate and draw, how much memory the game holds, and
 // how long the launch took. Each prints one line that begins with "bench:".
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -13,12 +14,15 @@
 
 #include <fmt/format.h>
 
+#include "data/player_model/player_attributes.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "engine/base/slabs.hpp"
 #include "engine/base/time.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/render/rendering.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_object.hpp"
+#include "player/player_controller.hpp"
 #include "playthrough.hpp"
 #include "world/level/level_manager.hpp"
 
@@ -150,12 +154,15 @@ void Measure(Playthrough& game, const Words& words) {
     std::fflush(stdout);
 }
 
-/// memory NAME: what the process holds now, and the most it has held.
+/// memory NAME: what the process holds now, and the most it has held; of it, what the heap has handed out, and the
+/// textures as the last picture left them.
 void Memory(Playthrough&, const Words& words) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("bench: {} | resident {:.1f} MiB | peak {:.1f} MiB\n", words.Text(0), ResidentKiB() / 1024.0,
-               usage.ru_maxrss / 1024.0);
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("bench: {} | resident {:.1f} MiB | peak {:.1f} MiB | heap {:.1f} MiB | textures {:.1f} MiB\n",
+               words.Text(0), ResidentKiB() / 1024.0, usage.ru_maxrss / 1024.0,
+               (heap.uordblks + heap.hblkhd) / 1048576.0, Rendering::Counters().textureBytes / 1048576.0);
     std::fflush(stdout);
 }
 
@@ -183,7 +190,8 @@ void Spawn(Playthrough& game, const Words& words) {
 
 /// tour PREFIX SECONDS: takes the hero to every room whose address begins so, in the catalogue's order, as `travel`
 /// does, and measures each one's frames drawn for so many seconds once it has settled; the memory after the 20th
-/// room and after the last.
+/// room and after the last. The hero cannot be hurt on the way and comes into each room whole, so that what is drawn
+/// is the room and not the hero's fall.
 void Tour(Playthrough& game, const Words& words) {
     const std::string prefix = words.Text(0);
     std::vector<std::string> rooms;
@@ -191,8 +199,13 @@ void Tour(Playthrough& game, const Words& words) {
         if (address.starts_with(prefix)) rooms.push_back(address);
     if (rooms.empty()) throw Failure("no room's address begins with " + prefix);
     if (Level::LevelManager::CurrentRoomInfo.Address.empty()) throw Failure("there is no room to travel from");
+    const Ref<PlayerController> hero = Scenes::FindComponent<PlayerController>(Inactive::Include);
+    if (!hero) throw Failure("there is no hero to take round");
+    hero->Status().GodMode = true;
     int visited = 0;
     for (const std::string& address : rooms) {
+        if (PlayerReference::Attributes->CurrentHP <= 0) hero->ResetPlayer();
+        PlayerReference::Attributes->CurrentHP = PlayerReference::Attributes->MaxHP();
         (void)Level::LevelManager::LoadRoomAsync(address, Level::DoorDirection::None);
         for (double left = 20; !(Level::LevelManager::CurrentRoomInfo.Address == address &&
                                  !Level::LevelManager::IsLoading() && Time::Scale() == 1);

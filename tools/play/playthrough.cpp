@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include <filesystem>
+
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
+#include "engine/render/bitmap.hpp"
+#include "engine/render/rendering.hpp"
 
 namespace Morvaine::Play {
 
@@ -79,10 +83,15 @@ void Playthrough::Run(const Script& script) {
 
     At("while starting", [&] { Restart(); });
     for (const Line& line : script.lines) {
-        At(line.place, [&] {
-            Vocabulary<Command>::Find(line.words)(*this, line.words.From(1));
-            CheckErrors();
-        });
+        try {
+            At(line.place, [&] {
+                Vocabulary<Command>::Find(line.words)(*this, line.words.From(1));
+                CheckErrors();
+            });
+        } catch (const Failure&) {
+            PictureTheFailure();
+            throw;
+        }
     }
     application.reset();
     At("while quitting", [&] { CheckErrors(); });
@@ -90,6 +99,7 @@ void Playthrough::Run(const Script& script) {
 
 void Playthrough::Step() {
     application->Step(frameSeconds);
+    if (afterStep) afterStep();
     CheckErrors();
 }
 
@@ -100,6 +110,17 @@ void Playthrough::Wait(double seconds) {
 void Playthrough::Restart() {
     application.emplace(options);
     Step();
+}
+
+void Playthrough::PictureTheFailure() const {
+    // What the screen showed when a line failed says more than the line: it is kept beside the script's pictures.
+    if (pictureFolder.empty() || !application || uncaught) return;
+    try {
+        std::filesystem::create_directories(pictureFolder);
+        Rendering::Capture().SavePng(pictureFolder + "/failed.png");
+    } catch (const std::exception& error) {
+        Log::Warning("the failure could not be pictured: {}", error.what());
+    }
 }
 
 void Playthrough::CheckErrors() const {

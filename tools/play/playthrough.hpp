@@ -17,6 +17,8 @@ public:
 
     const std::string pictureFolder;
     double frameSeconds = 1.0 / 60;
+    /// Called after every frame, such as to keep what the speakers played.
+    std::function<void()> afterStep;
 
     /// Starts the game, plays the script and quits. Throws Failure, with the place of the line that failed.
     void Run(const Script& script);
@@ -30,6 +32,7 @@ public:
 
 private:
     void CheckErrors() const;
+    void PictureTheFailure() const;
 
     HostOptions options;
     std::optional<std::string> uncaught;

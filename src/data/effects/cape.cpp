@@ -6,12 +6,17 @@ namespace Morvaine::Simulation {
 
 namespace {
 
-/// Pulls each dot that has swung in front of the pivot half-way back.
-void CalculatePositionConstraint(std::vector<Dot>& dots, Vector2 right, Vector2 up) {
+/// Pulls each dot that has swung in front of the pivot half-way back, and each that has risen too high half-way
+/// down to the highest line it may lie on behind the back.
+void CalculatePositionConstraint(std::vector<Dot>& dots, Vector2 right, Vector2 up, float highestRise) {
     const Vector2 anchor = dots.front().position;
+    const Vector2 highest = up * highestRise - right * std::sqrt(std::max(0.f, 1 - highestRise * highestRise));
     for (Dot& dot : dots) {
         const Vector2 offset = dot.position.XY() - anchor;
         if (Engine::Dot(offset, right) > 0) dot.position = Lerp(dot.position.XY(), anchor + up * offset.y, 0.5f);
+        const float length = offset.Length();
+        if (highestRise < 1 && Engine::Dot(offset, up) > highestRise * length)
+            dot.position = Lerp(dot.position.XY(), anchor + highest * length, 0.5f);
     }
 }
 
@@ -55,11 +60,27 @@ void Cape::FixedUpdate() {
     CheckPivotFlipped();
     solver.SetDotPosition(0, pivot->Position().XY());
     solver.ApplyAccelerationToAllDots(Physics::Gravity() * gravityScale);
-    if (referenceBody) solver.ApplyAccelerationToAllDots({-referenceMultiplier * referenceBody->velocity.x, 0});
-    solver.Solve(Time::FixedDelta, [right = lastPivotRight, up = lastPivotUp](std::vector<Dot>& dots) {
-        CalculatePositionConstraint(dots, right, up);
-    });
+    if (referenceBody) {
+        solver.ApplyAccelerationToAllDots({-referenceMultiplier * referenceBody->velocity.x, 0});
+        Flutter(referenceBody->velocity.Length());
+    }
+    solver.Solve(Time::FixedDelta, [right = lastPivotRight, up = lastPivotUp, rise = highestRise](
+                                       std::vector<Dot>& dots) { CalculatePositionConstraint(dots, right, up, rise); });
     ShowChain();
+}
+
+void Cape::Flutter(float speed) {
+    if (flutter <= 0 || speed <= 0) return;
+    // A wave that runs from the shoulders to the hem, across the line of the chain.
+    const float time = static_cast<float>(Time::Now());
+    for (int i = 1; i < solver.DotsCount(); ++i) {
+        const Vector2 along = solver.GetDotPosition(i) - solver.GetDotPosition(i - 1);
+        if (along.Length() <= 0) continue;
+        const Vector2 across = Vector2{-along.y, along.x} / along.Length();
+        const float wave = std::sin(time * 14 - static_cast<float>(i) * 1.4f) * static_cast<float>(i) /
+                           static_cast<float>(solver.DotsCount() - 1);
+        solver.ApplyAccelerationToDot(i, across * (flutter * speed * wave));
+    }
 }
 
 void Cape::ShowChain() {

@@ -18,6 +18,11 @@ public:
     float lineSize = 1;
     VerletSolver solver;
     float gravityScale = 1;
+    /// How far the chain may rise above its pivot behind the back, as the sine of its angle over the level: a cape
+    /// lifts as its wearer falls, but does not stand up over the head. 1 sets no limit.
+    float highestRise = 1;
+    /// A ripple down the chain as the wearer moves: units per second squared for each unit per second of speed.
+    float flutter = 0;
     /// Set it after a teleport: the next step first hangs the chain straight down.
     bool sceneLoaded = false;
 
@@ -27,13 +32,14 @@ public:
     void OnFieldWritten(const void* field) override;
 
     FIELDS(Cape, Component, pivot, line, referenceBody, referenceMultiplier, lineResolution, lineSize, solver,
-           gravityScale, sceneLoaded)
+           gravityScale, highestRise, flutter, sceneLoaded)
 
 private:
     void InitializeSimulation();
     void CheckPivotFlipped();
     void FixedUpdate() override;
     void ShowChain();
+    void Flutter(float speed);
 
     Vector2 lastPivotRight, lastPivotUp;
     float lastLineSize = 0;

@@ -59,6 +59,10 @@ struct PlayerInventoryData {
            ConsumableItems, PrimaryBuild, SecondaryBuild, UsingPrimaryBuild, Gold)
 };
 
+/// The slot's key for the name of the ending that finished its journey ("DefeatAmon"), beside its GameSlotData, so
+/// that the record keeps its form; missing while the journey goes on.
+inline constexpr const char* JourneyEndingKey = "JourneyEnding";
+
 /// What a slot keeps of the game and the player.
 struct GameSlotData {
     /// Seconds; 0 in a slot that has not begun.

@@ -129,8 +129,10 @@ struct PlayerAppearence {
     Ref<AnimatorController> gameplayAnimator;
     Ref<AnimatorController> uiAnimator;
     Color uiFillColor;
+    /// What its swatch shows of it, in place of the colour; optional.
+    Ref<Sprite> uiIcon;
 
-    FIELDS(PlayerAppearence, void, male, gameplayAnimator, uiAnimator, uiFillColor)
+    FIELDS(PlayerAppearence, void, male, gameplayAnimator, uiAnimator, uiFillColor, uiIcon)
 };
 
 /// The lit and the shaded side of skin or hair.

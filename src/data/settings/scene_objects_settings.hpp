@@ -88,6 +88,54 @@ struct SceneObjectsSettings : Record {
     AnimalSettings animalSettings;
     MiscellaneousSettings miscellaneousSettings;
 
+    // What the readers use, so that they never name the groups. The rat's have the animal's name in front.
+    // Rope rings
+    const auto& SwingRadiusOffset() const { return ropeRingSettings.swingRadiusOffset; }
+    const auto& SwingAngle() const { return ropeRingSettings.swingAngle; }
+    const auto& SwingMinDistance() const { return ropeRingSettings.swingMinDistance; }
+    // Obstacles
+    const auto& SpikesDamageData() const { return objectsSettings.spikesDamageData; }
+    const auto& LavaDamageData() const { return objectsSettings.lavaDamageData; }
+    const auto& GasDelayToEnableHitBox() const { return objectsSettings.gasDelayToEnableHitBox; }
+    const auto& GasDelayToDisableHitBox() const { return objectsSettings.gasDelayToDisableHitBox; }
+    const auto& GasDuration() const { return objectsSettings.gasDuration; }
+    const auto& GasWaitDuration() const { return objectsSettings.gasWaitDuration; }
+    const auto& GasDamageData() const { return objectsSettings.gasDamageData; }
+    const auto& PendulumMaxAngle() const { return objectsSettings.pendulumMaxAngle; }
+    const auto& PendulumVelocity() const { return objectsSettings.pendulumVelocity; }
+    const auto& GreatAxeDamage() const { return objectsSettings.greatAxeDamage; }
+    const auto& RockHammerDamage() const { return objectsSettings.rockHammerDamage; }
+    const auto& BallDamage() const { return objectsSettings.ballDamage; }
+    const auto& BallVelocity() const { return objectsSettings.ballVelocity; }
+    const auto& TrolleyDamage() const { return objectsSettings.trolleyDamage; }
+    // Miscellaneous
+    const auto& CocoonShakeForce() const { return miscellaneousSettings.cocoonShakeForce; }
+    const auto& SmallBoxMass() const { return miscellaneousSettings.smallBoxMass; }
+    const auto& BigBoxMass() const { return miscellaneousSettings.bigBoxMass; }
+    // Pots
+    const auto& PotLightDrop() const { return potDrop.potLightDrop; }
+    const auto& PotMediumDrop() const { return potDrop.potMediumDrop; }
+    const auto& PotHeavyDrop() const { return potDrop.potHeavyDrop; }
+    // Animals
+    const auto& FrogJumpDistance() const { return animalSettings.frogJumpDistance; }
+    const auto& FrogJumpDuration() const { return animalSettings.frogJumpDuration; }
+    const auto& FrogIdleWaitRange() const { return animalSettings.frogIdleWaitRange; }
+    const auto& RatIdleWaitRange() const { return animalSettings.ratIdleWaitRange; }
+    const auto& RatRunDistanceRange() const { return animalSettings.runDistanceRange; }
+    const auto& FindGroundRaycastDistance() const { return animalSettings.findGroundRaycastDistance; }
+    const auto& RatRunSpeed() const { return animalSettings.runSpeed; }
+    const auto& RatActionChance() const { return animalSettings.actionChance; }
+    const auto& XVelocityRange() const { return animalSettings.xVelocityRange; }
+    const auto& YVelocityRange() const { return animalSettings.yVelocityRange; }
+    const auto& TimeToDisable() const { return animalSettings.timeToDisable; }
+    const auto& DogWaitTime() const { return animalSettings.DogWaitTime; }
+    const auto& DogFollowStopDistance() const { return animalSettings.DogFollowStopDistance; }
+    const auto& DogThrowBallVelocity() const { return animalSettings.DogThrowBallVelocity; }
+    const auto& DogIdleSitTime() const { return animalSettings.DogIdleSitTime; }
+    const auto& DogIdleStandTime() const { return animalSettings.DogIdleStandTime; }
+    const auto& DogIdleWalkSpeedRange() const { return animalSettings.DogIdleWalkSpeedRange; }
+    const auto& DogFollowRunSpeed() const { return animalSettings.DogFollowRunSpeed; }
+
     FIELDS(SceneObjectsSettings, Record, ropeRingSettings, objectsSettings, potDrop, animalSettings,
            miscellaneousSettings)
 };

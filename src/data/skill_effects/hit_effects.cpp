@@ -80,12 +80,12 @@ void Steal::Prepare(const DamageInfo& info, Transform* thief, StealReceiver rece
 
 void Steal::Start() {
     const int amount = CeilToInt(percentage * static_cast<float>(dealt) * 0.01f);
-    if (amount > 0) ObjectPool::SpawnPooledObject(prefab, contactPoint)->Init(target, attributeType, amount, stealFunc);
+    if (amount > 0) ObjectPool::SpawnPooledObject(prefab, contactPoint)->Init(target, type, amount, stealFunc);
 }
 
 std::shared_ptr<HitEffect> Steal::Clone() {
     auto copy = std::make_shared<Steal>();
-    copy->attributeType = attributeType;
+    copy->type = type;
     copy->percentage = percentage;
     copy->prefab = prefab;
     return copy;

@@ -62,9 +62,10 @@ private:
 };
 
 /// Gives the attacker a share of the damage dealt, rounded up.
+/// Content names its class with "$type" where it gives its own "type", the meter that it fills.
 class Steal : public HitEffect {
 public:
-    AttributePoints attributeType = AttributePoints::HeathPoints;
+    AttributePoints type = AttributePoints::HeathPoints;
     float percentage = 10;
     Ref<StealOrb> prefab;
 
@@ -75,7 +76,7 @@ public:
     bool AffectSender() const override { return true; }
     std::shared_ptr<HitEffect> Clone() override;
 
-    FIELDS(Steal, HitEffect, attributeType, percentage, prefab)
+    FIELDS(Steal, HitEffect, type, percentage, prefab)
 
 private:
     int dealt = 0;

@@ -79,15 +79,16 @@ private:
 };
 
 /// While it runs, its owner refuses tick damage of this type.
+/// Content names its class with "$type", since its own "type" is the damage it is immune to.
 class Immunity : public EquipmentEffect {
 public:
-    DamageType damageType = DamageType::Default;
+    DamageType type = DamageType::Default;
 
     void Start() override { isFinished = false; }
     bool Update() override { return isFinished; }
     void End() override { isFinished = true; }
 
-    FIELDS(Immunity, EquipmentEffect, damageType)
+    FIELDS(Immunity, EquipmentEffect, type)
 
 private:
     bool isFinished = false;

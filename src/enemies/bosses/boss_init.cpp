@@ -24,6 +24,15 @@ void ArmInPlace(Param<Ref<HitBox>>& hitBox, const DamageData& damage, Transform*
     hitBox = hitBox.Get();
 }
 
+/// Two hit boxes of one blow: the damage learns its sender once, and both hold that same damage.
+void ArmBoth(Param<Ref<HitBox>>& left, Param<Ref<HitBox>>& right, DamageData& damage, Transform* sender) {
+    const DamageData& sent = damage.Setup(sender);
+    left.Get()->SetDamage(sent, false);
+    right.Get()->SetDamage(sent, false);
+    left = left.Get();
+    right = right.Get();
+}
+
 }  // namespace
 
 /// Black Virtue, the winged lord of the black chapel: on foot and in the air, reddening and leaving after-images
@@ -103,6 +112,126 @@ public:
            kickHitBox, colorLerp, trailGenerator, drainRadius, drainAreaEffect)
 };
 
+/// Danu's first face: the great mask over the garden's gate, with its thorns, its decoy faces, the cross of rays from
+/// its eyes and the head that it throws down and spreads.
+class DanuStageAInit : public BossInit<DanuStageASettings, &CathedralSettings::danuStageA> {
+public:
+    Param<float> idleTime, thornsDelayAfterParticles, thornsDuration, thornsDelayNextAttack, thornsVerticalSpacing,
+        thornsHorizontalSpacing, crossRayChargeDuration, crossRayDuration, crossRayDelayAfterAttack, fakeFacesWaitTime,
+        fakeFacesSphereSpeed, fakeFacesDelayToShoot, fakeFacesDelayAfterShoot, headProjectionTelegraphSpeed,
+        headProjectionTelegraphTime, headProjectionSpeed, headProjectionTransitionTime, headProjectionExpandedTime;
+    Param<int> thornsAttacks, thornsInitialVertical, thornsVerticalPoints, thornsVerticalIncrement,
+        thornsInitialHorizontal, thornsHorizontalPoints, thornsHorizontalIncrement;
+    Param<float> thornsHeadSpeed, thornsParticlesTime;
+    Param<Vector2> headProjectionTelegraphDistance, headProjectionDown, headProjectionLeft, headProjectionRight;
+    Param<ListRef> attackChances;
+    Param<DamageData> fakeFacesSphereDamage, thornsDamage;
+    Param<Ref<HitBox>> leftRayHitBox, rightRayHitBox;
+
+    EnemyData& Init() override {
+        DanuStageASettings& record = Record();
+        Copy(*this, record);
+        thornsHeadSpeed = record.ThornsHeadMoveSpeed;
+        thornsParticlesTime = record.ThornParticlesTime;
+        headProjectionTelegraphDistance = Vector2(0, record.HeadProjectionTelegraphDistance);
+        // From the top of the wind-up down to the floor: the rise is given back on the way down.
+        headProjectionDown = Vector2(0, -record.HeadProjectionDownDistance - record.HeadProjectionTelegraphDistance);
+        headProjectionLeft = Vector2(-record.HeadProjectionHorizontalDistance, 0);
+        headProjectionRight = Vector2(record.HeadProjectionHorizontalDistance, 0);
+        attackChances = WeightList(
+            {record.ThornsChance, record.FakeFacesChance, record.CrossRayChance, record.HeadProjectionChance});
+        ArmBoth(leftRayHitBox, rightRayHitBox, record.CrossRayDamage, Sender());
+        return record;
+    }
+
+    FIELDS(DanuStageAInit, InitEnemy, idleTime, thornsDelayAfterParticles, thornsDuration, thornsDelayNextAttack,
+           thornsVerticalSpacing, thornsHorizontalSpacing, crossRayChargeDuration, crossRayDuration,
+           crossRayDelayAfterAttack, fakeFacesWaitTime, fakeFacesSphereSpeed, fakeFacesDelayToShoot,
+           fakeFacesDelayAfterShoot, headProjectionTelegraphSpeed, headProjectionTelegraphTime, headProjectionSpeed,
+           headProjectionTransitionTime, headProjectionExpandedTime, thornsAttacks, thornsInitialVertical,
+           thornsVerticalPoints, thornsVerticalIncrement, thornsInitialHorizontal, thornsHorizontalPoints,
+           thornsHorizontalIncrement, thornsHeadSpeed, thornsParticlesTime, headProjectionTelegraphDistance,
+           headProjectionDown, headProjectionLeft, headProjectionRight, attackChances, fakeFacesSphereDamage,
+           thornsDamage, leftRayHitBox, rightRayHitBox)
+};
+
+/// Danu unmasked: a thorned spirit that sweeps the room on curves, with more thorns, a ray to each side that climbs
+/// the walls, a sphere that follows the hero and a rain of seeds that burst.
+class DanuStageBInit : public BossInit<DanuStageBSettings, &CathedralSettings::danuStageB> {
+public:
+    Param<float> idleTime, moveSpeed, curveMovementDuration, thornsDelayAfterParticles, thornsDuration,
+        thornsDelayNextAttack, thornsVerticalSpacing, thornsHorizontalSpacing, horizontalRayMoveSpeed,
+        horizontalRayChargeDuration, followerSphereDelayToAttack, followerSphereSpeed, followerSphereDuration,
+        bombRainMoveSpeed, bombGravity, bombSpeed, bombFrequency;
+    Param<int> thornsAttacks, thornsInitialVertical, thornsVerticalPoints, thornsVerticalIncrement,
+        thornsInitialHorizontal, thornsHorizontalPoints, thornsHorizontalIncrement;
+    Param<Curve> curveMovementXSpeed, curveMovementYSpeed;
+    Param<Vector2> curveMovementMoveAreaSize;
+    Param<Vector2> curveMovementTargetOffset;
+    Param<float> thornsHeadSpeed, thornsParticlesTime, followerDelayAfterAttack;
+    Param<ListRef> attackChances;
+    Param<DamageData> followSphereDamage, thornsDamage, bombDamage;
+    Param<Ref<HitBox>> leftRayHitBox, rightRayHitBox;
+    Param<Ref<TrailGenerator>> trailGenerator;
+
+    EnemyData& Init() override {
+        DanuStageBSettings& record = Record();
+        trailGenerator.Get()->Init(record.TrailData);
+        Copy(*this, record);
+        curveMovementTargetOffset = Vector2(0, record.CurveMovementYTargetOffset);
+        thornsHeadSpeed = record.ThornsHeadMoveSpeed;
+        thornsParticlesTime = record.ThornParticlesTime;
+        followerDelayAfterAttack = record.FollowerSphereDelayAfterAttack;
+        attackChances = WeightList(
+            {record.ThornsChance, record.HorizontalRayChance, record.FollowerSphereChance, record.BombRainChance});
+        followSphereDamage = record.FollowerSphereDamage.Setup(Sender());
+        ArmBoth(leftRayHitBox, rightRayHitBox, record.HorizontalRayDamage, Sender());
+        return record;
+    }
+
+    FIELDS(DanuStageBInit, InitEnemy, idleTime, moveSpeed, curveMovementDuration, thornsDelayAfterParticles,
+           thornsDuration, thornsDelayNextAttack, thornsVerticalSpacing, thornsHorizontalSpacing,
+           horizontalRayMoveSpeed, horizontalRayChargeDuration, followerSphereDelayToAttack, followerSphereSpeed,
+           followerSphereDuration, bombRainMoveSpeed, bombGravity, bombSpeed, bombFrequency, thornsAttacks,
+           thornsInitialVertical, thornsVerticalPoints, thornsVerticalIncrement, thornsInitialHorizontal,
+           thornsHorizontalPoints, thornsHorizontalIncrement, curveMovementXSpeed, curveMovementYSpeed,
+           curveMovementMoveAreaSize, curveMovementTargetOffset, thornsHeadSpeed, thornsParticlesTime,
+           followerDelayAfterAttack, attackChances, followSphereDamage, thornsDamage, bombDamage, leftRayHitBox,
+           rightRayHitBox, trailGenerator)
+};
+
+/// Eloria, bound in her garden: spheres that circle her and fly, a spell, a wave of roots, and the garden itself.
+class EloriaInit : public BossInit<EloriaSettings, &CathedralSettings::eloria> {
+public:
+    Param<float> idleTime, flightSpeed, spheresRadius, spheresDelayToAttack, spheresRotationDuration, spheresSpeed,
+        spheresAttackSpeed, spellSpeed, backJumpDuration, delayToSpawnRoots, rootsWaveSpeed, rootsWaveSpawnFrequency,
+        gardenGrouwtPreparation, gardenGrouwthDistance, gardenGrouwthSpacing, gardenGrouwthDuration;
+    Param<int> spheresCount, gardenGrowthSafePoints;
+    Param<Vector2> deathVelocity, averageDistance, spheresRangeTimeMoving, backJumpDistance;
+    Param<float> corneredDistance, gravity;
+    Param<ListRef> attackChances;
+    Param<DamageData> spheresDamage, spellDamage, rootsWaveDamage, gardenGrouwthDamage;
+    Param<Ref<Rigidbody>> rigidbody2d;
+
+    EnemyData& Init() override {
+        EloriaSettings& record = Record();
+        Copy(*this, record);
+        corneredDistance = record.AverageDistance.x;
+        // Her weight is the scene's, not the record's: read, never written.
+        gravity = rigidbody2d.Get()->gravityScale;
+        attackChances =
+            WeightList({record.SpheresChance, record.SpellChance, record.RootsWaveChance, record.GardenGrowthChance});
+        return record;
+    }
+
+    FIELDS(EloriaInit, InitEnemy, idleTime, flightSpeed, spheresRadius, spheresDelayToAttack, spheresRotationDuration,
+           spheresSpeed, spheresAttackSpeed, spellSpeed, backJumpDuration, delayToSpawnRoots, rootsWaveSpeed,
+           rootsWaveSpawnFrequency, gardenGrouwtPreparation, gardenGrouwthDistance, gardenGrouwthSpacing,
+           gardenGrouwthDuration, spheresCount, gardenGrowthSafePoints, deathVelocity, averageDistance,
+           spheresRangeTimeMoving, backJumpDistance, corneredDistance, gravity, attackChances, spheresDamage,
+           spellDamage, rootsWaveDamage, gardenGrouwthDamage, rigidbody2d)
+};
+
 /// Amon, on his throne: orbs and teleports first, then claws, thorns, a ray and his explosive punch.
 class AmonInit : public BossInit<AmonSettings, &CathedralSettings::amon> {
 public:
@@ -160,5 +289,8 @@ namespace Morvaine {
 
 REGISTER_AS("Morvaine.Graphs.AI.BlackVirtueInit", Graphs::AI::BlackVirtueInit);
 REGISTER_AS("Morvaine.Graphs.AI.AmonInit", Graphs::AI::AmonInit);
+REGISTER_AS("Morvaine.Graphs.AI.DanuStageAInit", Graphs::AI::DanuStageAInit);
+REGISTER_AS("Morvaine.Graphs.AI.DanuStageBInit", Graphs::AI::DanuStageBInit);
+REGISTER_AS("Morvaine.Graphs.AI.EloriaInit", Graphs::AI::EloriaInit);
 
 }  // namespace Morvaine

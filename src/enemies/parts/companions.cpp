@@ -1,10 +1,12 @@
 #include "enemies/parts/companions.hpp"
 
+#include "core/utils/string_utils.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/settings/game_settings.hpp"
 #include "enemies/enemy.hpp"
 #include "enemies/hit_feedback.hpp"
 #include "engine/canvas/slider.hpp"
+#include "engine/canvas/text.hpp"
 #include "ui/hud/player_ui.hpp"
 
 namespace Morvaine {
@@ -34,5 +36,12 @@ void TripleGargoyleHUD::OnEnabled() {
 }
 
 void TripleGargoyleHUD::OnDisabled() { hits.Clear(); }
+
+void TripleGargoyleHUD::ShowCountdown(float secondsLeft) {
+    if (countdown) countdown->sceneObject->SetActive(secondsLeft >= 0);
+    if (secondsLeft < 0) return;
+    if (timer) timer->SetText(StringFormaterExtensions::FormatToStopwatch(secondsLeft));
+    if (timerBar && triggerTime > 0) timerBar->SetValue(std::clamp(secondsLeft / triggerTime, 0.f, 1.f));
+}
 
 }  // namespace Morvaine

@@ -6,6 +6,7 @@
 
 namespace Morvaine::inline Engine {
 class Slider;
+class Text;
 }  // namespace Morvaine::inline Engine
 
 namespace Morvaine {
@@ -22,12 +23,22 @@ public:
     Ref<Slider> leftHealthBar, centerHealthBar, rightHealthBar;
     Ref<UI::Gameplay::ImmunityBar> leftImmunityBar, centerImmunityBar, rightImmunityBar;
 
+    /// The hall's countdown: how long the hero must still be watched before the tank cracks again or the three wake.
+    Ref<Transform> countdown;
+    Ref<Text> timer;
+    Ref<Slider> timerBar;
+    /// Seconds of each step, which the hall's graph reads from the settings when it starts.
+    float triggerTime = 5;
+
     static const std::vector<DamageType>& ImmunityTypes();
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Shows the seconds left of a step, or hides the countdown for a value below 0.
+    void ShowCountdown(float secondsLeft);
 
     FIELDS(TripleGargoyleHUD, Component, leftGargoyle, centerGargoyle, rightGargoyle, leftHealthBar, centerHealthBar,
-           rightHealthBar, leftImmunityBar, centerImmunityBar, rightImmunityBar)
+           rightHealthBar, leftImmunityBar, centerImmunityBar, rightImmunityBar, countdown, timer, timerBar,
+           triggerTime)
 
 private:
     Subscriptions hits;

@@ -8,6 +8,7 @@
 #include "data/battle/unhandled.hpp"
 #include "enemies/tasks/chance_lists.hpp"
 #include "engine/base/random.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/task.hpp"
 #include "engine/scene/transform.hpp"
 
@@ -163,6 +164,11 @@ struct RandomIndex : ActionTask {
         throw std::out_of_range("RandomIndex was given no weights");
     }
 
+    std::string Label() const override {
+        const ListRef list = actionChance.IsUnset() ? nullptr : actionChance.Get();
+        if (!list || list->items.empty()) return "Random Index";
+        return "Random between 0 - " + std::to_string(list->items.size() - 1);
+    }
     FIELDS(RandomIndex, ActionTask, actionChance, actionIndex)
 
 private:
@@ -178,6 +184,7 @@ struct RandomChance : ConditionTask {
 
     bool OnCheck() override { return chance.Get() != 0 && Random::Range(0.f, 100.f) <= chance.Get(); }
 
+    std::string Label() const override { return Labels::Text(chance) + "% chance"; }
     FIELDS(RandomChance, ConditionTask, chance)
 };
 
@@ -212,6 +219,7 @@ struct CheckDirection : ConditionOn<Transform> {
         ThrowUnhandled(direction);
     }
 
+    std::string Label() const override { return "Direction == " + std::string(EnumName(direction)); }
     FIELDS(CheckDirection, ConditionOn<Transform>, direction)
 };
 
@@ -226,6 +234,7 @@ struct CheckRotation : ConditionOn<Transform> {
                std::abs(now.z - wanted.z) < checkThreshold;
     }
 
+    std::string Label() const override { return "Rotation == " + Labels::Text(rotation); }
     FIELDS(CheckRotation, ConditionOn<Transform>, rotation)
 };
 
@@ -245,6 +254,7 @@ struct CheckTargetDirection : ConditionOn<Transform> {
         ThrowUnhandled(direction);
     }
 
+    std::string Label() const override { return "Targer Direction == " + std::string(EnumName(direction)); }
     FIELDS(CheckTargetDirection, ConditionOn<Transform>, target, direction)
 };
 

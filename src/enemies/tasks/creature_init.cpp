@@ -10,7 +10,7 @@ namespace Morvaine::Graphs::AI {
 
 namespace {
 
-const AnimalSettings& Animals() { return GameSettings::SceneObjects().animalSettings; }
+const SceneObjectsSettings& Animals() { return GameSettings::SceneObjects(); }
 
 }  // namespace
 
@@ -19,14 +19,14 @@ struct DogInit : ActionTask {
     Param<Vector2> ThrowBallVelocity, IdleWalkSpeedRange, FollowRunSpeed;
 
     void OnExecute() override {
-        const AnimalSettings& dog = Animals();
-        WaitTime = dog.DogWaitTime;
-        FollowStopDistance = dog.DogFollowStopDistance;
-        ThrowBallVelocity = dog.DogThrowBallVelocity;
-        IdleSitTime = dog.DogIdleSitTime;
-        IdleStandTime = dog.DogIdleStandTime;
-        IdleWalkSpeedRange = dog.DogIdleWalkSpeedRange;
-        FollowRunSpeed = dog.DogFollowRunSpeed;
+        const SceneObjectsSettings& dog = Animals();
+        WaitTime = dog.DogWaitTime();
+        FollowStopDistance = dog.DogFollowStopDistance();
+        ThrowBallVelocity = dog.DogThrowBallVelocity();
+        IdleSitTime = dog.DogIdleSitTime();
+        IdleStandTime = dog.DogIdleStandTime();
+        IdleWalkSpeedRange = dog.DogIdleWalkSpeedRange();
+        FollowRunSpeed = dog.DogFollowRunSpeed();
         EndAction(true);
     }
 
@@ -41,9 +41,9 @@ struct FrogInit : ActionTask {
     Param<Vector2> idleWaitRange;
 
     void OnExecute() override {
-        jumpTime = Animals().frogJumpDuration;
-        jumpDistance = Vector2(Animals().frogJumpDistance, 0);
-        idleWaitRange = Animals().frogIdleWaitRange;
+        jumpTime = Animals().FrogJumpDuration();
+        jumpDistance = Vector2(Animals().FrogJumpDistance(), 0);
+        idleWaitRange = Animals().FrogIdleWaitRange();
         EndAction(true);
     }
 
@@ -55,11 +55,11 @@ struct RatInit : ActionTask {
     Param<float> runSpeed, actionChance, findGroundRaycastDistance;
 
     void OnExecute() override {
-        runDistanceRange = Animals().runDistanceRange;
-        ratIdleWaitRange = Animals().ratIdleWaitRange;
-        runSpeed = Animals().runSpeed;
-        actionChance = Animals().actionChance;
-        findGroundRaycastDistance = Animals().findGroundRaycastDistance;
+        runDistanceRange = Animals().RatRunDistanceRange();
+        ratIdleWaitRange = Animals().RatIdleWaitRange();
+        runSpeed = Animals().RatRunSpeed();
+        actionChance = Animals().RatActionChance();
+        findGroundRaycastDistance = Animals().FindGroundRaycastDistance();
         EndAction(true);
     }
 
@@ -71,9 +71,9 @@ struct RavenInit : ActionTask {
     Param<float> timeToDisable;
 
     void OnExecute() override {
-        xVelocityRange = Animals().xVelocityRange;
-        yVelocityRange = Animals().yVelocityRange;
-        timeToDisable = Animals().timeToDisable;
+        xVelocityRange = Animals().XVelocityRange();
+        yVelocityRange = Animals().YVelocityRange();
+        timeToDisable = Animals().TimeToDisable();
         EndAction(true);
     }
 

@@ -6,6 +6,7 @@
 #include "enemies/enemy.hpp"
 #include "enemies/sight.hpp"
 #include "engine/base/random.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/graph/task.hpp"
 
@@ -86,6 +87,7 @@ struct ReturnDefeatedEnemies : ActionTask {
         EndAction(true);
     }
 
+    std::string Label() const override { return DisplayName() + " " + Labels::Text(list); }
     FIELDS(ReturnDefeatedEnemies, ActionTask, list)
 };
 
@@ -100,6 +102,7 @@ struct TakeDamage : ActionOn<IHittable> {
         EndAction(true);
     }
 
+    std::string Label() const override { return DisplayName() + " = " + Labels::Text(damageValue); }
     FIELDS(TakeDamage, ActionOn<IHittable>, sender, damageValue)
 };
 
@@ -116,6 +119,7 @@ struct TakePercentageDamage : ActionOn<IDamageable> {
         EndAction(true);
     }
 
+    std::string Label() const override { return "Take " + Labels::Raw(damagePercentage) + "% Damage"; }
     FIELDS(TakePercentageDamage, ActionOn<IDamageable>, sender, damagePercentage)
 };
 

@@ -33,8 +33,10 @@ Shot Shot::Mix(const Shot& from, const Shot& to, float weight) {
 Vector2 CameraConfiner::Confine(Vector2 center, Vector2 halfView) const {
     if (!boundingShape || !IsEnabled()) return center;
     const Bounds bounds = boundingShape->GetBounds();
-    const Vector2 slack = bounds.extents - halfView;
-    return {ConfineAxis(center.x, bounds.center.x, slack.x), ConfineAxis(center.y, bounds.center.y, slack.y)};
+    const Vector2 extents = bounds.extents + Vector2{0, overTop / 2};
+    const Vector2 middle = Vector2(bounds.center) + Vector2{0, overTop / 2};
+    const Vector2 slack = extents - halfView;
+    return {ConfineAxis(center.x, middle.x, slack.x), ConfineAxis(center.y, middle.y, slack.y)};
 }
 
 void VirtualCamera::OnEnabled() { cameras.Add(this); }

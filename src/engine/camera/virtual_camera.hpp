@@ -20,10 +20,13 @@ class CameraConfiner : public Component {
 public:
     /// May be replaced at any time, and the camera then cuts to its new place.
     Ref<Collider> boundingShape;
+    /// How far past the top of the bounds the view may rise, in world units: room for what the screen draws over its
+    /// top edge, so that what stands at the very top of the bounds is not hidden under it.
+    float overTop = 0;
 
     Vector2 Confine(Vector2 center, Vector2 halfView) const;
 
-    FIELDS(CameraConfiner, Component, boundingShape)
+    FIELDS(CameraConfiner, Component, boundingShape, overTop)
 };
 
 /// A point of view for the CameraBrain. The enabled one of the highest priority leads; of equals, the last enabled.

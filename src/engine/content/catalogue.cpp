@@ -34,6 +34,8 @@ struct Slot {
 struct File : ContentFile {
     const AssetFormat* format = nullptr;
     std::string label;
+    /// Other files extend it, so its JSON is kept for them once read.
+    bool extended = false;
     std::optional<std::vector<std::string>> members;
     std::map<std::string, Slot> slots;  // by member
 
@@ -142,6 +144,7 @@ Location Locate(std::string_view address) {
 Json WrittenAt(const std::string& address) {
     const Location location = Locate(address);
     if (location.file->format != &Formats()[".json"]) throw ContentError("\"" + address + "\" is not JSON");
+    location.file->extended = true;
     return Written(*location.file, location.member);
 }
 
@@ -243,6 +246,9 @@ AssetHandle Catalogue::Acquire(std::string_view address) {
     asset->address = address;
     asset->name = address.substr(address.rfind('/') + 1);
     slot.asset = asset;
+    // A file of one asset is read again only if that asset goes: what it was parsed into would outlive every room
+    // that used it.
+    if (member.empty() && !file->extended) file->parsed.reset();
     return asset;
 }
 

@@ -56,10 +56,11 @@ void ReadShared(Place pointer, const Reader& reader) {
     if (reader.json.IsNull()) return pointer.type->share(pointer.address, nullptr);
     const Type& declared = pointer.type->element();
     Place target = pointer.type->pointee(pointer.address);
-    if (!target || !reader.json.IsObject() || reader.Has("type"))
+    if (!target || !reader.json.IsObject() || reader.Has(ClassKey(reader)))
         target = CreateShared(pointer, ReadClass(declared, reader));
     if (target.type->read || target.type->kind != Type::Kind::Record) return reader.ReadInto(target);
     if (reader.json.IsString()) return;
+    if (ClassKey(reader) == "$type") return reader.ReadFields(target, {"$type"});
     declared.FieldType("type") ? reader.ReadFields(target) : reader.ReadFields(target, {"type"});
 }
 

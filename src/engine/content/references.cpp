@@ -100,23 +100,28 @@ AnyRef ReadReference(const Type& referenceType, const Reader& reader) {
     reader.Expected("a " + ShortTypeName(*referenceType.target));
 }
 
+std::string_view ClassKey(const Reader& reader) {
+    return reader.json.IsObject() && reader.Has("$type") ? "$type" : "type";
+}
+
 const Type& ReadClass(const Type& declared, const Reader& reader) {
     const bool nameAlone = reader.json.IsString() && !declared.read;
-    const bool named = nameAlone || (reader.Has("type") && !declared.FieldType("type"));
+    const std::string key(ClassKey(reader));
+    const bool named = nameAlone || (reader.Has(key) && (key == "$type" || !declared.FieldType("type")));
     const Type* type =
-        named ? Type::Find(nameAlone ? reader.json.AsString() : reader["type"].As<std::string>()) : &declared;
+        named ? Type::Find(nameAlone ? reader.json.AsString() : reader[key].As<std::string>()) : &declared;
     if (type && type->create && type->Is(declared)) return *type;
-    (nameAlone ? reader : reader["type"]).Expected("a kind of " + declared.name);
+    (nameAlone ? reader : reader[key]).Expected("a kind of " + declared.name);
 }
 
 std::shared_ptr<Asset> ReadAsset(const Type& declared, const Reader& reader, const std::string& name) {
     if (!reader.json.IsObject()) reader.Expected("an object");
-    const Type& type = ReadClass(reader.Has("type") ? TypeOf<Asset>() : declared, reader);
+    const Type& type = ReadClass(reader.Has(ClassKey(reader)) ? TypeOf<Asset>() : declared, reader);
     const std::shared_ptr<Asset> asset(static_cast<Asset*>(type.toObject(type.create())));
     asset->name = name;
     const ReadContext context{reader.context.file, asset.get()};
     const Reader own(reader, context);
-    type.read ? type.read(PlaceOf(*asset).address, own) : own.ReadFields(*asset, {"type"});
+    type.read ? type.read(PlaceOf(*asset).address, own) : own.ReadFields(*asset, {ClassKey(reader)});
     try {
         asset->OnValidate();
     } catch (const ContentError& error) {

@@ -16,6 +16,8 @@ AnyRef ReadReference(const Type& referenceType, const Reader& reader);
 
 /// The concrete class that a value's "type" names, or `declared` without one.
 const Type& ReadClass(const Type& declared, const Reader& reader);
+/// The member that names an object's class: "type", or "$type" for a class with a field of its own named "type".
+std::string_view ClassKey(const Reader& reader);
 
 /// A record or a template from its JSON. Without a "type" it is a `declared`.
 std::shared_ptr<Asset> ReadAsset(const Type& declared, const Reader& reader, const std::string& name);

@@ -1,5 +1,7 @@
 #include "engine/graph/graph.hpp"
 
+#include "engine/graph/labels.hpp"
+
 #include <algorithm>
 
 #include "engine/base/log.hpp"
@@ -126,8 +128,25 @@ EventRouter& Task::Router() const {
 
 RoutineHandle Task::StartRoutine(Routine routine) { return StartDetached(std::move(routine), this); }
 
+std::string Task::DisplayName() const {
+    const Type* type = Type::Find(typeid(*this));
+    return Labels::Words(type ? type->name : ShortTypeName(typeid(*this)));
+}
+
+std::string Task::AgentText() const {
+    if (agentVariable) return "<b>$" + agentVariable->name + "</b>";
+    if (agentOverride.IsSet()) return "<b>" + agentOverride->name + "</b>";
+    return "<b>Self</b>";
+}
+
 std::string Task::Describe() const {
-    const std::string where = graph ? graph->Where(place) : place;
+    std::string label;
+    try {
+        label = Labels::Plain(Label());
+    } catch (const std::exception&) {
+        label = DisplayName();  // the log must not fail while it tells of a failure
+    }
+    const std::string where = (graph ? graph->Where(place) : place) + " (" + label + ")";
     SceneObject* object = AgentObject();
     return object ? where + " on " + object->Path() : where;
 }

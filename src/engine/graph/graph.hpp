@@ -45,6 +45,8 @@ public:
     Component* Owner() const { return owner; }
     SceneObject* AgentObject() const;
     const Graph& Source() const { return graph; }
+    /// Every task of this copy, in the order that the file gives them.
+    const std::vector<std::unique_ptr<Task>>& Tasks() const { return tasks; }
 
     /// What the log calls a place in it.
     std::string Where(const std::string& place) const;

@@ -7,6 +7,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/random.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/scene/scene.hpp"
@@ -47,6 +48,7 @@ struct Wait : ActionTask {
     void OnUpdate() override {
         if (ElapsedTime() >= seconds - 1e-4f) EndAction(true);
     }
+    std::string Label() const override { return "Wait " + Labels::Text(seconds) + " sec."; }
     FIELDS(Wait, ActionTask, seconds)
 };
 
@@ -67,18 +69,21 @@ struct SetVariable : ActionTask {
         variable.Set(value.Get().GetPlace());
         EndAction(true);
     }
+    std::string Label() const override { return Labels::Text(variable) + " = " + Labels::Text(value); }
     FIELDS(SetVariable, ActionTask, variable, value)
 };
 
 struct CheckVariable : ConditionTask {
     AnyParam a, b;
     bool OnCheck() override { return SameValue(a.Get().GetPlace(), b.Get().GetPlace()); }
+    std::string Label() const override { return Labels::Text(a) + " == " + Labels::Text(b); }
     FIELDS(CheckVariable, ConditionTask, a, b)
 };
 
 struct CheckBool : ConditionTask {
     Param<bool> value;
     bool OnCheck() override { return value; }
+    std::string Label() const override { return Labels::Text(value); }
     FIELDS(CheckBool, ConditionTask, value)
 };
 
@@ -89,6 +94,10 @@ struct SetBool : ActionTask {
         variable = SetBoolean(variable, mode);
         EndAction(true);
     }
+    std::string Label() const override {
+        if (mode == BooleanSetMode::Toggle) return "Toggle " + Labels::Text(variable);
+        return Labels::Text(variable) + (mode == BooleanSetMode::True ? " = true" : " = false");
+    }
     FIELDS(SetBool, ActionTask, variable, mode)
 };
 
@@ -96,6 +105,7 @@ struct CheckInt : ConditionTask {
     Param<int> a, b;
     CompareMethod comparison = CompareMethod::EqualTo;
     bool OnCheck() override { return Compare(a.Get(), comparison, b.Get()); }
+    std::string Label() const override { return Labels::Text(a) + Labels::Sign(comparison) + Labels::Text(b); }
     FIELDS(CheckInt, ConditionTask, a, comparison, b)
 };
 
@@ -104,6 +114,7 @@ struct CheckFloat : ConditionTask {
     CompareMethod comparison = CompareMethod::EqualTo;
     float tolerance = 0.05f;
     bool OnCheck() override { return Compare(a.Get(), comparison, b.Get(), tolerance); }
+    std::string Label() const override { return Labels::Text(a) + Labels::Sign(comparison) + Labels::Text(b); }
     FIELDS(CheckFloat, ConditionTask, a, comparison, b, tolerance)
 };
 
@@ -115,6 +126,9 @@ struct SetInt : ActionTask {
                                                                       : Operate(variable.Get(), operation, value.Get());
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::Text(variable) + Labels::Sign(operation) + Labels::Text(value);
+    }
     FIELDS(SetInt, ActionTask, variable, operation, value)
 };
 
@@ -124,6 +138,9 @@ struct SetFloat : ActionTask {
     void OnExecute() override {
         variable = Operate(variable.Get(), operation, value.Get());
         EndAction(true);
+    }
+    std::string Label() const override {
+        return Labels::Text(variable) + Labels::Sign(operation) + Labels::Text(value);
     }
     FIELDS(SetFloat, ActionTask, variable, operation, value)
 };

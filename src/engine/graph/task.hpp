@@ -141,6 +141,13 @@ public:
     const Type* TypeArgument() const { return typeArgument; }
     /// Runs the routine for this task; it goes on after the task ends, unless it is stopped.
     RoutineHandle StartRoutine(Routine routine);
+    /// The text that names the task on its node and in the log; without one of its own, its display name.
+    virtual std::string Label() const { return DisplayName(); }
+    /// Its class's short name in words: "StopSound" shows "Stop Sound".
+    virtual std::string DisplayName() const;
+    /// "<b>Self</b>" on the graph's own agent object, else the text of what names the other object.
+    std::string AgentText() const;
+    /// Where it is in its graph, its label, and the object it acts on.
     std::string Describe() const override;
 
     // The framework's side.

@@ -2,6 +2,9 @@
 #include "engine/animation/animator.hpp"
 
 #include <fmt/ranges.h>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -57,6 +60,12 @@ Application::Application(HostOptions hostOptions) {
 Application::~Application() { ShutDown(); }
 
 void Application::StartUp() {
+#ifdef M_MMAP_THRESHOLD
+    // Pictures come and go in blocks of megabytes. Left to itself the heap raises its threshold once one is freed,
+    // keeps the next ones in its arenas and hands little back: a long journey would hold what every room it passed
+    // through had left there.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     quitting = false;
     Time::Reset();
     Random::Seed(options.seed.value_or(std::random_device()()));

@@ -140,6 +140,8 @@ void Rendering::Draw(bool countShading) {
 
 const RenderCounters& Rendering::Counters() { return state.counters; }
 
+void Rendering::ReleaseUndrawn() { Atlas::ReleaseUndrawn(); }
+
 void Rendering::Present() {
     Visibility::Update();
     if (!Window::IsShown()) return;

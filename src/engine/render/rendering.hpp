@@ -68,6 +68,10 @@ const RenderCounters& Counters();
 /// The frame's drawing step: tells renderers whether they are seen and, in a window, shows the picture.
 void Present();
 
+/// Frees the pictures of sprites that nothing has drawn since the last call: those of a place that was left, when
+/// the one before it has gone too. Call it where the player does not look, such as behind a fade.
+void ReleaseUndrawn();
+
 }  // namespace Rendering
 
 }  // namespace Morvaine::inline Engine

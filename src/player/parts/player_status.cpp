@@ -366,7 +366,7 @@ void PlayerStatus::OnDamageDealt(const DamageInfo& info) {
 bool PlayerStatus::CheckImmunity(DamageType type) const {
     return std::ranges::any_of(modifiers, [&](const auto& effect) {
         const auto* immunity = dynamic_cast<const Immunity*>(effect.get());
-        return immunity && immunity->damageType == type;
+        return immunity && immunity->type == type;
     });
 }
 

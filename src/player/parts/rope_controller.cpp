@@ -70,7 +70,7 @@ void RopeController::SetCurrent(RopeRing* ring) {
 }
 
 void RopeController::FindBestRing() {
-    const float least = GameSettings::SceneObjects().ropeRingSettings.swingMinDistance;
+    const float least = GameSettings::SceneObjects().SwingMinDistance();
     RopeRing* best = nullptr;
     float bestDistance = 0;
     const Vector3 body = playerTransform->Position();

@@ -6,6 +6,7 @@
 #include "data/settings/game_settings.hpp"
 #include "data/settings/general_settings.hpp"
 #include "enemies/enemy.hpp"
+#include "enemies/parts/companions.hpp"
 #include "enemies/sight.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/time.hpp"
@@ -36,11 +37,11 @@ void Cat49Graph::Update() {
     } else if (currentState == defaultState) {
         if (CheckView(*trigger)) Crack(smallCrackedState, "Cracked_Small");
     } else if (currentState == smallCrackedState) {
-        if (CheckView(*trigger) && (currentTime -= Time::Delta()) <= 0) Crack(bigCrackedState, "Cracked_Big");
+        if (Watched()) Crack(bigCrackedState, "Cracked_Big");
     } else if (currentState == bigCrackedState) {
         if (inCutscene) return;
         if (!inFight) {
-            if (CheckView(*trigger) && (currentTime -= Time::Delta()) <= 0) StartFight();
+            if (Watched()) StartFight();
         } else if (!inWin) {
             const auto down = [](const Ref<Enemy>& gargoyle) { return !gargoyle || gargoyle->CurrentHealth() <= 0; };
             if (down(leftGargoyle) && down(centerGargoyle) && down(rightGargoyle)) {
@@ -56,6 +57,12 @@ void Cat49Graph::Update() {
     }
 }
 
+bool Cat49Graph::Watched() {
+    const bool spent = CheckView(*trigger) && (currentTime -= Time::Delta()) <= 0;
+    if (hud) hud->ShowCountdown(std::max(currentTime, 0.f));
+    return spent;
+}
+
 void Cat49Graph::Crack(const char* state, std::string_view animation) {
     currentState = state;
     SaveState(true, currentState);
@@ -66,6 +73,7 @@ void Cat49Graph::Crack(const char* state, std::string_view animation) {
 }
 
 void Cat49Graph::StartFight() {
+    if (hud) hud->ShowCountdown(-1);
     CameraRigTripleGargoyleBattle->follow = PlayerReference::PlayerCameraTarget;
     CameraRigTripleGargoyleBattle->sceneObject->SetActive(true);
     inCutscene = true;
@@ -86,6 +94,8 @@ void Cat49Graph::Win() {
     CameraRigTripleGargoyleBattle->sceneObject->SetActive(false);
     if (leftDoor) leftDoor->Stop();
     if (rightDoor) rightDoor->Stop();
+    // The gates that shut the hall for the fight open again: the hero goes on the way it came or the way ahead.
+    doors->sceneObject->SetActive(false);
     currentState = defeatedState;
     SaveState(true, currentState);
 }

@@ -11,6 +11,7 @@ class VirtualCamera;
 namespace Morvaine {
 
 class Enemy;
+class TripleGargoyleHUD;
 class ViewCollider;
 struct AchievementData;
 
@@ -39,18 +40,22 @@ public:
     Ref<Enemy> leftGargoyle, centerGargoyle, rightGargoyle;
     Ref<ParticleSystem> leftDoor, rightDoor;
     LocalizedString onWinTitle;
+    /// Shows the seconds of sight left before each step.
+    Ref<TripleGargoyleHUD> hud;
     bool inFight = false, inCutscene = false, inWin = false;
 
     FIELDS(Cat49Graph, FixGraph, currentTime, leftTankAnimator, centerTankAnimator, rightTankAnimator, bossFightMusic,
            endStateMusic, CrackSFX, CrackShake, tripleGargoyleAchieve, CameraRigTripleGargoyleBattle, TL_TripleGargoyle,
            trigger, puppets, doors, TripleGargoyle, leftGargoyle, centerGargoyle, rightGargoyle, leftDoor, rightDoor,
-           onWinTitle)
+           onWinTitle, hud)
 
 private:
     void OnStarted() override;
     void Update() override;
 
     void Crack(const char* state, std::string_view animation);
+    /// Counts down the step's seconds while the hero is in sight; true once they are spent.
+    bool Watched();
     void StartFight();
     void Win();
     void Finish();

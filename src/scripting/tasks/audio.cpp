@@ -2,7 +2,9 @@
 
 #include "core/audio/audio_controller.hpp"
 #include "core/audio/sound.hpp"
+#include "core/utils/string_utils.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/sequencer/sequencer.hpp"
 #include "ui/cutscene/cutscene_manager.hpp"
@@ -25,6 +27,11 @@ struct PlaySound : ActionOn<Transform> {
         }
         EndAction(true);
     }
+    std::string Label() const override {
+        const Ref<SoundData> sound = soundData.IsUnset() ? Ref<SoundData>() : soundData.Get();
+        return sound ? "♫ Play <b>" + StringExtensions::UnderscoreByReduction(sound->name) + "</b>"
+                     : "♫ Play <b>NULL</b>";
+    }
     FIELDS(PlaySound, ActionOn<Transform>, soundData, instanceReturned, changeRoomStopSound)
 };
 
@@ -33,6 +40,9 @@ struct SetMusic : ActionOn<Transform> {
     void OnExecute() override {
         AudioController::SetCurrentMusic(soundReference);
         EndAction(true);
+    }
+    std::string Label() const override {
+        return soundReference.IsNull() ? "♫ Set Music <b>NULL</b>" : "♫ Set Music <b></b>";
     }
     FIELDS(SetMusic, ActionOn<Transform>, soundReference)
 };
@@ -49,6 +59,7 @@ struct StopSound : ActionTask {
         }
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + " " + Labels::Text(sound); }
     FIELDS(StopSound, ActionTask, sound, fadeOut)
 };
 
@@ -78,6 +89,7 @@ struct PlayTimeline : ActionTask {
         played->Play();
         if (!waitUntilFinish) EndAction(true);
     }
+    std::string Label() const override { return "► Timeline " + Labels::Text(director); }
     FIELDS(PlayTimeline, ActionTask, director, waitUntilFinish)
 };
 
@@ -101,6 +113,7 @@ struct PlayCutscene : ActionTask {
         player.PlayCutscene({played, fadeIn, fadeOut});
         if (!waitUntilFinish) EndAction(true);
     }
+    std::string Label() const override { return "► Cutscene " + Labels::Text(director); }
     FIELDS(PlayCutscene, ActionTask, director, waitUntilFinish, fadeIn, fadeOut)
 };
 

@@ -5,6 +5,7 @@
 #include "core/utils/math_utils.hpp"
 #include "engine/base/time.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -69,6 +70,7 @@ struct AddTorque : ActionOn<Rigidbody> {
         agent->AddTorque(torque, forceMode2D);
         EndAction(true);
     }
+    std::string Label() const override { return "Add Torque = " + Labels::Text(torque); }
     FIELDS(AddTorque, ActionOn<Rigidbody>, torque, forceMode2D)
 };
 
@@ -115,6 +117,7 @@ struct GetVelocity : ActionOn<Rigidbody> {
         velocity = agent->velocity;
         EndAction(true);
     }
+    std::string Label() const override { return "Get " + AgentText() + " Velocity"; }
     FIELDS(GetVelocity, ActionOn<Rigidbody>, velocity)
 };
 
@@ -125,6 +128,7 @@ struct GetVelocityXY : ActionOn<Rigidbody> {
         yVelocity = agent->velocity.y;
         EndAction(true);
     }
+    std::string Label() const override { return "Get " + AgentText() + " XY Velocity"; }
     FIELDS(GetVelocityXY, ActionOn<Rigidbody>, xVelocity, yVelocity)
 };
 
@@ -134,6 +138,7 @@ struct SetGravity : ActionOn<Rigidbody> {
         agent->gravityScale = gravity;
         EndAction(true);
     }
+    std::string Label() const override { return "Gravity = " + Labels::Text(gravity); }
     FIELDS(SetGravity, ActionOn<Rigidbody>, gravity)
 };
 
@@ -144,6 +149,7 @@ struct SetPhysicsMaterial2D : ActionOn<Rigidbody> {
         agent->OnFieldWritten(&agent->sharedMaterial);
         EndAction(true);
     }
+    std::string Label() const override { return "Set PhysicsMaterial2D to " + Labels::Text(physicsMaterial2D); }
     FIELDS(SetPhysicsMaterial2D, ActionOn<Rigidbody>, physicsMaterial2D)
 };
 
@@ -155,6 +161,7 @@ struct SetReferencedVelocity : ActionOn<Rigidbody> {
         agent->velocity = {agent->transform->Right().x * v.x, agent->transform->Up().y * v.y};
         EndAction(true);
     }
+    std::string Label() const override { return "Referenced velocity = " + Labels::Text(velocity); }
     FIELDS(SetReferencedVelocity, ActionOn<Rigidbody>, velocity)
 };
 
@@ -164,6 +171,7 @@ struct SetVelocity : ActionOn<Rigidbody> {
         agent->velocity = velocity;
         EndAction(true);
     }
+    std::string Label() const override { return "Velocity = " + Labels::Text(velocity); }
     FIELDS(SetVelocity, ActionOn<Rigidbody>, velocity)
 };
 
@@ -173,6 +181,7 @@ struct SetVelocityAngle : ActionOn<Rigidbody> {
         agent->velocity = MathUtils::AngleToDirection(angle, velocity);
         EndAction(true);
     }
+    std::string Label() const override { return "Velocity Angle = " + Labels::Text(velocity); }
     FIELDS(SetVelocityAngle, ActionOn<Rigidbody>, velocity, angle)
 };
 
@@ -185,6 +194,7 @@ struct SetVelocityAngleReferenced : ActionOn<Rigidbody> {
         agent->velocity = MathUtils::AngleToDirection(pitch + yaw, velocity);
         EndAction(true);
     }
+    std::string Label() const override { return "Velocity Angle Ref = " + Labels::Text(velocity); }
     FIELDS(SetVelocityAngleReferenced, ActionOn<Rigidbody>, velocity, angle)
 };
 
@@ -194,6 +204,9 @@ struct SetVelocityXY : ActionOn<Rigidbody> {
         agent->velocity = {speedX, speedY};
         EndAction(true);
     }
+    std::string Label() const override {
+        return "Velocity = (" + Labels::Text(speedX) + ", " + Labels::Text(speedY) + ")";
+    }
     FIELDS(SetVelocityXY, ActionOn<Rigidbody>, speedX, speedY)
 };
 
@@ -201,6 +214,7 @@ struct CheckXVelocity : ConditionOn<Rigidbody> {
     Param<float> speed;
     CompareMethod checkType = CompareMethod::EqualTo;
     bool OnCheck() override { return Compare(agent->velocity.x, checkType, speed.Get(), 0.0f); }
+    std::string Label() const override { return "Velocity" + Labels::Sign(checkType) + Labels::Text(speed); }
     FIELDS(CheckXVelocity, ConditionOn<Rigidbody>, speed, checkType)
 };
 
@@ -208,6 +222,7 @@ struct CheckYVelocity : ConditionOn<Rigidbody> {
     Param<float> speed;
     CompareMethod checkType = CompareMethod::EqualTo;
     bool OnCheck() override { return Compare(agent->velocity.y, checkType, speed.Get(), 0.0f); }
+    std::string Label() const override { return "Velocity" + Labels::Sign(checkType) + Labels::Text(speed); }
     FIELDS(CheckYVelocity, ConditionOn<Rigidbody>, speed, checkType)
 };
 
@@ -222,6 +237,7 @@ struct FlipToTarget : ActionOn<Transform> {
             agent->SetRotation(Quaternion::AngleAxis(180, agent->Up()) * agent->Rotation());
         EndAction(true);
     }
+    std::string Label() const override { return "Flip To " + Labels::Text(target); }
     FIELDS(FlipToTarget, ActionOn<Transform>, target)
 };
 
@@ -232,6 +248,7 @@ struct GetChildCount : ActionTask {
         childCount = transform.Get()->ChildCount();
         EndAction(true);
     }
+    std::string Label() const override { return "Get " + Labels::Text(transform) + " Child Count"; }
     FIELDS(GetChildCount, ActionTask, transform, childCount)
 };
 
@@ -251,6 +268,7 @@ struct GetPosition : ActionOn<Transform> {
         position = Vector2(at.x, at.y);
         EndAction(true);
     }
+    std::string Label() const override { return "Get " + AgentText() + " Position"; }
     FIELDS(GetPosition, ActionOn<Transform>, position)
 };
 
@@ -260,6 +278,7 @@ struct GetRotation : ActionOn<Transform> {
         rotation = agent->Rotation();
         EndAction(true);
     }
+    std::string Label() const override { return "Get " + AgentText() + " Rotation"; }
     FIELDS(GetRotation, ActionOn<Transform>, rotation)
 };
 
@@ -270,6 +289,7 @@ struct Rotate : ActionOn<Transform> {
         agent->Rotate(by.x, by.y, by.z);
         EndAction(true);
     }
+    std::string Label() const override { return "Rotate " + Labels::Text(angle); }
     FIELDS(Rotate, ActionOn<Transform>, angle)
 };
 
@@ -292,6 +312,7 @@ struct RotateTowardAxis : ActionOn<Transform> {
         agent->SetEulerAngles({euler.x, euler.y, initialAngle + currentDegrees});
         if (currentDegrees == goal) EndAction(true);
     }
+    std::string Label() const override { return "Rotate " + AgentText() + " " + Labels::Text(degrees) + " degrees"; }
     FIELDS(RotateTowardAxis, ActionOn<Transform>, degrees, speed)
 };
 
@@ -302,6 +323,7 @@ struct SetActiveGameObject : ActionOn<Transform> {
         EndAction(true);
         object->SetActive(active);
     }
+    std::string Label() const override { return (active ? "Enable " : "Disable ") + AgentText(); }
     FIELDS(SetActiveGameObject, ActionOn<Transform>, active)
 };
 
@@ -311,6 +333,7 @@ struct SetEulerRotation : ActionOn<Transform> {
         agent->SetEulerAngles(rotation);
         EndAction(true);
     }
+    std::string Label() const override { return "Euler Rotation = " + Labels::Text(rotation); }
     FIELDS(SetEulerRotation, ActionOn<Transform>, rotation)
 };
 
@@ -335,6 +358,9 @@ struct SetEulerZRotationStep : ActionOn<Transform> {
         agent->SetRotation(result);
         if (result == targetRotation) EndAction(true);
     }
+    std::string Label() const override {
+        return "Euler Z Rotation = " + Labels::Text(rotationZ) + ", Step = " + Labels::Text(step);
+    }
     FIELDS(SetEulerZRotationStep, ActionOn<Transform>, rotationZ, step)
 };
 
@@ -344,6 +370,7 @@ struct SetLocalEulerRotation : ActionOn<Transform> {
         agent->SetLocalEulerAngles(rotation);
         EndAction(true);
     }
+    std::string Label() const override { return "Euler Local Rotation = " + Labels::Text(rotation); }
     FIELDS(SetLocalEulerRotation, ActionOn<Transform>, rotation)
 };
 
@@ -353,6 +380,7 @@ struct SetParent : ActionOn<Component> {
         agent->transform->SetParent(parent.Get(), Keep::WorldPose);
         EndAction(true);
     }
+    std::string Label() const override { return "Parent = " + Labels::Text(parent); }
     FIELDS(SetParent, ActionOn<Component>, parent)
 };
 
@@ -362,6 +390,7 @@ struct SetPosition : ActionOn<Transform> {
         agent->SetPosition(position);
         EndAction(true);
     }
+    std::string Label() const override { return "Position = " + Labels::Text(position); }
     FIELDS(SetPosition, ActionOn<Transform>, position)
 };
 
@@ -371,6 +400,7 @@ struct SetRotation : ActionOn<Transform> {
         agent->SetRotation(rotation);
         EndAction(true);
     }
+    std::string Label() const override { return "Rotation = " + Labels::Text(rotation); }
     FIELDS(SetRotation, ActionOn<Transform>, rotation)
 };
 

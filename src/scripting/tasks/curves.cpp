@@ -10,6 +10,7 @@
 #include "engine/base/time.hpp"
 #include "engine/camera/virtual_camera.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -86,6 +87,7 @@ struct LerpPositionWithCurve : ActionOn<Transform> {
         glide.Step(*agent, Time::Delta() / time, curve, curve);
         if (glide.t > 1) EndAction(true);
     }
+    std::string Label() const override { return "Lerping To " + Labels::Text(targetPosition); }
     FIELDS(LerpPositionWithCurve, ActionOn<Transform>, targetPosition, time, animationCurve)
 };
 
@@ -99,6 +101,7 @@ struct LerpXYPositionWithCurve : ActionOn<Transform> {
         glide.Step(*agent, Time::FixedDelta / duration, curveX, curveY);
         if (glide.t >= 1) EndAction(true);
     }
+    std::string Label() const override { return "Lerping X/Y To " + Labels::Text(targetPosition); }
     FIELDS(LerpXYPositionWithCurve, ActionOn<Transform>, targetPosition, duration, curveX, curveY)
 };
 
@@ -116,6 +119,7 @@ struct AddForce : ActionOn<Rigidbody> {
         agent->AddForce(force, forceMode);
         EndAction(true);
     }
+    std::string Label() const override { return "Add Force = " + Labels::Text(force) + ", " + Labels::Text(forceMode); }
     FIELDS(AddForce, ActionOn<Rigidbody>, force, forceMode)
 };
 
@@ -126,6 +130,9 @@ struct ClampVelocity : ActionOn<Rigidbody> {
         const Vector2 low = minVelocity, high = maxVelocity, v = agent->velocity;
         agent->velocity = {Clamp(v.x, low.x, high.x), Clamp(v.y, low.y, high.y)};
         EndAction(true);
+    }
+    std::string Label() const override {
+        return "Min Velocity = " + Labels::Text(minVelocity) + ", Max Velocity = " + Labels::Text(maxVelocity);
     }
     FIELDS(ClampVelocity, ActionOn<Rigidbody>, minVelocity, maxVelocity)
 };
@@ -139,6 +146,9 @@ struct SetVelocityOnSlope : ActionOn<Rigidbody> {
         agent->velocity = -(slopeDirection.Get() * moveSpeed.Get());
         EndAction(true);
     }
+    std::string Label() const override {
+        return "Velocity On Slope = " + Labels::Text(moveSpeed) + " * " + Labels::Text(slopeDirection);
+    }
     FIELDS(SetVelocityOnSlope, ActionOn<Rigidbody>, moveSpeed, slopeDirection, target)
 };
 
@@ -148,6 +158,7 @@ struct SetVelocityX : ActionOn<Rigidbody> {
         agent->velocity = {speedX, agent->velocity.y};
         EndAction(true);
     }
+    std::string Label() const override { return "Velocity's X = " + Labels::Text(speedX); }
     FIELDS(SetVelocityX, ActionOn<Rigidbody>, speedX)
 };
 
@@ -157,6 +168,7 @@ struct SetVelocityY : ActionOn<Rigidbody> {
         agent->velocity = {agent->velocity.x, speedY};
         EndAction(true);
     }
+    std::string Label() const override { return "Velocity's Y = (" + Labels::Text(speedY) + ")"; }
     FIELDS(SetVelocityY, ActionOn<Rigidbody>, speedY)
 };
 
@@ -164,6 +176,7 @@ struct CheckYPosition : ConditionOn<Transform> {
     Param<float> position;
     CompareMethod checkType = CompareMethod::EqualTo;
     bool OnCheck() override { return Compare(agent->Position().y, checkType, position.Get(), 0.0f); }
+    std::string Label() const override { return "Position" + Labels::Sign(checkType) + Labels::Text(position); }
     FIELDS(CheckYPosition, ConditionOn<Transform>, position, checkType)
 };
 
@@ -220,6 +233,7 @@ struct GetSlopeDirection : ActionOn<Transform> {
         isCurrentlyOnSlope = slope.unsignedAngle >= maxSlopeAngle;
         EndAction(true);
     }
+    std::string Label() const override { return "Get Slope Direction"; }
     FIELDS(GetSlopeDirection, ActionOn<Transform>, slopeCheckPoint, groundLayer, maxSlopeAngle, slopeDirection,
            slopeAngle, isCurrentlyOnSlope)
 };
@@ -240,6 +254,7 @@ struct GetTransformAxisDirection : ActionOn<Transform> {
         }
         EndAction(true);
     }
+    std::string Label() const override { return "Transform." + Labels::Raw(axisDirecition); }
     FIELDS(GetTransformAxisDirection, ActionOn<Transform>, axisDirecition, returnedValue)
 };
 
@@ -262,6 +277,7 @@ struct DecomposeQuaternion : ActionTask {
         quaternionW = rotation.w;
         EndAction(true);
     }
+    std::string Label() const override { return "Decompose " + Labels::Text(quaternionInput); }
     FIELDS(DecomposeQuaternion, ActionTask, quaternionInput, euler, eulerX, eulerY, eulerZ, quaternionX, quaternionY,
            quaternionZ, quaternionW, useSignedEuler)
 };
@@ -275,6 +291,7 @@ struct GetNormalizedDirection : ActionTask {
         direction = length > 0.00001f ? offset / length : Vector3();
         EndAction(true);
     }
+    std::string Label() const override { return "Get Direction " + Labels::Text(from) + " to " + Labels::Text(target); }
     FIELDS(GetNormalizedDirection, ActionTask, from, target, direction)
 };
 
@@ -300,6 +317,7 @@ struct SetCameraRigFollow : ActionOn<VirtualCamera> {
         agent->follow = target.Get();
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(target); }
     FIELDS(SetCameraRigFollow, ActionOn<VirtualCamera>, target)
 };
 

@@ -4,6 +4,7 @@
 #include "engine/base/random.hpp"
 #include "engine/base/time.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
@@ -28,6 +29,7 @@ struct SetSpriteRendererMaterial : ActionOn<SpriteRenderer> {
         agent->SetMaterial(material.Get());
         EndAction(true);
     }
+    std::string Label() const override { return "Set " + AgentText() + " Material = " + Labels::Text(material); }
     FIELDS(SetSpriteRendererMaterial, ActionOn<SpriteRenderer>, material)
 };
 
@@ -83,6 +85,7 @@ struct SetColorOverTime : ActionOn<SpriteRenderer> {
         agent->color = {startColor.r + (end.r - startColor.r) * t, startColor.g + (end.g - startColor.g) * t,
                         startColor.b + (end.b - startColor.b) * t, startColor.a + (end.a - startColor.a) * t};
     }
+    std::string Label() const override { return "Change Color In Seconds: " + Labels::Text(duration); }
     FIELDS(SetColorOverTime, ActionOn<SpriteRenderer>, duration, endColor)
 };
 
@@ -104,6 +107,14 @@ struct SetSpriteSortingLayer : ActionOn<SpriteRenderer> {
         agent->sortingLayer = *layer;
         EndAction(true);
     }
+    std::string Label() const override {
+        if (useName) return "Set sprite layer to " + sortingLayerName.Get();
+        const auto& names = SortingLayer::Names();
+        const int index = sortingLayerIndex;
+        return "Set sprite layer to " + (index >= 0 && static_cast<size_t>(index) < names.size()
+                                             ? names[static_cast<size_t>(index)]
+                                             : std::string());
+    }
     FIELDS(SetSpriteSortingLayer, ActionOn<SpriteRenderer>, sortingLayerIndex, sortingLayerName, useName)
 };
 
@@ -118,12 +129,19 @@ struct SetTiledSpriteSize : ActionOn<SpriteRenderer> {
         agent->size = size;
         EndAction(true);
     }
+    std::string Label() const override {
+        const Ref<Transform> at = point.IsUnset() ? Ref<Transform>() : point.Get();
+        if (!at) return "Set sprite size to NULL";
+        Vector3 where = at->Position();
+        return "Set sprite size to " + Labels::ValueText(PlaceOfValue(where));
+    }
     FIELDS(SetTiledSpriteSize, ActionOn<SpriteRenderer>, point, setX, setY)
 };
 
 struct CheckAnimation : ConditionOn<Animator> {
     Param<std::string> stateName;
     bool OnCheck() override { return agent->CurrentState().IsName(stateName.Get()); }
+    std::string Label() const override { return "Animation == " + Labels::Text(stateName); }
     FIELDS(CheckAnimation, ConditionOn<Animator>, stateName)
 };
 
@@ -150,6 +168,9 @@ struct PlayAnimation : ActionOn<Animator> {
             EndAction(true);
         }
     }
+    std::string Label() const override {
+        return (waitUntilFinish ? "► Playing " : "► Play ") + Labels::Text(stateName);
+    }
     FIELDS(PlayAnimation, ActionOn<Animator>, waitUntilFinish, stateName)
 };
 
@@ -171,6 +192,13 @@ struct PlayRandomAnimation : PlayAnimation {
         selectedStateName = names->items[static_cast<size_t>(index)].Get<std::string>();
         Play(selectedStateName);
     }
+    std::string Label() const override {
+        const ListRef names = stateNames.IsUnset() ? nullptr : stateNames.Get();
+        if (!names) return DisplayName();
+        const std::string prefix = waitUntilFinish ? "► Playing Random " : "► Play Random ";
+        if (stateNames.IsDefined()) return prefix + Labels::Text(stateNames);
+        return prefix + "<b>Count = " + std::to_string(names->items.size()) + "</b>";
+    }
     FIELDS(PlayRandomAnimation, PlayAnimation, stateNames)
 };
 
@@ -180,6 +208,7 @@ struct PlayParticleSystem : ActionOn<ParticleSystem> {
         agent->Play(playChildren);
         EndAction(true);
     }
+    std::string Label() const override { return "Play " + AgentText(); }
     FIELDS(PlayParticleSystem, ActionOn<ParticleSystem>, playChildren)
 };
 
@@ -188,6 +217,7 @@ struct StopParticleSystem : ActionOn<ParticleSystem> {
         agent->Stop(true);
         EndAction(true);
     }
+    std::string Label() const override { return "Stop " + AgentText(); }
     FIELDS(StopParticleSystem, ActionOn<ParticleSystem>)
 };
 
@@ -208,6 +238,7 @@ struct SetActiveComponent : ActionOn<Component> {
         agent->SetEnabled(active);
         EndAction(true);
     }
+    std::string Label() const override { return (active ? "Enable " : "Disable ") + AgentText(); }
     FIELDS(SetActiveComponent, ActionOn<Component>, active)
 };
 

@@ -8,6 +8,7 @@
 #include "data/effects/spawners.hpp"
 #include "data/effects/trail_data.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace Morvaine::Graphs::Events::Morvaine::Graphs::Effects {
@@ -26,6 +27,7 @@ struct ShakeCamera : ActionTask {
     void OnUpdate() override {
         if (ElapsedTime() >= duration - 1e-4f) EndAction(true);
     }
+    std::string Label() const override { return "Shake " + Labels::Text(shakeData); }
     FIELDS(ShakeCamera, ActionTask, shakeData, waitUntilFinish)
 };
 
@@ -42,6 +44,7 @@ struct SetupTrailGenerator : ActionTask {
         trailGenerator.Get()->Init(trailData.Get());
         EndAction(true);
     }
+    std::string Label() const override { return "Setup Trail Generator"; }
     FIELDS(SetupTrailGenerator, ActionTask, trailGenerator, trailData)
 };
 
@@ -99,6 +102,7 @@ struct SetupParticleTrigger : ActionTask {
         particle.Get()->SetupParticles(duration);
         EndAction(true);
     }
+    std::string Label() const override { return Labels::Text(particle) + " duration = " + Labels::Text(duration); }
     FIELDS(SetupParticleTrigger, ActionTask, particle, duration)
 };
 
@@ -109,6 +113,7 @@ struct SetLifetime : ActionTask {
         lifetime.Get()->SetLifeTime(duration);
         EndAction(true);
     }
+    std::string Label() const override { return Labels::Text(lifetime) + " Lifetime = " + Labels::Text(duration); }
     FIELDS(SetLifetime, ActionTask, lifetime, duration)
 };
 

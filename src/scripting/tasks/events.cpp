@@ -1,7 +1,10 @@
 // Graphs talking to graphs by name, and to the rest of the game through event assets.
 
+#include <fmt/format.h>
+
 #include "core/shared/game_event.hpp"
 #include "data/items/item_data.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/scene/transform.hpp"
 #include "scripting/tasks/graph_references.hpp"
 
@@ -38,6 +41,7 @@ struct GraphReferencesToList : ActionOn<GraphReferences> {
         outOwners = list;
         EndAction(true);
     }
+    std::string Label() const override { return "Converting References to " + Labels::Text(outOwners); }
     FIELDS(GraphReferencesToList, ActionOn<GraphReferences>, outOwners)
 };
 
@@ -48,6 +52,10 @@ struct SendEventToReference : ActionOn<GraphReferences> {
         GraphOwner& receiver = Receiver(agent->GetGraph(graph));
         receiver.SendEvent(eventName, TypeArgument() ? Typed(*this, value, agent->transform) : EventValue{});
         EndAction(true);
+    }
+    std::string Label() const override {
+        std::string label = fmt::format("Send Event to {} [{}]", Labels::Text(graph), Labels::Text(eventName));
+        return TypeArgument() ? label + "\nPassing " + Labels::Text(value) : label;
     }
     FIELDS(SendEventToReference, ActionOn<GraphReferences>, graph, eventName, value)
 };
@@ -61,6 +69,10 @@ struct SendEventToReferences : ActionOn<GraphReferences> {
             Receiver(reference.graphOwner.Get())
                 .SendEvent(eventName, TypeArgument() ? Typed(*this, value, agent->transform) : EventValue{});
         EndAction(true);
+    }
+    std::string Label() const override {
+        if (!TypeArgument()) return "Send " + eventName.Get() + " to all graphs";
+        return fmt::format("Send {} to all graphs\nPassing {}", eventName.Get(), Labels::Text(value));
     }
     FIELDS(SendEventToReferences, ActionOn<GraphReferences>, eventName, value)
 };
@@ -89,6 +101,11 @@ struct ListenEvent : ConditionOn<GraphOwner> {
         eventReceived = false;
         return true;
     }
+    std::string Label() const override {
+        if (!TypeArgument()) return "[" + Labels::Text(eventName) + "]";
+        return fmt::format("Event [{}]\n{} = {}Event", Labels::Text(eventName), Labels::Text(outValue),
+                           GraphTypes::Name(TypeArgument()));
+    }
     FIELDS(ListenEvent, ConditionOn<GraphOwner>, eventName, outValue)
 };
 
@@ -106,6 +123,10 @@ struct WaitUntilEvent : ActionOn<GraphOwner> {
     }
     void OnStop() override {
         if (EventRouter* router = EventRouter::Find(*AgentObject())) router->onCustomEvent.UnsubscribeAll(this);
+    }
+    std::string Label() const override {
+        if (!TypeArgument()) return "Wait until [" + Labels::Text(eventName) + "]";
+        return fmt::format("Wait until <<b>{}</b>> [{}]", GraphTypes::Name(TypeArgument()), Labels::Text(eventName));
     }
     FIELDS(WaitUntilEvent, ActionOn<GraphOwner>, eventName, outValue)
 };
@@ -131,6 +152,10 @@ struct InvokeGameEvent : ActionTask {
     void OnExecute() override {
         if (const Ref<GameEvent> raised = gameEvent.Get()) raised->Invoke();
         EndAction(true);
+    }
+    std::string Label() const override {
+        const Ref<GameEvent> raised = gameEvent.IsUnset() ? Ref<GameEvent>() : gameEvent.Get();
+        return raised ? "Raise Event <b>" + raised->name + "</b>" : DisplayName();
     }
     FIELDS(InvokeGameEvent, ActionTask, gameEvent)
 };

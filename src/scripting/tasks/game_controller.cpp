@@ -4,9 +4,15 @@
 
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
+#include "engine/base/log.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
+#include "engine/host/preferences.hpp"
+#include "engine/scene/scene_object.hpp"
 #include "input/input_handlers.hpp"
+#include "ui/menus/credits.hpp"
 #include "world/analytics/analytics_manager.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/level/level_manager.hpp"
@@ -43,12 +49,21 @@ struct LoadRoom : ActionTask {
         }
         EndAction(true);
     }
+    std::string Label() const override {
+        switch (roomInfoType) {
+            case RoomInfoType::SpecificRoomIndex: return "Load " + Labels::Text(index);
+            case RoomInfoType::SpecificRoomAddress: return "Load " + Labels::Text(address);
+            case RoomInfoType::IndexOffset: return "Load " + Labels::Text(offset) + " Offset";
+        }
+        return "Load ";
+    }
     FIELDS(LoadRoom, ActionTask, roomInfoType, referenceType, address, index, offset)
 };
 
 struct CheckPreviousRoom : ConditionTask {
     Param<std::string> roomAddress;
     bool OnCheck() override { return LevelManager::PreviousRoomInfo.Address == roomAddress.Get(); }
+    std::string Label() const override { return "Last Area == " + Labels::Text(roomAddress); }
     FIELDS(CheckPreviousRoom, ConditionTask, roomAddress)
 };
 
@@ -62,6 +77,57 @@ struct GameEnding : ActionTask {
         EndAction(true);
     }
     FIELDS(GameEnding, ActionTask, endingType)
+};
+
+/// Rolls the credits once, the hero held behind them, and ends when they close: after the last name, or when the
+/// player leaves them early.
+struct RollCredits : ActionTask {
+    Param<Ref<Morvaine::UI::Credits>> credits;
+    Ref<Morvaine::UI::Credits> rolling;
+    void OnExecute() override {
+        rolling = credits;
+        if (!rolling) return EndAction(false);
+        PlayerReference::SetActivePlayerInput(false, this);
+        rolling->loop = false;
+        rolling->onClose.Subscribe(this, [this] {
+            if (rolling) rolling->sceneObject->SetActive(false);
+            EndAction(true);
+        });
+        rolling->sceneObject->SetActive(true);
+    }
+    void OnStop() override {
+        if (rolling) rolling->onClose.UnsubscribeAll(this);
+        rolling = nullptr;
+        PlayerReference::SetActivePlayerInput(true, this);
+    }
+    FIELDS(RollCredits, ActionTask, credits)
+};
+
+/// Marks the journey finished with the ending reached and writes its slot, ending once the file has it; fails when
+/// the disk refused it. A game played without a slot only keeps the mark until it closes.
+struct FinishJourney : ActionTask {
+    Param<EndingType> endingType;
+    Async<bool> saving;
+    int slot = -1;
+    void OnExecute() override {
+        PersistenceManager::Save<std::string>(JourneyEndingKey, std::string(EnumName(endingType.Get())));
+        slot = Preferences::GetInt("CurrentSlot", -1);
+        if (slot < 0) return EndAction(true);
+        saving = PersistenceManager::SaveSlotAsync(slot);
+    }
+    void OnUpdate() override {
+        if (!saving.IsDone()) return;
+        bool saved = false;
+        try {
+            saved = saving.Result();
+        } catch (const std::exception& error) {
+            Log::Error("The finished journey could not be written to slot {}: {}", slot + 1, error.what());
+        }
+        if (!saved) Log::Error("The finished journey could not be written to slot {}", slot + 1);
+        saving = {};
+        EndAction(saved);
+    }
+    FIELDS(FinishJourney, ActionTask, endingType)
 };
 
 /// True while the skip button is held. Its input handler lives with the task and listens only while enabled.
@@ -84,9 +150,12 @@ struct WaitSkip : ConditionTask {
     FIELDS(WaitSkip, ConditionTask)
 };
 
+REGISTER(EndingType);
 REGISTER_TASK(LoadRoom);
 REGISTER_TASK(CheckPreviousRoom);
 REGISTER_TASK(GameEnding);
+REGISTER_TASK(RollCredits);
+REGISTER_TASK(FinishJourney);
 REGISTER_TASK(WaitSkip);
 
 }  // namespace Morvaine::Graphs::GameController
@@ -99,6 +168,7 @@ struct LoadScene : ActionTask {
         GameManager::RequestLoadScene(areaName.Get());
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(areaName); }
     FIELDS(LoadScene, ActionTask, areaName)
 };
 

@@ -1,8 +1,10 @@
 // Dialogue, titles, terms and questions from graphs.
 
+#include "core/utils/string_utils.hpp"
 #include "engine/base/random.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/text/localization.hpp"
 #include "ui/gameplay/dialogue/dialogue_manager.hpp"
 #include "ui/hud/notifications.hpp"
@@ -28,6 +30,14 @@ struct SayRandomConfig {
     std::vector<LocalizedString> sentences;
     FIELDS(SayRandomConfig, void, speaker, sentences)
 };
+namespace {
+/// A record's term as a label shows it: cut to its last 30 characters, or NULL without one.
+std::string TermText(const LocalizedStringConfig& config) {
+    const std::string& term = config.localizedString.term;
+    return term.empty() ? "NULL" : StringExtensions::LimitMaxCharacters(term, 30);
+}
+}  // namespace
+
 struct RequestBasicPopupConfig {
     LocalizedString question;
     FIELDS(RequestBasicPopupConfig, void, question)
@@ -86,6 +96,13 @@ struct Say : ActionTask {
         Box().NextSentence(sayConfig.speaker, sentence);
     }
     void OnExecute() override { Show(sayConfig.sentence); }
+    std::string Label() const override {
+        const std::string& speaker = sayConfig.speaker.ToString();
+        if (speaker.empty()) return DisplayName();
+        if (sayConfig.sentence.IsEmpty()) return {};
+        return "<b>" + speaker +
+               "</b>: " + StringExtensions::LimitMaxCharacters(sayConfig.sentence.term, MaxCharacters);
+    }
     FIELDS(Say, ActionTask, sayConfig)
 };
 
@@ -102,6 +119,9 @@ struct SayRandom : ActionTask {
         });
         Box().NextSentence(sayRandomConfig.speaker, sentence);
     }
+    std::string Label() const override {
+        return "Say Random: <b>Count " + std::to_string(sayRandomConfig.sentences.size()) + "</b>";
+    }
     FIELDS(SayRandom, ActionTask, sayRandomConfig)
 };
 
@@ -114,6 +134,7 @@ struct DisplayTitle : ActionTask {
             notices->DisplayTitle(title.localizedString, defeatDelay);
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": <b>" + TermText(title) + "</b>"; }
     FIELDS(DisplayTitle, ActionTask, title, defeatDelay)
 };
 
@@ -123,6 +144,7 @@ struct SetLocalizedTerm : ActionOn<Text> {
         agent->SetTerm(text.localizedString);
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": <b>" + TermText(text) + "</b>"; }
     FIELDS(SetLocalizedTerm, ActionOn<Text>, text)
 };
 
@@ -142,6 +164,9 @@ struct RequestBasicPopup : ActionTask {
                 if (self.IsAlive()) Answer(answer);
             },
             startConfirming);
+    }
+    std::string Label() const override {
+        return "Basic Popup: <b>" + requestBasicPopupConfig.question.ToString() + "</b>";
     }
     FIELDS(RequestBasicPopup, ActionTask, startConfirming, requestBasicPopupConfig, result)
 };
@@ -163,6 +188,7 @@ struct RequestPopup : ActionTask {
         request.startConfirming = true;
         SmallPopup().RequestQuestion(std::move(request));
     }
+    std::string Label() const override { return "Popup: " + requestPopupConfig.question.ToString(); }
     FIELDS(RequestPopup, ActionTask, requestPopupConfig, result)
 };
 
@@ -181,6 +207,9 @@ struct RequestPricePopup : ActionTask {
                 EndAction(true);
             },
             price, startConfirming);
+    }
+    std::string Label() const override {
+        return "Price Popup: <b>" + requestBasicPopupConfig.question.ToString() + "</b>";
     }
     FIELDS(RequestPricePopup, ActionTask, startConfirming, price, requestBasicPopupConfig, result)
 };

@@ -1,8 +1,12 @@
 // Arithmetic on numbers, vectors, angles and flags.
 
+#include <fmt/format.h>
+
 #include "core/utils/math_utils.hpp"
 #include "core/utils/vector_utils.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -46,6 +50,38 @@ V Apply(V initial, V other, OperationMethod operation, std::initializer_list<boo
     return initial;
 }
 
+constexpr const char* AxisNames[] = {"X", "Y", "Z"};
+
+/// One component of a combined vector, as its label shows it: "<b>$from</b>.X" from a variable, else the number.
+template <class V>
+std::string ComponentText(const Param<V>& vector, int axis) {
+    if (vector.IsDefined() || vector.IsUnset()) return Labels::Text(vector) + "." + AxisNames[axis];
+    const V value = vector.Get();
+    return fmt::format("<b>{}</b>", (&value.x)[axis]);
+}
+
+/// "$out = (a, b)" from each component's text.
+template <class V>
+std::string CombineLabel(const Param<V>& returned, const std::vector<std::string>& parts) {
+    return Labels::Text(returned) + " = (" + Join(parts, ", ") + ")";
+}
+
+/// "$out Add <b>X</b>, <b>Z</b>" for the chosen axes; without one, the display name.
+template <class V>
+std::string AdvancedLabel(const Task& task, const Param<V>& returned, OperationMethod operation,
+                          std::initializer_list<bool> axes) {
+    std::string label;
+    int axis = 0;
+    for (const bool chosen : axes) {
+        if (chosen) {
+            label += label.empty() ? Labels::Text(returned) + " " + std::string(EnumName(operation)) + " " : ", ";
+            label += std::string("<b>") + AxisNames[axis] + "</b>";
+        }
+        ++axis;
+    }
+    return label.empty() ? task.DisplayName() : label;
+}
+
 }  // namespace
 
 /// Null, destroyed, or switched off itself.
@@ -57,6 +93,7 @@ struct CheckNullOrDisable : ConditionTask {
         if (auto* component = dynamic_cast<Component*>(object)) sceneObject = component->sceneObject;
         return !object || (sceneObject && !sceneObject->IsActiveSelf());
     }
+    std::string Label() const override { return Labels::Text(variable) + "is Null or Disabled"; }
     FIELDS(CheckNullOrDisable, ConditionTask, variable)
 };
 
@@ -79,6 +116,7 @@ struct GetSign : ActionTask {
         outSign = inNumber >= 0 ? 1.0f : -1.0f;
         EndAction(true);
     }
+    std::string Label() const override { return outSign.VariableName() + " = Sign of " + inNumber.VariableName(); }
     FIELDS(GetSign, ActionTask, inNumber, outSign)
 };
 
@@ -88,6 +126,10 @@ struct RandomRange : ActionTask {
     void OnExecute() override {
         result = VectorExtensions::RandomRange(range.Get());
         EndAction(true);
+    }
+    std::string Label() const override {
+        if (range.IsDefined()) return "Random Range " + Labels::Text(range);
+        return fmt::format("Random ({} - {})", range.Get().x, range.Get().y);
     }
     FIELDS(RandomRange, ActionTask, range, result)
 };
@@ -99,6 +141,10 @@ struct CombineVector2 : ActionTask {
     void OnExecute() override {
         returnedVector = Choose(initialVector.Get(), otherVector.Get(), {useOtherX, useOtherY});
         EndAction(true);
+    }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {ComponentText(useOtherX ? otherVector : initialVector, 0),
+                                             ComponentText(useOtherY ? otherVector : initialVector, 1)});
     }
     FIELDS(CombineVector2, ActionTask, initialVector, otherVector, useOtherX, useOtherY, returnedVector)
 };
@@ -112,6 +158,10 @@ struct CombineVector2Float : ActionTask {
         returnedVector = Choose(initialVector.Get(), Vector2(xPosition, yPosition), {useFloatX, useFloatY});
         EndAction(true);
     }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {useFloatX ? Labels::Text(xPosition) : ComponentText(initialVector, 0),
+                                             useFloatY ? Labels::Text(yPosition) : ComponentText(initialVector, 1)});
+    }
     FIELDS(CombineVector2Float, ActionTask, initialVector, xPosition, yPosition, useFloatX, useFloatY, returnedVector)
 };
 
@@ -122,6 +172,11 @@ struct CombineVector3 : ActionTask {
     void OnExecute() override {
         returnedVector = Choose(initialVector.Get(), otherVector.Get(), {useOtherX, useOtherY, useOtherZ});
         EndAction(true);
+    }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {ComponentText(useOtherX ? otherVector : initialVector, 0),
+                                             ComponentText(useOtherY ? otherVector : initialVector, 1),
+                                             ComponentText(useOtherZ ? otherVector : initialVector, 2)});
     }
     FIELDS(CombineVector3, ActionTask, initialVector, otherVector, useOtherX, useOtherY, useOtherZ, returnedVector)
 };
@@ -136,6 +191,11 @@ struct CombineVector3Float : ActionTask {
             Choose(initialVector.Get(), Vector3(xPosition, yPosition, zPosition), {useFloatX, useFloatY, useFloatZ});
         EndAction(true);
     }
+    std::string Label() const override {
+        return CombineLabel(returnedVector, {useFloatX ? Labels::Text(xPosition) : ComponentText(initialVector, 0),
+                                             useFloatY ? Labels::Text(yPosition) : ComponentText(initialVector, 1),
+                                             useFloatZ ? Labels::Text(zPosition) : ComponentText(initialVector, 2)});
+    }
     FIELDS(CombineVector3Float, ActionTask, initialVector, xPosition, yPosition, zPosition, useFloatX, useFloatY,
            useFloatZ, returnedVector)
 };
@@ -149,6 +209,7 @@ struct SetVector2Advanced : ActionTask {
         returnedVector = Apply(initialVector.Get(), otherVector.Get(), operation, {setX, setY});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY}); }
     FIELDS(SetVector2Advanced, ActionTask, initialVector, otherVector, operation, setX, setY, returnedVector)
 };
 
@@ -162,6 +223,7 @@ struct SetVector2AdvancedFloat : ActionTask {
         returnedVector = Apply(initialVector.Get(), Vector2(valueX, valueY), operation, {setX, setY});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY}); }
     FIELDS(SetVector2AdvancedFloat, ActionTask, initialVector, valueX, valueY, operation, setX, setY, returnedVector)
 };
 
@@ -174,6 +236,7 @@ struct SetVector3Advanced : ActionTask {
         returnedVector = Apply(initialVector.Get(), otherVector.Get(), operation, {setX, setY, setZ});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY, setZ}); }
     FIELDS(SetVector3Advanced, ActionTask, initialVector, otherVector, operation, setX, setY, setZ, returnedVector)
 };
 
@@ -187,6 +250,7 @@ struct SetVector3AdvancedFloat : ActionTask {
         returnedVector = Apply(initialVector.Get(), Vector3(valueX, valueY, valueZ), operation, {setX, setY, setZ});
         EndAction(true);
     }
+    std::string Label() const override { return AdvancedLabel(*this, returnedVector, operation, {setX, setY, setZ}); }
     FIELDS(SetVector3AdvancedFloat, ActionTask, initialVector, valueX, valueY, valueZ, operation, setX, setY, setZ,
            returnedVector)
 };
@@ -197,6 +261,9 @@ struct EulerToQuaterion : ActionTask {
     void OnExecute() override {
         quaterion = Quaternion::Euler(euler.Get());
         EndAction(true);
+    }
+    std::string Label() const override {
+        return Labels::Text(quaterion) + " = Quaternion.Euler(" + Labels::Text(euler) + ")";
     }
     FIELDS(EulerToQuaterion, ActionTask, euler, quaterion)
 };
@@ -211,6 +278,9 @@ struct GetAnglePositionByDistance : ActionTask {
         returnedPosition = Vector3(from.x + offset.x, from.y + offset.y, from.z);
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::Text(origin) + " to " + Labels::Text(returnedPosition) + " through angle";
+    }
     FIELDS(GetAnglePositionByDistance, ActionTask, origin, angle, distance, returnedPosition)
 };
 
@@ -222,6 +292,9 @@ struct GetTargetAngle : ActionTask {
         angle = MathUtils::TargetAngle({c.x, c.y}, {t.x, t.y});
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::Text(angle) + " = Between " + Labels::Text(center) + " to " + Labels::Text(target);
+    }
     FIELDS(GetTargetAngle, ActionTask, center, target, angle)
 };
 
@@ -230,6 +303,9 @@ struct WithinOpeningAngle : ActionTask {
     void OnExecute() override {
         currentAngle = WithinOpening(currentAngle, angleDirection, openingAngle);
         EndAction(true);
+    }
+    std::string Label() const override {
+        return "Filter " + Labels::Text(currentAngle) + " into " + Labels::Text(openingAngle);
     }
     FIELDS(WithinOpeningAngle, ActionTask, angleDirection, openingAngle, currentAngle)
 };
@@ -244,6 +320,7 @@ struct GetRotationWithinOpeningAngle : ActionTask {
         rotation = Quaternion::Euler(0, 0, WithinOpening(desiredAngle, centre, openingAngle));
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + " = " + Labels::Text(openingAngle); }
     FIELDS(GetRotationWithinOpeningAngle, ActionTask, directedTransform, desiredAngle, openingAngle, rotation)
 };
 
@@ -290,6 +367,19 @@ struct SetBooleanAdvanced : ActionTask {
         }
         output = result;
         EndAction(true);
+    }
+    std::string Label() const override {
+        const std::string out = output.VariableName(), a = booleanA.VariableName(), b = booleanB.VariableName();
+        switch (operation) {
+            case BooleanOperations::Not: return out + " = !" + a;
+            case BooleanOperations::Or: return out + " = " + a + " OR " + b;
+            case BooleanOperations::And: return out + " = " + a + " AND " + b;
+            case BooleanOperations::Xor: return out + " = " + a + " != " + b;
+            case BooleanOperations::Xand: return out + " = " + a + " == " + b;
+            case BooleanOperations::Nor: return out + " = !(" + a + " OR " + b + ")";
+            case BooleanOperations::Nand: return out + " = !(" + a + " AND " + b + ")";
+        }
+        return "NULL";
     }
     FIELDS(SetBooleanAdvanced, ActionTask, booleanA, booleanB, operation, output)
 };

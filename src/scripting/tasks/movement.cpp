@@ -6,6 +6,7 @@
 #include "engine/base/random.hpp"
 #include "engine/base/time.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -48,6 +49,11 @@ struct CheckAxisDistance : ConditionTask {
         }
         return Compare(d, checkType, distance.Get(), 0.0f);
     }
+    std::string Label() const override {
+        const std::string measure = axis.Get() == Axis::Both ? "Distance" : Labels::Text(axis) + " Distance";
+        return measure + " " + Labels::Text(reference) + " to " + Labels::Text(target) + Labels::Sign(checkType) +
+               Labels::Text(distance);
+    }
     FIELDS(CheckAxisDistance, ConditionTask, reference, target, distance, axis, checkType)
 };
 
@@ -55,6 +61,7 @@ struct CheckChildCount : ConditionOn<Transform> {
     CompareMethod checkType = CompareMethod::EqualTo;
     Param<int> value;
     bool OnCheck() override { return Compare(agent->ChildCount(), checkType, value.Get()); }
+    std::string Label() const override { return "Child Count" + Labels::Sign(checkType) + Labels::Text(value); }
     FIELDS(CheckChildCount, ConditionOn<Transform>, checkType, value)
 };
 
@@ -63,6 +70,10 @@ struct CheckExceededX : ConditionOn<Transform> {
     Param<Vector3> target;
     Param<float> offset;
     bool OnCheck() override { return agent->InverseTransformPoint(target).x <= offset; }
+    std::string Label() const override {
+        if (!offset.IsDefined() && offset.Get() == 0) return "Exceeded X " + Labels::Text(target);
+        return "Exceeded X " + Labels::Text(target) + (offset.Get() < 0 ? " " : " +") + Labels::Text(offset);
+    }
     FIELDS(CheckExceededX, ConditionOn<Transform>, target, offset)
 };
 
@@ -70,6 +81,10 @@ struct CheckExceededY : ConditionOn<Transform> {
     Param<Vector3> target;
     Param<float> offset;
     bool OnCheck() override { return agent->InverseTransformPoint(target).y <= offset; }
+    std::string Label() const override {
+        if (!offset.IsDefined() && offset.Get() == 0) return "Exceeded Y " + Labels::Text(target);
+        return "Exceeded Y " + Labels::Text(target) + " + " + Labels::Text(offset);
+    }
     FIELDS(CheckExceededY, ConditionOn<Transform>, target, offset)
 };
 
@@ -79,6 +94,9 @@ struct CheckXDistance : ConditionOn<Transform> {
     CompareMethod checkType = CompareMethod::LessOrEqualTo;
     bool OnCheck() override {
         return Compare(std::abs(agent->Position().x - target.Get().x), checkType, distance.Get(), 0.0f);
+    }
+    std::string Label() const override {
+        return AgentText() + ".X - " + Labels::Text(target) + ".X" + Labels::Sign(checkType) + Labels::Text(distance);
     }
     FIELDS(CheckXDistance, ConditionOn<Transform>, target, distance, checkType)
 };
@@ -91,6 +109,7 @@ struct MoveToward : ActionOn<Transform> {
     void OnUpdate() override {
         if (Glide(*agent, target, speed)) EndAction(true);
     }
+    std::string Label() const override { return "Move To " + Labels::Text(targetPosition); }
     FIELDS(MoveToward, ActionOn<Transform>, targetPosition, speed)
 };
 
@@ -103,6 +122,7 @@ struct MoveTowardAngle : ActionOn<Transform> {
         agent->SetPosition({target.x, target.y, 0});
         EndAction(true);
     }
+    std::string Label() const override { return "Move To " + Labels::Text(angle) + "º"; }
     FIELDS(MoveTowardAngle, ActionOn<Transform>, speed, angle, distance)
 };
 
@@ -118,6 +138,7 @@ struct MoveTowardReferenced : ActionOn<Transform> {
     void OnUpdate() override {
         if (Glide(*agent, Flat(target), speed)) EndAction(true);
     }
+    std::string Label() const override { return "Move Referenced " + Labels::Text(targetPosition); }
     FIELDS(MoveTowardReferenced, ActionOn<Transform>, targetPosition, speed)
 };
 
@@ -127,6 +148,7 @@ struct RightMovement : ActionOn<Rigidbody> {
         agent->velocity = {agent->transform->Right().x * speed, agent->velocity.y};
         EndAction(true);
     }
+    std::string Label() const override { return "Right Movement = " + Labels::Text(speed); }
     FIELDS(RightMovement, ActionOn<Rigidbody>, speed)
 };
 
@@ -137,6 +159,7 @@ struct RandomRightMovement : ActionOn<Rigidbody> {
                            agent->velocity.y};
         EndAction(true);
     }
+    std::string Label() const override { return "Random Right Movement = " + Labels::Text(speedRange); }
     FIELDS(RandomRightMovement, ActionOn<Rigidbody>, speedRange)
 };
 

@@ -4,6 +4,7 @@
 #include "core/paths/path_pack.hpp"
 #include "engine/base/time.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace Morvaine::Graphs::Paths {
@@ -44,6 +45,7 @@ struct BezierMovement : ActionOn<Transform> {
         agent->SetPosition({p.x + referencePosition.x, p.y + referencePosition.y, 0});
         if (transition >= 1) EndAction(true);
     }
+    std::string Label() const override { return "Follow " + Labels::Text(bezierReference); }
     FIELDS(BezierMovement, ActionOn<Transform>, bezierReference, speed)
 };
 
@@ -100,6 +102,9 @@ struct FollowPathBySpeed : ActionOn<Transform> {
         }
         agent->SetPosition(MoveTowards(position, targetPosition, step));
     }
+    std::string Label() const override {
+        return "Follow " + Labels::Text(pathReference) + " by Speed = " + Labels::Text(speed);
+    }
     FIELDS(FollowPathBySpeed, ActionOn<Transform>, pathReference, pointsIndex, reverse, loop, startInPath, speed)
 };
 
@@ -150,6 +155,7 @@ struct FollowPathByTime : ActionOn<Transform> {
             agent->SetPosition(MoveTowards(previousPosition, nextPosition, overShootSpeed));
         }
     }
+    std::string Label() const override { return "Following path with time " + Labels::Text(time); }
     FIELDS(FollowPathByTime, ActionOn<Transform>, pathReference, time, pathIndex, reverse, loop)
 };
 

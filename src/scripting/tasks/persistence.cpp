@@ -5,6 +5,7 @@
 #include "core/persistence/persistent_state.hpp"
 #include "core/persistence/quest_counter.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "world/level/level_manager.hpp"
 
 namespace Morvaine::Graphs::Persistence {
@@ -79,6 +80,7 @@ struct LoadState : ActionTask {
         }
         EndAction(true);
     }
+    std::string Label() const override { return "Load State " + Labels::Text(currentState); }
     FIELDS(LoadState, ActionTask, keyWithRoom, defaultState, currentState)
 };
 
@@ -89,6 +91,7 @@ struct SaveState : ActionTask {
         PersistenceManager::SaveValue(KeyOf(*this, keyWithRoom), Saved(currentState.Get()));
         EndAction(true);
     }
+    std::string Label() const override { return "Save State " + Labels::Text(currentState); }
     FIELDS(SaveState, ActionTask, keyWithRoom, currentState)
 };
 
@@ -103,6 +106,7 @@ struct SavePersistentState : ActionOn<IPersistentState> {
 struct CheckQuestCompleted : ConditionTask {
     Param<Ref<QuestCounter>> quest;
     bool OnCheck() override { return quest.Get()->QuestIsCompleted(); }
+    std::string Label() const override { return "Check Quest: " + Labels::Text(quest); }
     FIELDS(CheckQuestCompleted, ConditionTask, quest)
 };
 
@@ -112,6 +116,7 @@ struct CompleteQuest : ActionTask {
         questCounter.Get()->Tick();
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(questCounter); }
     FIELDS(CompleteQuest, ActionTask, questCounter)
 };
 
@@ -121,6 +126,7 @@ struct TickAchievement : ActionTask {
         achievement.Get()->Complete();
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(achievement); }
     FIELDS(TickAchievement, ActionTask, achievement)
 };
 

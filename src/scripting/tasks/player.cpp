@@ -5,6 +5,7 @@
 #include "data/player_model/player_attributes.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "scripting/tasks/drop_table.hpp"
 #include "ui/popups/popup.hpp"
@@ -105,12 +106,14 @@ struct CheckEquippedItem : ConditionTask {
             if (worn.Get() == equipment.Get().Get()) return true;
         return false;
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(equipment); }
     FIELDS(CheckEquippedItem, ConditionTask, equipment)
 };
 
 struct CheckRelic : ConditionTask {
     Param<Ref<RelicItemData>> relic;
     bool OnCheck() override { return Inventory().HasRelic(relic.Get()); }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(relic); }
     FIELDS(CheckRelic, ConditionTask, relic)
 };
 
@@ -133,6 +136,7 @@ struct GiveItem : ActionTask {
         if (popup) popup->OnClose.UnsubscribeAll(this);
         popup = nullptr;
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(item); }
     FIELDS(GiveItem, ActionTask, item)
 };
 
@@ -148,6 +152,7 @@ struct CheckPlayerMana : ConditionTask {
     Param<float> value;
     CompareMethod checkType = CompareMethod::GreaterOrEqualTo;
     bool OnCheck() override { return Compare(PlayerReference::Attributes->CurrentMP, checkType, value.Get(), 0.0f); }
+    std::string Label() const override { return "Player Mana" + Labels::Sign(checkType) + Labels::Text(value); }
     FIELDS(CheckPlayerMana, ConditionTask, value, checkType)
 };
 
@@ -221,6 +226,7 @@ struct CheckPlayerGold : ConditionTask {
     Param<int> value;
     CompareMethod checkType = CompareMethod::GreaterOrEqualTo;
     bool OnCheck() override { return Compare(Owned().Gold(), checkType, value.Get()); }
+    std::string Label() const override { return "Player Gold" + Labels::Sign(checkType) + Labels::Text(value); }
     FIELDS(CheckPlayerGold, ConditionTask, value, checkType)
 };
 
@@ -231,6 +237,7 @@ struct CollectPlayerGold : ActionTask {
         Owned().RemoveGold(gold);
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(gold); }
     FIELDS(CollectPlayerGold, ActionTask, gold)
 };
 
@@ -240,6 +247,7 @@ struct CollectPlayerGoldPercentage : ActionTask {
         Owned().RemoveGold(static_cast<int>(std::floor(percentage * static_cast<float>(Owned().Gold()))));
         EndAction(true);
     }
+    std::string Label() const override { return DisplayName() + ": " + Labels::Text(percentage); }
     FIELDS(CollectPlayerGoldPercentage, ActionTask, percentage)
 };
 

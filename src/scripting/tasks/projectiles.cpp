@@ -6,6 +6,7 @@
 #include "data/projectiles/projectile.hpp"
 #include "engine/base/random.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace Morvaine::Graphs::Projectiles {
@@ -23,6 +24,7 @@ struct SetHitBoxDamage : ActionTask {
         hitBox.Get()->SetDamage(damage.Get(), false);
         EndAction(true);
     }
+    std::string Label() const override { return Labels::Text(hitBox) + " Damage = " + Labels::Text(damage); }
     FIELDS(SetHitBoxDamage, ActionTask, hitBox, damage)
 };
 
@@ -76,6 +78,9 @@ struct SetupLifetimeProjectile : ActionTask {
         projectile.Get()->SetupLifetimeProjectile(duration, damage.Get());
         EndAction(true);
     }
+    std::string Label() const override {
+        return projectile.IsDefined() ? "Setup Lifetime Projectile " + Labels::Text(projectile) : DisplayName();
+    }
     FIELDS(SetupLifetimeProjectile, ActionTask, projectile, damage, duration)
 };
 
@@ -87,6 +92,9 @@ struct ShootProjectile : ActionTask {
     void OnExecute() override {
         projectile.Get()->Shoot(NewDamage(damage.Get()), velocity.Get());
         EndAction(true);
+    }
+    std::string Label() const override {
+        return projectile.IsDefined() ? "Shoot " + Labels::Text(projectile) : DisplayName();
     }
     FIELDS(ShootProjectile, ActionTask, projectile, damage, velocity)
 };
@@ -102,6 +110,9 @@ struct ShootProjectileAngle : ActionTask {
                                                 {velocity * std::cos(radians), velocity * std::sin(radians)});
         EndAction(true);
     }
+    std::string Label() const override {
+        return projectile.IsDefined() ? "Shoot Angle " + Labels::Text(projectile) : DisplayName();
+    }
     FIELDS(ShootProjectileAngle, ActionTask, projectile, damage, velocity, angle)
 };
 
@@ -113,6 +124,7 @@ struct ShootProjectileVector2 : ActionOn<Projectile> {
         agent->Shoot(NewDamage(damage.Get()), velocity.Get());
         EndAction(true);
     }
+    std::string Label() const override { return "Shoot " + AgentText() + ", Velocity = " + Labels::Text(velocity); }
     FIELDS(ShootProjectileVector2, ActionOn<Projectile>, velocity, damage)
 };
 
@@ -127,6 +139,10 @@ struct ShootRangeDirection : ActionOn<Transform> {
         shot->Shoot(NewDamage(damage.Get()), velocity.Get());
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::HoldsObject(projectile) ? "Shoot " + Labels::Text(projectile) + " Range Direction"
+                                               : DisplayName();
+    }
     FIELDS(ShootRangeDirection, ActionOn<Transform>, projectile, damage, openingAngle, velocity)
 };
 
@@ -135,6 +151,9 @@ struct ForceImpact : ActionTask {
     void OnExecute() override {
         projectile.Get()->Impact();
         EndAction(true);
+    }
+    std::string Label() const override {
+        return Labels::HoldsObject(projectile) ? "Force Impact " + Labels::Text(projectile) : DisplayName();
     }
     FIELDS(ForceImpact, ActionTask, projectile)
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/scene_object.hpp"
@@ -53,6 +54,11 @@ struct PerformRaycast : ActionTask {
         otherTransform = hit.HitTransform();
         EndAction(useHitAsReturn ? struck != reverseReturn.Get() : !reverseReturn);
     }
+    std::string Label() const override {
+        const char* outcome =
+            useHitAsReturn ? (reverseReturn ? "!Hit" : "Hit") : (reverseReturn ? "Failure" : "Success");
+        return "Raycast " + origin.VariableName() + " -> " + Labels::Raw(direction) + "\n(Returns " + outcome + ")";
+    }
     FIELDS(PerformRaycast, ActionTask, origin, direction, mask, distance, useHitAsReturn, reverseReturn, raycastHit,
            hitDistance, point, normal, otherCollider, otherTransform)
 };
@@ -102,6 +108,9 @@ struct WaitUntilTrigger2D : ActionOn<Collider> {
                 router->onTriggerExit.UnsubscribeAll(this);
                 router->onTriggerStay.UnsubscribeAll(this);
             }
+    }
+    std::string Label() const override {
+        return "Wait Until Trigger " + std::string(triggerExit ? "Exit" : "Enter") + " " + AgentText();
     }
     FIELDS(WaitUntilTrigger2D, ActionOn<Collider>, triggerExit, returnedTransform)
 };

@@ -5,6 +5,7 @@
 #include "data/settings/game_settings.hpp"
 #include "data/settings/scene_objects_settings.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "scripting/tasks/drop_table.hpp"
 #include "world/gameplay/gameplay_controller.hpp"
 #include "world/gameplay/gameplay_references.hpp"
@@ -44,13 +45,13 @@ struct GasInit : ActionTask {
     Param<float> delayToEnableHitBox, delayToDisableHitBox;
     Param<Ref<HitBox>> hitBox;
     void OnExecute() override {
-        const ObstaclesSettings& settings = GameSettings::SceneObjects().objectsSettings;
-        hitBox.Get()->SetDamage(settings.gasDamageData, false);
-        delayToEnableHitBox = settings.gasDelayToEnableHitBox;
-        delayToDisableHitBox = settings.gasDelayToDisableHitBox;
-        const float enable = settings.gasDelayToEnableHitBox, disable = settings.gasDelayToDisableHitBox;
-        gasWaitDuration = settings.gasWaitDuration - Vector2(disable, disable);
-        gasDuration = settings.gasDuration - Vector2(enable, enable);
+        const SceneObjectsSettings& settings = GameSettings::SceneObjects();
+        hitBox.Get()->SetDamage(settings.GasDamageData(), false);
+        delayToEnableHitBox = settings.GasDelayToEnableHitBox();
+        delayToDisableHitBox = settings.GasDelayToDisableHitBox();
+        const float enable = settings.GasDelayToEnableHitBox(), disable = settings.GasDelayToDisableHitBox();
+        gasWaitDuration = settings.GasWaitDuration() - Vector2(disable, disable);
+        gasDuration = settings.GasDuration() - Vector2(enable, enable);
         EndAction(true);
     }
     FIELDS(GasInit, ActionTask, gasWaitDuration, gasDuration, delayToEnableHitBox, delayToDisableHitBox, hitBox)
@@ -68,12 +69,12 @@ struct GetChestDrop : ActionOn<Chest> {
 struct GetPotDrop : ActionOn<Pot> {
     Param<DropTable> outDrop;
     void OnExecute() override {
-        const PotDrop& drops = GameSettings::SceneObjects().potDrop;
+        const SceneObjectsSettings& drops = GameSettings::SceneObjects();
         const DropChanceData* base = nullptr;
         switch (agent->dropType) {
-            case DropType::Light: base = &drops.potLightDrop; break;
-            case DropType::Medium: base = &drops.potMediumDrop; break;
-            case DropType::Heavy: base = &drops.potHeavyDrop; break;
+            case DropType::Light: base = &drops.PotLightDrop(); break;
+            case DropType::Medium: base = &drops.PotMediumDrop(); break;
+            case DropType::Heavy: base = &drops.PotHeavyDrop(); break;
             default: throw NotImplementedError("Use a valid drop type");
         }
         outDrop = DropTable{std::make_shared<DropChanceData>(*base, agent->dropItems, agent->dropObjects)};
@@ -168,13 +169,14 @@ struct SetCoinSack : ActionOn<Coin> {
         agent->SetSackAmount(coinsAmount);
         EndAction(true);
     }
+    std::string Label() const override { return "Set CoinSack to " + Labels::Text(coinsAmount); }
     FIELDS(SetCoinSack, ActionOn<Coin>, coinsAmount)
 };
 
 struct TrolleyInit : ActionTask {
     Param<DamageData> trolleyDamage;
     void OnExecute() override {
-        trolleyDamage = GameSettings::SceneObjects().objectsSettings.trolleyDamage;
+        trolleyDamage = GameSettings::SceneObjects().TrolleyDamage();
         EndAction(true);
     }
     FIELDS(TrolleyInit, ActionTask, trolleyDamage)

@@ -4,6 +4,7 @@
 #include "core/utils/math_utils.hpp"
 #include "enemies/temporary_enemy.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace Morvaine::Graphs::Instantiate {
@@ -59,6 +60,7 @@ struct SpawnPooledObject : ActionTask {
         returnedObject.Set(Refer(*TypeArgument(), copy).GetPlace());
         EndAction(true);
     }
+    std::string Label() const override { return "Spawn " + Labels::Text(prefab); }
     FIELDS(SpawnPooledObject, ActionTask, prefab, position, rotation, parent, returnedObject)
 };
 
@@ -75,6 +77,9 @@ struct InstantiateComponent : ActionTask {
             original, {.parent = parent.Get(), .position = position.Get(), .rotation = rotation.Get()});
         returnedObject.Set(Refer(*TypeArgument(), copy.Get()).GetPlace());
         EndAction(true);
+    }
+    std::string Label() const override {
+        return Labels::HoldsObject(prefab) ? "Instantiate " + Labels::Text(prefab) : DisplayName();
     }
     FIELDS(InstantiateComponent, ActionTask, prefab, position, rotation, parent, returnedObject)
 };
@@ -95,6 +100,7 @@ struct SpawnEnemy : ActionTask {
         returnedObject = copy->transform;
         EndAction(true);
     }
+    std::string Label() const override { return "Spawn " + Labels::Text(prefab); }
     FIELDS(SpawnEnemy, ActionTask, prefab, position, rotation, parent, returnedObject)
 };
 
@@ -104,6 +110,7 @@ struct ReturnToPool : ActionTask {
         if (Component* spawned = TemplateOf(prefab)) ObjectPool::ReturnToPool(spawned);
         EndAction(true);
     }
+    std::string Label() const override { return prefab.IsDefined() ? "Return " + Labels::Text(prefab) : DisplayName(); }
     FIELDS(ReturnToPool, ActionTask, prefab)
 };
 
@@ -148,6 +155,9 @@ struct SpawnObjectsAlongRadius : ActionTask {
         returnedObjects = spawned.list;
         EndAction(true);
     }
+    std::string Label() const override {
+        return Labels::HoldsObject(prefab) ? "Spawn Along Radius " + Labels::Text(prefab) : DisplayName();
+    }
     FIELDS(SpawnObjectsAlongRadius, ActionTask, prefab, count, openingAngle, distance, position, rotation, parent,
            returnedObjects)
 };
@@ -172,6 +182,9 @@ struct SpawnObjectsInSequenceCentered : ActionTask {
                                     parent.Get()));
         returnedObjects = spawned.list;
         EndAction(true);
+    }
+    std::string Label() const override {
+        return Labels::HoldsObject(prefab) ? "Spawn In Line " + Labels::Text(prefab) : DisplayName();
     }
     FIELDS(SpawnObjectsInSequenceCentered, ActionTask, prefab, count, spacing, direction, position, rotation, parent,
            returnedObjects)
@@ -209,6 +222,7 @@ struct SpawnSequencer : ActionTask {
         if (ElapsedTime() >= delay * static_cast<float>(spawned) - 1e-4f) SpawnOne();
         if (spawned >= count) EndAction(true);
     }
+    std::string Label() const override { return "Spawn Sequence " + Labels::Text(prefab); }
     FIELDS(SpawnSequencer, ActionTask, prefab, position, rotation, parent, offset, count, spacing, delay)
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graph/graph.hpp"
+#include "engine/graph/labels.hpp"
 #include "engine/graph/operations.hpp"
 #include "engine/scene/scene_object.hpp"
 
@@ -26,6 +27,7 @@ GraphList* Items(const Param<ListRef>& list) { return list.Get().get(); }
 struct CheckNull : ConditionTask {
     Param<Ref<Object>> variable;
     bool OnCheck() override { return variable.IsNullOrUnset(); }
+    std::string Label() const override { return Labels::Text(variable) + " == null"; }
     FIELDS(CheckNull, ConditionTask, variable)
 };
 
@@ -47,6 +49,9 @@ struct CheckListCount : ConditionTask {
     bool OnCheck() override {
         GraphList* items = Items(list);
         return Compare(items ? static_cast<int>(items->Count()) : 0, checkType, value.Get());
+    }
+    std::string Label() const override {
+        return Labels::Text(list) + ".Count" + Labels::Sign(checkType) + Labels::Text(value);
     }
     FIELDS(CheckListCount, ConditionTask, list, checkType, value)
 };
@@ -82,6 +87,7 @@ struct RemoveNullOrDisableList : ActionTask {
         }
         EndAction(true);
     }
+    std::string Label() const override { return "Remove Null or Disabled from " + Labels::Text(list); }
     FIELDS(RemoveNullOrDisableList, ActionTask, list)
 };
 
@@ -131,6 +137,7 @@ struct TryGetComponentInChildren : ConditionTask {
         returnedElement.Set(result.GetPlace());
         return found != nullptr;
     }
+    std::string Label() const override { return DisplayName() + " of " + Labels::Text(transform); }
     FIELDS(TryGetComponentInChildren, ConditionTask, transform, returnedElement)
 };
 

@@ -10,6 +10,8 @@
 #include "engine/base/time.hpp"
 #include "engine/scene/scene_object.hpp"
 #include "engine/sequencer/sequencer.hpp"
+#include "ui/gameplay/dialogue/dialogue_manager.hpp"
+#include "ui/ui_manager.hpp"
 
 namespace Morvaine::UI {
 namespace {
@@ -31,6 +33,7 @@ float ClipLength(Animator& animator, std::string_view state) {
 }  // namespace
 
 REGISTER(CutsceneManager, &CutsceneManager::SkipCutscene);
+REGISTER(HiddenInCutscene);
 
 float CutsceneRequest::CutsceneDuration() const { return director ? static_cast<float>(director->Duration()) : 0; }
 
@@ -121,6 +124,39 @@ void CutsceneManager::OnCutsceneStop(Director& director) {
     AudioManager::SetGlobalParameter(GlobalAudioParameter::MutePlayer, 0, true);
     PlayerReference::SetActivePlayerInput(true, this);
     if (onCutsceneEnd) onCutsceneEnd->Invoke();
+}
+
+void HiddenInCutscene::OnCreated() {
+    if (onCutsceneStart) onCutsceneStart->Subscribe(this, &HiddenInCutscene::Hide);
+    if (onCutsceneEnd) onCutsceneEnd->Subscribe(this, &HiddenInCutscene::Show);
+    if (inDialogue) {
+        DialogueManager::OnDialogueStart.Subscribe(this, &HiddenInCutscene::Hide);
+        DialogueManager::OnDialogueClosed.Subscribe(this, &HiddenInCutscene::Show);
+    }
+    // Made while a cutscene already plays, as a room's sign under the room's own opening.
+    if (UIManager::Instance && UIManager::Instance->cutsceneManager && UIManager::CutsceneManager().IsPlaying()) Hide();
+}
+
+void HiddenInCutscene::OnDestroyed() {
+    if (onCutsceneStart) onCutsceneStart->Unsubscribe(this, &HiddenInCutscene::Hide);
+    if (onCutsceneEnd) onCutsceneEnd->Unsubscribe(this, &HiddenInCutscene::Show);
+    DialogueManager::OnDialogueStart.Unsubscribe(this, &HiddenInCutscene::Hide);
+    DialogueManager::OnDialogueClosed.Unsubscribe(this, &HiddenInCutscene::Show);
+}
+
+void HiddenInCutscene::Hide() {
+    for (Transform* child : transform->Children()) {
+        if (!child->sceneObject->IsActiveSelf()) continue;
+        hidden.push_back(child->sceneObject);
+        child->sceneObject->SetActive(false);
+    }
+}
+
+void HiddenInCutscene::Show() {
+    for (const Ref<SceneObject>& object : hidden) {
+        if (object) object->SetActive(true);
+    }
+    hidden.clear();
 }
 
 }  // namespace Morvaine::UI

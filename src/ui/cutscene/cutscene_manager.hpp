@@ -65,4 +65,24 @@ private:
     float pressedTime = 0;
 };
 
+/// Hides the children of its object while a cutscene plays and brings back those it hid once it ends: the HUD and a
+/// room's teaching signs have no place under the bars.
+class HiddenInCutscene : public Component {
+public:
+    Ref<GameEvent> onCutsceneStart, onCutsceneEnd;
+    /// Also while a dialogue box is open, which the HUD's lower corner would cut through.
+    bool inDialogue = false;
+
+    FIELDS(HiddenInCutscene, Component, onCutsceneStart, onCutsceneEnd, inDialogue)
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+private:
+    void Hide();
+    void Show();
+
+    std::vector<Ref<SceneObject>> hidden;
+};
+
 }  // namespace Morvaine::UI

@@ -48,6 +48,7 @@ void Notifications::OnUpdateAttributes() {
 }
 
 void Notifications::DisplayInfo(const std::string& text) {
+    namedEnemy = {};
     infoText->SetText(text);
     infoBox->SetActive(true);
     infoCoroutine.Stop();
@@ -65,7 +66,17 @@ void Notifications::OnCollectItem(ItemData* item) {
     DisplayInfo(item->itemName.ToString());
 }
 
-void Notifications::DisplayEnemyInfo(const EnemyData& enemyData) { DisplayInfo(enemyData.enemyName.ToString()); }
+void Notifications::DisplayEnemyInfo(const EnemyData& enemyData, Transform& enemy) {
+    DisplayInfo(enemyData.enemyName.ToString());
+    namedEnemy = &enemy;
+}
+
+void Notifications::HideEnemyInfo(const Transform& enemy) {
+    if (namedEnemy.Get() != &enemy) return;
+    namedEnemy = {};
+    infoCoroutine.Stop();
+    infoBox->SetActive(false);
+}
 
 void Notifications::OnAddGold(int gold) {
     goldCounter += gold;

@@ -41,9 +41,12 @@ public:
                        Event<float>& onUpdateHeathPercentage);
     /// The bar lingers a moment on a fallen boss, empty, before it fades.
     void HideHealth();
+    /// Names the enemy last struck, `enemy`, until the notice's time is up or that enemy falls.
+    void DisplayEnemyInfo(const EnemyData& enemyData, Transform& enemy);
+    /// Takes the name away at once if it is `enemy`'s.
+    void HideEnemyInfo(const Transform& enemy);
     /// Gone at once: the hero has left the room of the boss it followed.
     void ClearHealth();
-    void DisplayEnemyInfo(const EnemyData& enemyData);
     /// A line of its own in the notices' box, such as a journey that could not be saved.
     void DisplayNotice(const LocalizedString& notice) { DisplayInfo(notice.ToString()); }
     /// After the welcome delay, or else the shorter one for a defeat.
@@ -74,6 +77,8 @@ private:
     RoutineHandle infoCoroutine, goldCoroutine, titleCoroutine, bossHealthCoroutine;
     int goldCounter = 0;
     bool titleStarted = false;
+    /// The enemy whose name the info box shows; empty for any other notice.
+    Ref<Transform> namedEnemy;
 };
 
 }  // namespace Morvaine::UI::Gameplay

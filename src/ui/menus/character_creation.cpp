@@ -30,6 +30,13 @@ void CharacterCreationButton::SetFillColor(Color color, bool fillActive) {
     SetActiveFill(fillActive);
 }
 
+void CharacterCreationButton::SetIcon(Sprite* picture) {
+    if (!icon || !picture) return;
+    icon->sprite = picture;
+    icon->sceneObject->SetActive(true);
+    SetActiveFill(false);
+}
+
 void CharacterCreationButton::SetOnClick(std::function<void(int)> onClick) {
     button->onClick.Clear();
     button->onClick.Subscribe(this, [this, onClick = std::move(onClick)] {
@@ -87,7 +94,10 @@ void CharacterCreationScreen::CreateButtons() {
         swatch->sceneObject->name = fmt::format("{} {}", container->Parent()->Name(), buttons.size() + 1);
         buttons.push_back(swatch);
     };
-    for (const auto& look : visual.appearences) make(appearenceContainer.Get(), Appearence, look.uiFillColor, false);
+    for (const auto& look : visual.appearences) {
+        make(appearenceContainer.Get(), Appearence, look.uiFillColor, false);
+        if (look.uiIcon) allButtons[Appearence].back()->SetIcon(look.uiIcon.Get());
+    }
     for (const auto& skin : visual.skinColors) make(skinContainer.Get(), Skin, skin.primary, true);
     for (const auto& hair : visual.hairColors) make(hairContainer.Get(), Hair, hair.primary, true);
 }
@@ -96,11 +106,14 @@ void CharacterCreationScreen::SetAppearence(int index) {
     const auto& looks = PlayerSettings().appearences;
     if (index < 0 || index >= std::ssize(looks)) return;
     auto& row = allButtons[Appearence];
-    if (appearenceIndex < std::ssize(row)) {
+    const bool pictured = index < std::ssize(row) && row[static_cast<size_t>(index)]->icon &&
+                          row[static_cast<size_t>(index)]->icon->sceneObject->IsActiveSelf();
+    if (!pictured && appearenceIndex < std::ssize(row)) {
         row[static_cast<size_t>(appearenceIndex)]->SetActiveFill(false);
     }
     appearenceIndex = index;
-    if (index < std::ssize(row)) row[static_cast<size_t>(index)]->SetActiveFill(true);
+    if (!pictured && index < std::ssize(row)) row[static_cast<size_t>(index)]->SetActiveFill(true);
+    MarkChosen(Appearence, index);
     if (previewAnimator && looks[static_cast<size_t>(index)].uiAnimator) {
         previewAnimator->SetController(looks[static_cast<size_t>(index)].uiAnimator.Get());
     }
@@ -110,6 +123,7 @@ void CharacterCreationScreen::SetSkinColor(int index) {
     const auto& colors = PlayerSettings().skinColors;
     if (index < 0 || index >= std::ssize(colors)) return;
     skinIndex = index;
+    MarkChosen(Skin, index);
     if (!previewMaterial) return;
     previewMaterial->SetColor("_Skin_Color_Primary", colors[static_cast<size_t>(index)].primary);
     previewMaterial->SetColor("_Skin_Color_Secondary", colors[static_cast<size_t>(index)].secondary);
@@ -119,9 +133,15 @@ void CharacterCreationScreen::SetHairColor(int index) {
     const auto& colors = PlayerSettings().hairColors;
     if (index < 0 || index >= std::ssize(colors)) return;
     hairIndex = index;
+    MarkChosen(Hair, index);
     if (!previewMaterial) return;
     previewMaterial->SetColor("_Hair_Color_Primary", colors[static_cast<size_t>(index)].primary);
     previewMaterial->SetColor("_Hair_Color_Secondary", colors[static_cast<size_t>(index)].secondary);
+}
+
+void CharacterCreationScreen::MarkChosen(Row row, int index) {
+    const auto& swatches = allButtons[static_cast<size_t>(row)];
+    for (size_t i = 0; i < swatches.size(); ++i) swatches[i]->SetChosen(static_cast<int>(i) == index);
 }
 
 void CharacterCreationScreen::PlaySelect() {

@@ -26,14 +26,23 @@ public:
     Ref<Button> button;
     /// The swatch's colour, or the mark of the chosen look.
     Ref<Image> fill;
+    /// A picture of what the swatch chooses, where a colour would not say it; optional.
+    Ref<Image> icon;
+    /// Marks the choice of its row, whether or not the row has the focus; optional.
+    Ref<SceneObject> chosen;
 
     void SetFillColor(Color color, bool fillActive);
     void SetActiveFill(bool active) { fill->sceneObject->SetActive(active); }
+    /// Shows the picture instead of the colour.
+    void SetIcon(Sprite* picture);
+    void SetChosen(bool isChosen) {
+        if (chosen) chosen->SetActive(isChosen);
+    }
     void Select() { button->Select(); }
     /// Called with the swatch's place in its row.
     void SetOnClick(std::function<void(int)> onClick);
 
-    FIELDS(CharacterCreationButton, Component, button, fill)
+    FIELDS(CharacterCreationButton, Component, button, fill, icon, chosen)
 };
 
 /// Before a new game: a look, a skin colour and a hair colour, in three rows of swatches beside a preview. Up goes
@@ -83,6 +92,7 @@ private:
     int RowLength(int row) const { return static_cast<int>(allButtons[static_cast<size_t>(row)].size()); }
     Animator* Display(int row) const;
     void PlaySelect();
+    void MarkChosen(Row row, int index);
 
     std::array<std::vector<Ref<CharacterCreationButton>>, 3> allButtons;
     Vector2Int currentBtn{0, Appearence};

@@ -39,6 +39,10 @@ void Credits::OpenCredits() {
 
 void Credits::Repeat(Director& played) {
     if (closing || !sceneObject->IsActiveInHierarchy()) return;
+    if (!loop) {
+        CloseCredits();
+        return;
+    }
     played.SetTime(0);
     played.Play();
 }

@@ -14,13 +14,14 @@ namespace Morvaine::UI {
 
 class UISounds;
 
-/// The credits, played over and over until submit or cancel.
+/// The credits, played over and over until submit or cancel. At a journey's end they roll once and close by themselves.
 class Credits : public Component {
 public:
     Ref<Director> director;
     Ref<UISounds> uiSounds;
-    /// Raised a moment after the player leaves.
+    /// Raised a moment after the player leaves, or after the last name when they do not loop.
     WiredEvent<> onClose;
+    bool loop = true;
 
     void OpenCredits();
     void Repeat(Director& played);
@@ -33,7 +34,7 @@ public:
     void OnDisabled() override;
     void OnDestroyed() override { uiInputs->Dispose(); }
 
-    FIELDS(Credits, Component, director, uiSounds, onClose)
+    FIELDS(Credits, Component, director, uiSounds, onClose, loop)
 
 private:
     Routine CloseInSeconds();

@@ -38,11 +38,14 @@ void SaveButton::Init(SaveUI* controller, int index) {
     slotIndex = index;
 }
 
-void SaveButton::LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area, bool cannotBeRead) {
+void SaveButton::LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area, bool cannotBeRead,
+                            std::string endingReached) {
     gameSlotData = std::move(data);
+    ending = gameSlotData ? std::move(endingReached) : std::string();
     areaIcon->sprite = area;
     read = true;
     unreadable = cannotBeRead;
+    if (finishedMark) finishedMark->SetActive(!ending.empty());
 }
 
 void SaveButton::OnConfirm() {
@@ -81,19 +84,25 @@ Async<> SaveUI::LoadButtons(uint64_t reading) {
     for (int i = 0; i < std::ssize(saveButtons) && reading == readings; ++i) {
         std::shared_ptr<GameSlotData> record;
         bool unreadable = false;
+        std::string ending;
         try {
             record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(i, nullptr);
+            if (record) ending = co_await ReadEnding(i);
         } catch (const std::exception& error) {
             Log::Error("Slot {} cannot be read: {}", i + 1, error.what());
             unreadable = true;
         }
         if (reading != readings) co_return;
-        saveButtons[i]->LoadButton(record, IconOf(record.get()), unreadable);
+        saveButtons[i]->LoadButton(record, IconOf(record.get()), unreadable, ending);
         // A row chosen before its file was read shows what the file holds.
         if (i == currentSlotIndex && sceneObject->IsActiveInHierarchy() && !IsBusy()) {
             DisplaySlotDetails(record, i, unreadable);
         }
     }
+}
+
+Async<std::string> SaveUI::ReadEnding(int slot) {
+    co_return co_await PersistenceManager::LoadDataFromSlotAsync<std::string>(JourneyEndingKey, slot, {});
 }
 
 Sprite* SaveUI::IconOf(const GameSlotData* record) const {
@@ -182,7 +191,13 @@ void SaveUI::DisplaySlotDetails(const std::shared_ptr<GameSlotData>& record, int
     areaIcon->sprite = IconOf(record.get());
     if (!record) {
         for (const auto& text : {level, gold, timePlayed, explored, date, hour, difficulty}) text->SetText(EmptyInfo);
+        if (journey) journey->SetText(EmptyInfo);
         return;
+    }
+    if (journey) {
+        const bool known = slotIndex >= 0 && slotIndex < std::ssize(saveButtons);
+        const std::string ending = known ? saveButtons[slotIndex]->Ending() : std::string();
+        journey->SetTerm(ending.empty() ? underWayText : LocalizedString{endingTerms + ending});
     }
     level->SetText(fmt::format("{}", record->playerStatus ? record->playerStatus->level : 1));
     gold->SetText(fmt::format("{}", record->playerInventory ? record->playerInventory->Gold : 0));
@@ -311,9 +326,11 @@ Async<> SaveUI::SaveSlot() {
     }
     const int slot = currentSlotIndex;
     std::shared_ptr<GameSlotData> record;
+    std::string ending;
     try {
         co_await PersistenceManager::SaveSlotAsync(slot);
         record = co_await PersistenceManager::LoadDataFromSlotAsync<std::shared_ptr<GameSlotData>>(slot, nullptr);
+        ending = co_await ReadEnding(slot);
     } catch (const std::exception& error) {
         Log::Error("Slot {} could not be saved: {}", slot + 1, error.what());
         if (Gameplay::Notifications::Instance) Gameplay::Notifications::Instance->DisplayNotice(notSavedText);
@@ -322,7 +339,7 @@ Async<> SaveUI::SaveSlot() {
         SelectCurrentRow();
         co_return;
     }
-    saveButtons[slot]->LoadButton(record, IconOf(record.get()));
+    saveButtons[slot]->LoadButton(record, IconOf(record.get()), false, ending);
     saveGameSound.PlaySound();
     saving = false;
     DisplaySlotDetails(record, slot);

@@ -29,10 +29,14 @@ class SaveButton : public Component, public ISelectionHandler, public IExtraButt
 public:
     Ref<Button> button;
     Ref<Image> areaIcon;
+    /// Shown on a slot whose journey has reached an ending.
+    Ref<SceneObject> finishedMark;
 
     void Init(SaveUI* controller, int index);
-    /// Null for an empty slot, and for one whose file is there but cannot be read.
-    void LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area, bool unreadable = false);
+    /// Null for an empty slot, and for one whose file is there but cannot be read. `ending` names the ending that
+    /// finished the journey, empty while it goes on.
+    void LoadButton(std::shared_ptr<GameSlotData> data, Sprite* area, bool unreadable = false, std::string ending = {});
+    const std::string& Ending() const { return ending; }
     void Select() { button->Select(); }
     const std::shared_ptr<GameSlotData>& Data() const { return gameSlotData; }
     /// A file is there that could not be read: not empty, for all that it shows nothing.
@@ -47,11 +51,12 @@ public:
     void OnCancel() override;
     void OnExtraButton() override;
 
-    FIELDS(SaveButton, Component, button, areaIcon)
+    FIELDS(SaveButton, Component, button, areaIcon, finishedMark)
 
 private:
     Ref<SaveUI> saveController;
     std::shared_ptr<GameSlotData> gameSlotData;
+    std::string ending;
     int slotIndex = 0;
     bool read = false, unreadable = false;
 };
@@ -72,6 +77,10 @@ public:
     LocalizedString hardText, normalText, easyText;
     Ref<Image> areaIcon;
     Ref<Text> currentSlot, level, gold, timePlayed, explored, date, hour, difficulty;
+    /// Under way, or the ending that finished it: the term `endingTerms` followed by the ending's name.
+    Ref<Text> journey;
+    LocalizedString underWayText;
+    std::string endingTerms = "slots/ending_";
     Ref<Sprite> emptyArea;
     OrderedMap<GameArea, Ref<Sprite>> areaIcons;
     SoundReference saveGameSound, loadGameSound;
@@ -114,8 +123,8 @@ public:
     FIELDS(SaveUI, Screen, uiSounds, savedSuccessfully, saveButtons, title, saveGameText, loadGameText, saveSlotText,
            overrideQuestionText, deleteQuestionText, unreadableText, unreadableQuestionText, notSavedText, hardText,
            normalText, easyText, areaIcon, currentSlot, level, gold, timePlayed, explored, date, hour, difficulty,
-           emptyArea, areaIcons, saveGameSound, loadGameSound, onFadeOutEnd, onLoadGame, onNewGame, newGameChosen,
-           DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
+           journey, underWayText, endingTerms, emptyArea, areaIcons, saveGameSound, loadGameSound, onFadeOutEnd,
+           onLoadGame, onNewGame, newGameChosen, DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
 
 protected:
     void OnChangeDevice(DeviceController device) override;
@@ -132,6 +141,8 @@ private:
     void BeginInEmptySlot();
     void SelectCurrentRow();
     Sprite* IconOf(const GameSlotData* record) const;
+    /// The ending that finished the slot's journey, empty while it goes on.
+    static Async<std::string> ReadEnding(int slot);
     /// The highlighted row's file has been read.
     bool CurrentRowRead() const;
     void PlaySubmit();

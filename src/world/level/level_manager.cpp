@@ -38,12 +38,7 @@ Vector2 PlacementPoint() {
 
 Vector2 EntryPoint(const Room& room, const MapSlot& slot, const Arrival& arrival) {
     Ref<MapReference> anchor = room.FindReferenceByOffset(slot.GetRoomOffset());
-    if (!arrival.specialPoint) {
-        Log::Info("{}", anchor->Name());
-        const Vector2 entry = anchor->GetPosition(arrival.side);
-        Log::Info("({}, {})", entry.x, entry.y);
-        return entry;
-    }
+    if (!arrival.specialPoint) return anchor->GetPosition(arrival.side);
     if (anchor->referenceType != arrival.specialPoint) {
         if (const Ref<MapReference> special = room.FindSpecialMap(*arrival.specialPoint).first) anchor = special;
     }

@@ -39,7 +39,8 @@ std::vector<PlacedNode> NodesOf(const Room& room) {
 }  // namespace
 
 void DoorMap::OnTriggerEnter(Collider&) {
-    if (PlayerReference::Thrown) {
+    // A hole in the floor takes whoever falls into it: refused there, a thrown hero would fall out of the world.
+    if (PlayerReference::Thrown && doorDirection != DoorDirection::Down) {
         refused = true;
         return;
     }
@@ -80,33 +81,23 @@ DoorDirection MapReference::GetDoorDirectionsEnum(bool includeIgnored) const {
     return sides;
 }
 
-// The lines at error level are a trace of each look-up, not faults.
 Vector3 MapReference::GetPosition(DoorDirection side) const {
-    Log::Error("{} : {}", Name(), EnumName(side));
     for (const auto& [node, step] : Nodes()) {
         if (ToDoorDirection(step) != side) continue;
-        if (const Ref<DoorMap> door = node.As<DoorMap>()) {
-            Log::Error("{} : {} is door", Name(), EnumName(side));
-            return door->spawnPoint->Position();
-        }
-        if (const Ref<MapReference> anchor = node.As<MapReference>()) {
-            Log::Error("{} : {} is ref", Name(), EnumName(side));
-            return anchor->GetPosition(side);
-        }
+        if (const Ref<DoorMap> door = node.As<DoorMap>()) return door->spawnPoint->Position();
+        if (const Ref<MapReference> anchor = node.As<MapReference>()) return anchor->GetPosition(side);
     }
-    Log::Error("{} : {} : specialPosition", Name(), EnumName(side));
+    // Coming in through a side that has no door means the map and the room it leads to disagree.
+    if (side != DoorDirection::None)
+        Log::Warning("{} has no door {}: the hero comes in elsewhere", Name(), EnumName(side));
     return GetSpecialPosition();
 }
 
 Vector3 MapReference::GetSpecialPosition() const {
     if (specialPoint) return specialPoint->Position();
-    constexpr std::string_view SideNames[] = {"up", "right", "down", "left"};
-    const auto links = Nodes();
-    for (size_t i = 0; i < links.size(); ++i) {
-        const Ref<DoorMap> door = links[i].node.As<DoorMap>();
-        if (!door || door->ignoreDoor) continue;
-        Log::Error("{} : {} : specialPosition", Name(), SideNames[i]);
-        return door->spawnPoint->Position();
+    for (const auto& [node, step] : Nodes()) {
+        const Ref<DoorMap> door = node.As<DoorMap>();
+        if (door && !door->ignoreDoor) return door->spawnPoint->Position();
     }
     return transform->Position();
 }

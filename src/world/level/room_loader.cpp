@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/rendering.hpp"
 
 namespace Morvaine::Level {
 
@@ -44,6 +45,8 @@ Async<> RoomLoader::ReleaseRoomInstance(Ref<Room> roomInstance) {
     Destroy(roomInstance->sceneObject);
     co_await RealSeconds(Time::FixedDelta);
     liveTemplate.reset();
+    // What only the room before last drew goes now: a way back through the last door stays as quick as the way in.
+    Rendering::ReleaseUndrawn();
 }
 
 void RoomLoader::UpdatePreLoadedRooms(const std::vector<std::string>& addresses) {

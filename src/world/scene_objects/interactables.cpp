@@ -53,6 +53,8 @@ void Interactable::OnDestroyed() {
 }
 
 void Interactable::ShowPrompt(bool show) {
+    // A fallen hero is offered nothing, whatever armed this since: its diamond would stand over the fall's title.
+    if (heroFallen) show = false;
     if (interactableIcon) interactableIcon->SetActive(show);
     if (sceneObjectsInput) sceneObjectsInput->SetActive(show);
 }
@@ -83,7 +85,10 @@ void Interactable::InteractionEnd() {
     if (lockPlayerInput) PlayerReference::SetActivePlayerInput(true, this);
 }
 
-void Interactable::DisableInput() { DisableInteraction(); }
+void Interactable::DisableInput() {
+    heroFallen = true;
+    DisableInteraction();
+}
 
 void Interactable::OnInteract() {
     if (!PlayerReference::InputActive() || !interactionActive) return;

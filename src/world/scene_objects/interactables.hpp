@@ -52,6 +52,8 @@ protected:
     std::function<void()> interactCallback;
     bool interactionActive = false;
     bool lockPlayerInput = true;
+    /// Set by the hero's death; nothing here is offered again in this scene.
+    bool heroFallen = false;
 };
 
 /// An interactable that reports the way it was pushed, among the ways it allows.

@@ -101,10 +101,10 @@ void FixablePlatform::ReleaseRiders() {
 }
 
 float RopeRing::RopeLength() const {
-    return activationCollider->radius + GameSettings::SceneObjects().ropeRingSettings.swingRadiusOffset;
+    return activationCollider->radius + GameSettings::SceneObjects().SwingRadiusOffset();
 }
 
-float RopeRing::SwingAngle() { return GameSettings::SceneObjects().ropeRingSettings.swingAngle; }
+float RopeRing::SwingAngle() { return GameSettings::SceneObjects().SwingAngle(); }
 
 Vector2 RopeRing::Center() const { return transform->Position(); }
 
@@ -131,10 +131,10 @@ void RopeRing::OnTriggerEnter(Collider&) { OnPlayerInsideRange.Invoke(*this); }
 void RopeRing::OnTriggerExit(Collider&) { OnPlayerOutsideRange.Invoke(*this); }
 
 void MovingBox::OnCreated() {
-    const MiscellaneousSettings& settings = GameSettings::SceneObjects().miscellaneousSettings;
+    const SceneObjectsSettings& settings = GameSettings::SceneObjects();
     switch (movingBoxType) {
-        case MovingBoxType::SmallBox: originalMass = settings.smallBoxMass; break;
-        case MovingBoxType::BigBox: originalMass = settings.bigBoxMass; break;
+        case MovingBoxType::SmallBox: originalMass = settings.SmallBoxMass(); break;
+        case MovingBoxType::BigBox: originalMass = settings.BigBoxMass(); break;
         default: throw NotImplementedError("No box is of that size");
     }
     body->mass = originalMass;
@@ -187,7 +187,7 @@ void MovingBox::EnableInteraction() {
     if (isGrounded) body->mass = originalMass;
 }
 
-float CocoonShake::ShakeForce() { return GameSettings::SceneObjects().miscellaneousSettings.cocoonShakeForce; }
+float CocoonShake::ShakeForce() { return GameSettings::SceneObjects().CocoonShakeForce(); }
 
 void CocoonShake::OnEnabled() {
     if (shakeEvent) shakeEvent->Subscribe(this, &CocoonShake::Shake);

@@ -27,7 +27,7 @@ REGISTER(OnTrigger2DCheck);
 
 namespace {
 
-const ObstaclesSettings& Settings() { return GameSettings::SceneObjects().objectsSettings; }
+const SceneObjectsSettings& Settings() { return GameSettings::SceneObjects(); }
 
 }  // namespace
 
@@ -51,21 +51,22 @@ void Trap::Kill(Collider& collider) {
     target->TakeDamage(damage);
 }
 
-void Spike::OnCreated() { SetDamage(Settings().spikesDamageData); }
+void Spike::OnCreated() { SetDamage(Settings().SpikesDamageData()); }
 
-void Lava::OnCreated() { SetDamage(Settings().lavaDamageData); }
+void Lava::OnCreated() { SetDamage(Settings().LavaDamageData()); }
 
 void BallObstacle::OnCreated() {
-    velocity = Settings().ballVelocity;
-    hitBox->SetDamage(Settings().ballDamage);
+    velocity = Settings().BallVelocity();
+    hitBox->SetDamage(Settings().BallDamage());
 }
 
-float PendulumObstacle::Velocity() { return Settings().pendulumVelocity; }
+float PendulumObstacle::Velocity() { return Settings().PendulumVelocity(); }
 
-float PendulumObstacle::MaxAngle() { return Settings().pendulumMaxAngle; }
+float PendulumObstacle::MaxAngle() { return Settings().PendulumMaxAngle(); }
 
 void PendulumObstacle::OnCreated() {
-    hitBox->SetDamage(pendulumType == PendulumType::GreatAxe ? Settings().greatAxeDamage : Settings().rockHammerDamage);
+    hitBox->SetDamage(pendulumType == PendulumType::GreatAxe ? Settings().GreatAxeDamage()
+                                                             : Settings().RockHammerDamage());
     const float most = MaxAngle();
     const float rotation = Clamp(pendulumBody->Rotation(), -most, most);
     pendulumBody->SetRotation(rotation);

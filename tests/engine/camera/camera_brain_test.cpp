@@ -58,6 +58,18 @@ TEST_F(Cameras, FollowsAlikeAtAnyFrameRateAndCutsIntoANewRoom) {
     EXPECT_NEAR(view.Center().y, 7, 0.01) << "centred on a room that is too low";
 }
 
+TEST_F(Cameras, MayRiseOverTheTopOfItsBoundsByTheRoomLeftForWhatIsDrawnThere) {
+    const auto camera = Add(R"({"VirtualCamera": {}, "CameraConfiner": {"overTop": 1}})");
+    camera->follow = Spawn(R"({"position": [0, 50]})")->transform;
+    const auto room = Spawn(R"({"BoxCollider": {"size": [40, 8], "offset": [0, 4]}})");
+    camera->GetComponent<CameraConfiner>()->boundingShape = room->GetComponent<Collider>();
+    Frames();
+    EXPECT_NEAR(brain->GetComponent<Camera>()->View().Center().y, 9 - 2.8125f, 0.01) << "its top at 9, not 8";
+    camera->follow->SetPosition({0, -50});
+    Frames();
+    EXPECT_NEAR(brain->GetComponent<Camera>()->View().Center().y, 2.8125f, 0.01) << "its bottom where it was";
+}
+
 TEST_F(Cameras, AShakeKeepsItsPhaseWhileItsProfileIsReplaced) {
     const auto noise =
         Add(R"({"VirtualCamera": {}, "CameraNoise": {"amplitudeGain": 0.5}})")->GetComponent<CameraNoise>();

@@ -149,6 +149,38 @@ TEST_F(Drawing, ATiledBackdropDrawsOnlyItsFilledPartsOnThePicture) {
     EXPECT_LT(Rendering::Counters().shading - alone, square / 2);
 }
 
+TEST_F(Drawing, RastersThatNothingDrewSinceTheLastReleaseGoAndWhatStaysStillShows) {
+    // Twenty squares of about 500 pixels fill more than one page of the atlas.
+    const float side = 500.0f / (static_cast<float>(Screen::Width()) / 10);
+    std::string svg = fmt::format(R"(<svg viewBox="0 0 {} {}" data-units="100">)", 20 * side * 100, side * 100);
+    for (int i = 0; i < 20; ++i) {
+        svg += fmt::format(
+            R"(<g id="s{}" data-box="{} 0 {} {}"><rect x="{}" width="{}" height="{}" fill="#{:02x}80{}"/></g>)", i,
+            i * side * 100, side * 100, side * 100, i * side * 100, side * 100, side * 100, i * 10,
+            i == 0 ? "ff" : "00");
+    }
+    AddContent("squares.svg", svg + "</svg>");
+    Spawn(R"({"Camera": {}})");
+    // The first one drawn goes on the first page; the others, behind it, fill the rest and begin a second.
+    std::vector<Ref<SpriteRenderer>> squares{Show("", "squares/s0")};
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    for (int i = 1; i < 20; ++i)
+        squares.push_back(Show(fmt::format(R"("sortingOrder": {})", -i), fmt::format("squares/s{}", i)));
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    const size_t full = Rendering::Counters().textureBytes;
+
+    for (int i = 1; i < 20; ++i) Destroy(squares[i]->sceneObject);
+    // What was drawn since the last release stays: the way back through the last door costs nothing.
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    EXPECT_EQ(Rendering::Counters().textureBytes, full);
+    // Then the nineteen go, and the square that is left moves off its page onto theirs, and its page goes.
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
+    EXPECT_TRUE(Shows({side / 2 - 0.02f, side / 2 - 0.02f}, "#0080ff"));
+    EXPECT_LE(Rendering::Counters().textureBytes, full - 2048 * 2048 * 4);
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
     const auto hero = Show(R"("material": "materials/hero")", "sheet/flag");
     Show(R"("material": "materials/hero")", "sheet/flag")->transform->SetPosition({2, 0});

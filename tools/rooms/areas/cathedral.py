@@ -131,7 +131,7 @@ PLAN = {
     41: (93, -1, (2, 1), "the undercroft: the giant knight",
          [("Left", 0, 0), ("Right", 1, 0)], [("giant", 15, FLOOR)]),
     42: (95, -1, (2, 1), "the well of the towers: flame ghosts over the undercroft's east end, and a climb up",
-         [("Left", 0, 0), ("Up", 1, 0)], [("ghost", 8, 4), ("ghost", 14, 4.5)]),
+         [("Left", 0, 0), ("Up", 1, 0)], [("ghost", 8, 4), ("ghost", 19.5, 4)]),
     43: (96, 1, (1, 1), "the south tower's foot: a gargoyle perched over the stair",
          [("Down", 0, 0), ("Up", 0, 0)], [("gargoyle", 8, 4.5)]),
     45: (96, 2, (1, 2), "the south tower's stair: a climb past blood bats and a gargoyle; a door back to the bishop",
@@ -159,23 +159,24 @@ PLAN = {
     57: (87, 7, (1, 1), "the last chapel: the stone before the two last doors",
          [("Right", 0, 0), ("Left", 0, 0)], [("stone", 6, FLOOR)]),
     58: (85, 7, (2, 1), "the garden's gate: Danu; the two last doors open behind",
-         [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], []),
+         [("Left", 0, 0), ("Right", 1, 0), ("Up", 0, 0), ("Up", 1, 0)], [("danu", 12, FLOOR + 1.9)]),
     59: (84, 7, (1, 1), "the corrupted garden's edge: Eloria's corruption, circling",
          [("Right", 0, 0), ("Left", 0, 0)], [("corruption", 6, 2.8)]),
     60: (83, 7, (1, 1), "the lady chapel: a secret, the corruption's last knot; an orb and a chest",
          [("Right", 0, 0)], [("corruption", 6, 2.8), ("chest", 3, FLOOR), ("orb", 9.5, FLOOR)]),
     61: (85, 8, (1, 1), "the left door's stair: the way to Amon's throne",
          [("Down", 0, 0), ("Up", 0, 0)], []),
-    62: (85, 9, (1, 1), "Amon's throne",
-         [("Down", 0, 0)], []),
+    62: (85, 9, (1, 1), "Amon's throne: Amon, and the ending that leaves Eloria bound",
+         [("Down", 0, 0)], [("amon", 7, FLOOR), ("throne", 8.8, FLOOR)]),
     63: (86, 8, (1, 2), "Eloria's garden, through the right door",
-         [("Down", 0, 0)], []),
+         [("Down", 0, 0)], [("garden", 6, FLOOR)]),
 }
 
 # The plan's traders and stones.
 PROPS = {
     "stone": "world/objects/save_point", "merchant": "npcs/merchant", "smith": "npcs/smith",
     "chest": "world/objects/chest", "orb": "world/objects/orb", "hidden": "world/objects/hidden_wall",
+    "throne": "enemies/bosses/amon_throne",
 }
 # The rooms whose bosses and scripted fights stand on their own templates; until a room has its fight, its marker
 # names nothing and the room is walked through.
@@ -184,13 +185,24 @@ FIGHTS = {
     "giant": "enemies/cathedral/giant_knight", "tanks": "cathedral/triple_gargoyle",
     "ritual": "cathedral/cultist_ritual",
     "virtue": "enemies/bosses/black_virtue",
+    "amon": "enemies/bosses/amon",
+    "danu": "enemies/bosses/danu",
+    "garden": "cathedral/eloria_garden",
 }
+# The bosses whose arena is the boss of a second body: Danu's mask breaks, and the one behind it is the boss to beat.
+BOSS_BODY = {"danu": "Unmasked/Enemy"}
+# The rooms of the garden, whose fights play the garden's own music.
+GARDEN = {58, 63}
 
 # The bosses whose rooms close behind the hero until they fall: their titles.
 BOSSES = {"bishop": ("cathedral/bishop_title", "cathedral/bishop_defeated"),
           "mage": ("cathedral/meteor_mage_title", "cathedral/meteor_mage_defeated"),
           "giant": ("cathedral/giant_knight_title", "cathedral/giant_knight_defeated"),
-          "virtue": ("bosses/black_virtue_title", "bosses/black_virtue_defeated")}
+          "virtue": ("bosses/black_virtue_title", "bosses/black_virtue_defeated"),
+          "amon": ("bosses/amon_title", "bosses/amon_defeated"),
+          "danu": ("garden/danu_title", "garden/danu_defeated")}
+# The bosses whose rooms need an arena of their own shape: Amon's throne is closed over the stair in its floor.
+ARENAS = {"amon": "enemies/bosses/amon_arena"}
 
 OPPOSITE = {"Left": "Right", "Right": "Left", "Up": "Down", "Down": "Up"}
 STEP_OF = {"Left": (-1, 0), "Right": (1, 0), "Up": (0, 1), "Down": (0, -1)}
@@ -236,8 +248,11 @@ def build(number):
     if number == 1 and not temple_opens():
         doors = [d for d in doors if d[0] != "Left"]  # walled until the Temple's last room opens into it
     bosses = [what for what, x, y in things if what in BOSSES and made(FIGHTS[what])]
-    r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number,
-                       "cathedral/boss_room" if bosses else None)
+    if number in GARDEN:
+        base = "cathedral/garden_room" if any(what in FIGHTS and made(FIGHTS[what]) for what, x, y in things) else None
+    else:
+        base = "cathedral/boss_room" if bosses else None
+    r = cathedral.room(number, column, row, (w, h), "cathedral/room_%02d" % number, base)
     W, H = w * 12, h * 8
     down = sorted(i for side, i, j in doors if side == "Down")
     up = sorted(i for side, i, j in doors if side == "Up")
@@ -252,12 +267,15 @@ def build(number):
         r.ledge("Drop ledge %d" % (i + 1), i * 12 + 1, i * 12 + 3.4, FLOOR)
         r.door("Down", i * 12 + 2.2, FLOOR)
 
-    # The roof, broken where a door leads up.
+    # The roof, broken where a door leads up. A door in the roof stands at the left of its slot, or at the right
+    # where a door on the floor below stands at the left, so that the climb up does not pass through it.
+    def up_at(i):
+        return i * 12 + (9.7 if i == 0 and ("Left", 0, 0) in doors else 2.3)
     top = H - 8 + ROOF + 0.6
     x = -2
     for k, i in enumerate(up):
-        r.box("Roof %d" % (k + 1), x, top, i * 12 + 0.9, H + 0.5)
-        x = i * 12 + 3.7
+        r.box("Roof %d" % (k + 1), x, top, up_at(i) - 1.4, H + 0.5)
+        x = up_at(i) + 1.4
     r.box("Roof", x, top, W + 2, H + 0.5)
 
     # The walls, open at each side door of a row, with a lintel over it.
@@ -277,12 +295,16 @@ def build(number):
             else:
                 r.box("%s wall %d" % (side, j), x0, base - 2 if j == 0 else base, x1, base + 8.5)
 
-    # A climb to each door in the roof, from the floor of the room's foot.
+    # A climb to each door in the roof, from the floor of the room's foot: a zigzag whose every step also lies under
+    # the door, so that a hero who jumps straight up beneath it lands on each in turn.
     for i in up:
-        y = H - 8 + ROOF
-        r.ledge("Roof door ledge %d" % (i + 1), i * 12 + 1.2, i * 12 + 3.4, y)
-        climb(r, i * 12 + 2.3, FLOOR, y, "Roof climb %d" % (i + 1), mirror=True)
-        r.door("Up", i * 12 + 2.3, y)
+        y, xc = H - 8 + ROOF, up_at(i)
+        r.ledge("Roof door ledge %d" % (i + 1), xc - 1.1, xc + 1.1, y)
+        climb(r, xc, FLOOR, y, "Roof climb %d" % (i + 1), mirror=xc % 12 < 6, swing=0.7, half=1.3)
+        r.door("Up", xc, y)
+        if number == 58 and made(FIGHTS["danu"]):
+            # The two last doors: briars over the top of each climb until Danu has fallen.
+            r.thing("cathedral/last_door", "Last door %d" % (i + 1), xc, y)
 
     for k, (what, x, y) in enumerate(things):
         name = "%s %d" % (what.capitalize(), k + 1)
@@ -301,8 +323,9 @@ def build(number):
             r.thing(FIGHTS[what], name, x, y)
             if what in BOSSES:
                 title, defeated = BOSSES[what]
-                r.thing("cathedral/boss_arena", "Arena", W / 2, FLOOR, **{"BossArena.boss": "#%s/Enemy" % name,
-                        "with": {"title": title, "defeated": defeated}})
+                body = BOSS_BODY.get(what, "Enemy")
+                r.thing(ARENAS.get(what, "cathedral/boss_arena"), "Arena", W / 2, FLOOR,
+                        **{"BossArena.boss": "#%s/%s" % (name, body), "with": {"title": title, "defeated": defeated}})
     return r
 
 

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <set>
 
 #include "engine/render/gpu/gpu_texture.hpp"
 
 namespace Morvaine::inline Engine {
 namespace {
 
-constexpr int PageSize = 2048, MostPages = 4, LargestPacked = 512, LargestSide = 4096;
-constexpr int PatchSize = 32;
+// Pages are small, so that what a room that was left had on them costs little until they are packed again.
+constexpr int PageSize = 1024, MostPages = 16, LargestPacked = 512, LargestSide = 4096;
+constexpr int PatchSize = 16;
 constexpr int PicturesKeptUnused = 600;
 
 struct Key {
@@ -24,6 +26,8 @@ struct Entry {
     SpriteRaster raster;
     int64_t lastDrawn = 0;
     bool packed = false;
+    /// Of a packed one: its pixels on the page, with the border that Pack adds.
+    Vector2Int corner, size;
 };
 struct Shelf {
     int y = 0, height = 0, used = 0;
@@ -36,6 +40,8 @@ struct Cache {
     SpriteRaster white;
     float usualPixelsPerUnit = 0;
     int64_t picture = 0;
+    /// The picture at the last ReleaseUndrawn.
+    int64_t released = 0;
 } cache;
 
 Rect Share(int x, int y, int width, int height, int fullWidth, int fullHeight) {
@@ -64,8 +70,13 @@ Vector2Int Reserve(int width, int height) {
     return {0, y};
 }
 
+/// Where a packed raster shows, inside its border.
+Rect InnerShare(Vector2Int corner, Vector2Int size) {
+    return Share(corner.x + 1, corner.y + 1, size.x - 2, size.y - 2, PageSize, PageSize);
+}
+
 /// Repeats the outermost pixels once, so that filtering never reads a neighbour.
-SpriteRaster Pack(const Bitmap& bitmap) {
+Entry Pack(const Bitmap& bitmap) {
     Bitmap padded(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < padded.height; ++y) {
         for (int x = 0; x < padded.width; ++x)
@@ -73,7 +84,32 @@ SpriteRaster Pack(const Bitmap& bitmap) {
     }
     const Vector2Int corner = Reserve(padded.width, padded.height);
     cache.page->Write(corner, padded, 0, padded.height);
-    return {cache.page, Share(corner.x + 1, corner.y + 1, bitmap.width, bitmap.height, PageSize, PageSize)};
+    const Vector2Int size{padded.width, padded.height};
+    return {.raster = {cache.page, InnerShare(corner, size)}, .packed = true, .corner = corner, .size = size};
+}
+
+/// Moves the packed rasters of pages that are a quarter holes or more onto the page being filled, so that those pages
+/// go.
+void Compact() {
+    std::map<const GpuTexture*, int64_t> used;  // pixels, by page
+    for (const auto& [key, entry] : cache.entries) {
+        if (entry.packed) used[entry.raster.texture.get()] += int64_t{entry.size.x} * entry.size.y;
+    }
+    for (auto& [key, entry] : cache.entries) {
+        const std::shared_ptr<GpuTexture> page = entry.raster.texture;
+        if (!entry.packed || page == cache.page || used[page.get()] * 4 > int64_t{PageSize} * PageSize * 3) continue;
+        const Vector2Int corner = Reserve(entry.size.x, entry.size.y);
+        cache.page->Copy(*page, entry.corner, entry.size, corner);
+        entry.raster.texture = cache.page;
+        entry.raster.uv = InnerShare(corner, entry.size);
+        entry.corner = corner;
+    }
+    // A page is freed with the last raster on it; only those still in use are counted.
+    std::set<const GpuTexture*> pages{cache.page.get()};
+    for (const auto& [key, entry] : cache.entries) {
+        if (entry.packed) pages.insert(entry.raster.texture.get());
+    }
+    cache.pageCount = static_cast<int>(pages.size());
 }
 
 enum class Cell { Clear, Solid, SeeThrough };
@@ -128,7 +164,7 @@ Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
         sprite.Rasterise({Clamp(RoundToInt(size.x), 2, LargestSide), Clamp(RoundToInt(size.y), 2, LargestSide)}, swaps);
     const bool opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; });
     if (!key.repeat && std::max(bitmap.width, bitmap.height) <= LargestPacked) {
-        Entry entry{.raster = Pack(bitmap), .packed = true};
+        Entry entry = Pack(bitmap);
         entry.raster.opaquePatches = opaque ? 1 : 0;
         return entry;
     }
@@ -174,6 +210,12 @@ void Atlas::BeginPicture(float usualPixelsPerUnit) {
     std::erase_if(cache.entries, [](const auto& entry) {
         return !entry.second.packed && cache.picture - entry.second.lastDrawn > PicturesKeptUnused;
     });
+}
+
+void Atlas::ReleaseUndrawn() {
+    std::erase_if(cache.entries, [](const auto& entry) { return entry.second.lastDrawn <= cache.released; });
+    cache.released = cache.picture;
+    Compact();
 }
 
 void Atlas::Clear() { cache = {}; }

@@ -24,6 +24,9 @@ const SpriteRaster& Find(const Sprite& sprite, float pixelsPerUnit, const Materi
 const SpriteRaster& White();
 /// Frees what has long gone undrawn. `usualPixelsPerUnit` is the sharpness that Find matches exactly.
 void BeginPicture(float usualPixelsPerUnit);
+/// Frees the rasters that no picture has drawn since the last call, and moves the rest off pages that have many
+/// holes.
+void ReleaseUndrawn();
 void Clear();
 
 }  // namespace Atlas

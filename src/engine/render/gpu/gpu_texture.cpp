@@ -36,13 +36,30 @@ GpuTexture::~GpuTexture() {
 }
 
 void GpuTexture::Write(Vector2Int corner, const Bitmap& bitmap, int firstRow, int rowCount) {
+    // A band at a time, so that a large backdrop needs no second copy of itself on the way to the device.
+    constexpr int BandPixels = 1 << 16;
+    const int bandRows = std::max(BandPixels / std::max(bitmap.width, 1), 1);
     static std::vector<Pixel> staging;
-    staging.resize(static_cast<size_t>(bitmap.width) * rowCount);
-    const Pixel* first = &bitmap.At(0, firstRow);
-    std::transform(first, first + staging.size(), staging.begin(), [](Pixel pixel) { return pixel.Premultiplied(); });
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                    staging.data());
+    for (int row = 0; row < rowCount; row += bandRows) {
+        const int rows = std::min(bandRows, rowCount - row);
+        staging.resize(static_cast<size_t>(bitmap.width) * rows);
+        const Pixel* first = &bitmap.At(0, firstRow + row);
+        std::transform(first, first + staging.size(), staging.begin(),
+                       [](Pixel pixel) { return pixel.Premultiplied(); });
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + row, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        staging.data());
+    }
+}
+
+void GpuTexture::Copy(GpuTexture& source, Vector2Int from, Vector2Int size, Vector2Int to) {
+    const unsigned reading = source.Framebuffer(), drawing = Framebuffer();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawing);
+    glBlitFramebuffer(from.x, from.y, from.x + size.x, from.y + size.y, to.x, to.y, to.x + size.x, to.y + size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GpuTexture::Bind() const { glBindTexture(GL_TEXTURE_2D, name); }

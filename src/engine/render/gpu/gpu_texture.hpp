@@ -17,6 +17,8 @@ public:
 
     /// Copies rows of a bitmap to `corner`, premultiplying them.
     void Write(Vector2Int corner, const Bitmap& bitmap, int firstRow, int rowCount);
+    /// Copies a rectangle of another texture's pixels, as they are, to `to`. It leaves the window's framebuffer bound.
+    void Copy(GpuTexture& source, Vector2Int from, Vector2Int size, Vector2Int to);
     void Bind() const;
     /// The framebuffer that draws into it.
     unsigned Framebuffer();

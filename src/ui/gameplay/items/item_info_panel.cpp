@@ -145,7 +145,7 @@ void ItemInfoPanel::ShowItemDetails(const ItemData* item) {
         if (line) line->sceneObject->SetActive(false);
     }
     for (const auto& row :
-         {combatAttributes, defense, criticalChance, vitality, strength, dexterity, wisdom, stock, rank}) {
+         {combatAttributes, defense, criticalChance, noBonuses, vitality, strength, dexterity, wisdom, stock, rank}) {
         Show(row, false);
     }
     sceneObject->SetActive(item != nullptr);
@@ -243,6 +243,11 @@ void ItemInfoPanel::ShowItemDetails(const ItemData* item) {
         stockValue->SetText(fmt::format("{}/{}", inventory.GetQuantityOfItem(item), inventory.GetItemLimit(item)));
     }
     Show(combatAttributes, figures);
+    const auto shown = [](const auto& part) { return part && part->sceneObject->IsActiveSelf(); };
+    const bool lines = shown(physicalAttack) || shown(magicAttack) || shown(specialAttack);
+    const bool rows = std::ranges::any_of(std::array{vitality, strength, dexterity, wisdom},
+                                          [](const Ref<SceneObject>& row) { return row && row->IsActiveSelf(); });
+    Show(noBonuses, status && !figures && !lines && !rows);
     SetTabs(status, special, refinable);
 }
 

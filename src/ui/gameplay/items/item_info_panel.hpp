@@ -70,6 +70,8 @@ public:
     Ref<DamageAttributeInfo> physicalAttack, magicAttack, specialAttack;
     Ref<SceneObject> combatAttributes;
     Ref<SceneObject> defense, criticalChance, vitality, strength, dexterity, wisdom;
+    /// Says so on the Status tab of an item that adds nothing to it.
+    Ref<SceneObject> noBonuses;
     Ref<Text> defenseValue, criticalChanceValue, vitalityValue, strengthValue, dexterityValue, wisdomValue;
     Ref<Text> specialPowersInfo;
     Ref<SceneObject> specialMove;
@@ -97,9 +99,10 @@ public:
 
     FIELDS(ItemInfoPanel, Component, itemName, itemIcon, switchTabSound, statusTab, specialPowerTab, craftTab,
            descriptionTab, physicalAttack, magicAttack, specialAttack, combatAttributes, defense, criticalChance,
-           vitality, strength, dexterity, wisdom, defenseValue, criticalChanceValue, vitalityValue, strengthValue,
-           dexterityValue, wisdomValue, specialPowersInfo, specialMove, comboContainer, craftContainer, itemDescription,
-           rank, rankAnimator, rankPoints, stock, stockAnimator, stockValue, upgradeIngredient, commandPrefab)
+           noBonuses, vitality, strength, dexterity, wisdom, defenseValue, criticalChanceValue, vitalityValue,
+           strengthValue, dexterityValue, wisdomValue, specialPowersInfo, specialMove, comboContainer, craftContainer,
+           itemDescription, rank, rankAnimator, rankPoints, stock, stockAnimator, stockValue, upgradeIngredient,
+           commandPrefab)
 
 private:
     std::array<TabGroup*, 4> Tabs() { return {&statusTab, &specialPowerTab, &craftTab, &descriptionTab}; }
