@@ -65,6 +65,9 @@ bool GapAhead(float side) {
     return !ground || ground.point.y < feet.y - 0.8f;
 }
 
+/// Set by `careful`: the fight goal keeps from the doors in a room's sides.
+bool careful = false;
+
 /// The hero stands on a ledge, which it can drop through.
 bool OnLedge() {
     // Under either edge of the feet too: the hero may stand at the ledge's very end.
@@ -320,6 +323,8 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         return Infinity;
     };
     double nextDrink = 90, steppedBack = 1000;
+    // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
+    float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
     for (double left = 90; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
@@ -332,11 +337,12 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A potion when the hero is low, as a player would; a second one only once the first has worked.
             legs.Tap(Potion);
             nextDrink = left - 2;
-        } else if (dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) && OnLedge()) {
+        } else if (careful && dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) &&
+                   OnLedge()) {
             // Down through the ledge to a foe below it.
             legs.Drop();
             stuckFor = 0;
-        } else if (std::abs(dx) > 1.1f && toDoor(dx > 0 ? 1.f : -1.f, hero) < 1.f) {
+        } else if (careful && std::abs(dx) > 1.1f && toDoor(dx > 0 ? 1.f : -1.f, hero) < 1.f) {
             // Not out through the door after a foe that has strayed past it: it comes back.
             legs.Go(nullptr);
             game.Step();
@@ -347,19 +353,23 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
                 legs.Leap(twice);
             else
                 game.Step();
-        } else if (std::abs(dx) <= 1.1f && toDoor(dx < 0 ? -1.f : 1.f, hero) < 2.5f) {
+        } else if (careful && !walker && wary < 6 && std::abs(dx) <= 1.1f && toDoor(dx < 0 ? -1.f : 1.f, hero) < 2.5f) {
             // A turn toward a side so close to it is a step toward its door: first in toward the middle.
             legs.Go(dx < 0 ? Right : Left);
             steppedBack = left;
+            wary += static_cast<float>(game.frameSeconds);
             game.Step();
-        } else if (steppedBack - left < 0.8) {
+        } else if (careful && steppedBack - left < 0.8) {
             // Back, forward and a blow is the weapon's lunge, which would carry the hero out through the door: a
             // moment's pause after stepping back.
             legs.Go(nullptr);
             game.Step();
-        } else if (dy > 1.1f && std::min(toDoor(-1, hero), toDoor(1, hero)) < 3.5f) {
+        } else if (dy > 1.1f && !walker &&
+                   (careful ? wary < 6 && std::min(toDoor(-1, hero), toDoor(1, hero)) < 3.5f
+                            : std::min(hero.x - bounds.Min().x, bounds.Max().x - hero.x) < 3.5f)) {
             legs.Go(hero.x < bounds.center.x ? Right : Left);
             steppedBack = left;
+            wary += static_cast<float>(game.frameSeconds);
             game.Step();
         } else if (dy > reach) {
             legs.Go(nullptr);
@@ -370,10 +380,7 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             legs.Leap(false);
         } else {
             legs.Go(nullptr);
-            // A turn to face the foe; toward a door, only when needed: forward twice and a blow is the weapon's lunge,
-            // which would carry the hero out through it.
-            const bool facing = (Hero().Right().x > 0) == (dx > 0);
-            if (!facing || toDoor(dx > 0 ? 1.f : -1.f, hero) > 4.f) legs.Tap(dx > 0 ? Right : Left, 0.02);
+            legs.Tap(dx > 0 ? Right : Left, 0.02);
             // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
@@ -482,6 +489,10 @@ void Unhurt(Playthrough& game, const Words& words) {
     }
 }
 
+/// careful: from here on the fight goal keeps from the doors in a room's sides, as a player would whose every room
+/// has one at either end.
+void Careful(Playthrough&, const Words&) { careful = true; }
+
 /// walk LEFT|RIGHT SECONDS
 void Walk(Playthrough& game, const Words& words) {
     Legs legs(game);
@@ -498,6 +509,7 @@ AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
 AT_STARTUP(AddCommand("gather [RADIUS]", Gather));
 AT_STARTUP(AddCommand("tally", Tally));
+AT_STARTUP(AddCommand("careful", Careful));
 AT_STARTUP(AddCommand("unhurt SECONDS", Unhurt));
 
 }  // namespace Morvaine::Play
