@@ -3,6 +3,7 @@
 
 #include "core/persistence/quest_counter.hpp"
 #include "core/pool/object_pool.hpp"
+#include "data/effects/pooled_effects.hpp"
 #include "data/enemies/areas_settings.hpp"
 #include "data/enemies/temple_settings.hpp"
 #include "enemies/area_enemies.hpp"
@@ -210,6 +211,13 @@ TEST_F(TempleEnemies, SserthrisFightsInTwoStagesAndThrowsHisBladeOnlyInTheSecond
         },
         60));
     EXPECT_FALSE(seen.contains("BladeWindup")) << "the blade waits for the second stage";
+    // His spit leaves a pool of venom where it lands.
+    const auto pools = [] {
+        return std::ranges::count_if(Scenes::FindComponents<Lifetime>(), [](const Ref<Lifetime>& lifetime) {
+            return lifetime->sceneObject->IsActiveInHierarchy() && lifetime->transform->Find("Sting");
+        });
+    };
+    EXPECT_TRUE(RunUntil([&] { return pools() > 0; }, 60));
 
     // Down past the second stage: he rears, glows and may now throw his blade.
     const float share = GameSettings::Areas().temple->sserthris->HealthPercentageSecondStage / 100;

@@ -67,6 +67,9 @@ bool GapAhead(float side) {
     return !ground || ground.point.y < feet.y - 0.8f;
 }
 
+/// Set by `careful`: the fight goal keeps from the doors in a room's sides.
+bool careful = false;
+
 /// The hero stands on a ledge, which it can drop through.
 bool OnLedge() {
     // Under either edge of the feet too: the hero may stand at the ledge's very end.
@@ -336,8 +339,26 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (box->sceneObject->name == "Room bounds" && box->GetBounds().Contains(Vector2(Hero().Position())))
             bounds = box->GetBounds();
     }
+    std::vector<Bounds> sideDoors;
+    for (const Ref<Level::DoorMap>& door : Scenes::FindComponents<Level::DoorMap>()) {
+        const Ref<Collider> box = door->GetComponent<Collider>();
+        if (box &&
+            (door->doorDirection == Level::DoorDirection::Left || door->doorDirection == Level::DoorDirection::Right))
+            sideDoors.push_back(box->GetBounds());
+    }
+    // How far the hero stands from a door on that side (-1 left, 1 right) at its height; far when there is none.
+    const auto toDoor = [&](float side, Vector3 at) {
+        for (const Bounds& door : sideDoors) {
+            if (at.y < door.Min().y || at.y > door.Max().y) continue;
+            if (side < 0 && door.center.x < bounds.center.x) return at.x - bounds.Min().x;
+            if (side > 0 && door.center.x > bounds.center.x) return bounds.Max().x - at.x;
+        }
+        return Infinity;
+    };
     // A boss may take three minutes.
-    double nextDrink = 180;
+    double nextDrink = 180, steppedBack = 1000;
+    // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
+    float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
     for (double left = 180; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
@@ -350,10 +371,15 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A potion when the hero is low, as a player would; a second one only once the first has worked.
             legs.Tap(Potion);
             nextDrink = left - 2;
-        } else if (dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) && OnLedge()) {
+        } else if (careful && dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) &&
+                   OnLedge()) {
             // Down through the ledge to a foe below it.
             legs.Drop();
             stuckFor = 0;
+        } else if (careful && std::abs(dx) > 1.1f && toDoor(dx > 0 ? 1.f : -1.f, hero) < 1.f) {
+            // Not out through the door after a foe that has strayed past it: it comes back.
+            legs.Go(nullptr);
+            game.Step();
         } else if (std::abs(dx) > 1.1f) {
             legs.Go(dx > 0 ? Right : Left);
             // Across a pit to a foe on its far side; down to one that waits in it.
@@ -361,8 +387,23 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
                 legs.Leap(twice);
             else
                 game.Step();
-        } else if (dy > 1.1f && !walker && std::min(hero.x - bounds.Min().x, bounds.Max().x - hero.x) < 3.5f) {
+        } else if (careful && !walker && wary < 6 && std::abs(dx) <= 1.1f && toDoor(dx < 0 ? -1.f : 1.f, hero) < 2.5f) {
+            // A turn toward a side so close to it is a step toward its door: first in toward the middle.
+            legs.Go(dx < 0 ? Right : Left);
+            steppedBack = left;
+            wary += static_cast<float>(game.frameSeconds);
+            game.Step();
+        } else if (careful && steppedBack - left < 0.8) {
+            // Back, forward and a blow is the weapon's lunge, which would carry the hero out through the door: a
+            // moment's pause after stepping back.
+            legs.Go(nullptr);
+            game.Step();
+        } else if (dy > 1.1f && !walker &&
+                   (careful ? wary < 6 && std::min(toDoor(-1, hero), toDoor(1, hero)) < 3.5f
+                            : std::min(hero.x - bounds.Min().x, bounds.Max().x - hero.x) < 3.5f)) {
             legs.Go(hero.x < bounds.center.x ? Right : Left);
+            steppedBack = left;
+            wary += static_cast<float>(game.frameSeconds);
             game.Step();
         } else if (dy > reach) {
             legs.Go(nullptr);
@@ -482,6 +523,10 @@ void Unhurt(Playthrough& game, const Words& words) {
     }
 }
 
+/// careful: from here on the fight goal keeps from the doors in a room's sides, as a player would whose every room
+/// has one at either end.
+void Careful(Playthrough&, const Words&) { careful = true; }
+
 /// walk LEFT|RIGHT SECONDS
 void Walk(Playthrough& game, const Words& words) {
     Legs legs(game);
@@ -498,6 +543,7 @@ AT_STARTUP(AddCommand("clear OBJECT...", Clear));
 AT_STARTUP(AddCommand("walk WAY SECONDS", Walk));
 AT_STARTUP(AddCommand("gather [RADIUS]", Gather));
 AT_STARTUP(AddCommand("tally", Tally));
+AT_STARTUP(AddCommand("careful", Careful));
 AT_STARTUP(AddCommand("unhurt SECONDS", Unhurt));
 
 }  // namespace Morvaine::Play

@@ -99,7 +99,7 @@ r.ground("Sand heap", [(0.3, FLOOR), (2, 2.3), (4.5, 2.6), (6.5, 2.0), (8, FLOOR
 r.thing("temple/sandfall", "Sand fall", 6, 8)
 r.thing("temple/column", "Column", 9.8, FLOOR)
 torches(r, 7.5)
-r.thing("enemies/temple/hatchet_man", "Hatchet man", 9, FLOOR)
+r.thing("enemies/temple/hatchet_man", "Hatchet man", 8.4, FLOOR)
 
 # Temple 02: the hatchet court, throwers up on the colonnade.
 r = room(2, 59, 5, (2, 1), [("Left", 0, 0), ("Right", 1, 0)])
@@ -117,8 +117,8 @@ torches(r, 3, 12, 21.5)
 # Temple 03: the serpent stair, down from the court to the gallery.
 r = room(3, 61, 4, (1, 2), [("Left", 0, 1), ("Right", 0, 0)])
 r.ledge("Niche", 2, 5, 11.6)
-r.thing("enemies/temple/snake", "Snake 1", 8.6, FLOOR)
-r.thing("enemies/temple/snake", "Snake 2", 10.6, FLOOR)
+r.thing("enemies/temple/snake", "Snake 1", 7.6, FLOOR)
+r.thing("enemies/temple/snake", "Snake 2", 9.6, FLOOR)
 r.thing("temple/vines", "Vines", 9, 16)
 r.thing("world/objects/orb", "Health orb", 3.5, 11.6, **{"Orb.item": "items/orbs/health_orb"})
 torches(r, 10, y=FLOOR + 9)
@@ -200,7 +200,7 @@ r.thing("temple/brazier", "Brazier", 2, 9.4)
 r = room(12, 68, 2, (2, 1), [("Right", 1, 0), ("Left", 0, 0)])
 r.ledge("Pen roof", 3, 8, 3.8)
 r.thing("enemies/temple/task_master", "Task master", 14, FLOOR)
-r.thing("enemies/temple/hatchet_man", "Hatchet man", 9, FLOOR)
+r.thing("enemies/temple/hatchet_man", "Hatchet man", 8.4, FLOOR)
 r.thing("temple/column", "Column", 11, FLOOR)
 torches(r, 9, 19)
 
