@@ -89,7 +89,8 @@ void CheckAlive(const std::string& goal) {
 /// The hero has less than a third of its health left.
 bool Hurt() {
     const Ref<PlayerAttributes> hero = PlayerReference::Attributes;
-    return hero && int64_t{hero->CurrentHP} * 3 < hero->MaxHP();
+    // Below two fifths: a heavy blow can take a third of the health at once.
+    return hero && int64_t{hero->CurrentHP} * 5 < hero->MaxHP() * int64_t{2};
 }
 
 /// Holds one way at a time, and lets go at the end.
