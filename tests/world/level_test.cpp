@@ -128,6 +128,35 @@ TEST_F(Levels, ADoorTakesOnlyAHeroWhoWalksIntoIt) {
     EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevWest");
 }
 
+TEST_F(Levels, AThrownHeroCarriedPastTheDoorwayGoesThroughAndASideWithNoDoorIsWalled) {
+    Begin();
+    Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
+    const auto doors = room->GetAllDoors();
+    const auto left = std::ranges::find_if(
+        doors, [](const Ref<DoorMap>& door) { return door->doorDirection == DoorDirection::Left; });
+    ASSERT_NE(left, doors.end());
+    // Thrown through the whole doorway, the hero has left the room: the door takes it rather than drop it outside.
+    PlayerReference::Thrown = true;
+    walker->SetPosition((*left)->GetComponent<Collider>()->GetBounds().center);
+    ASSERT_TRUE(RunUntil([&] {
+        walker->velocity.x = -8;
+        return LevelManager::CurrentRoomInfo.Address == "Room_DevWest";
+    }));
+    PlayerReference::Thrown = false;
+    Frames(30);
+    // The west room has no door on its west side: a wall stands beyond its edge there, and none in its east doorway.
+    const auto edge = [&](const char* name) {
+        const Ref<Transform> found = room->transform->Find(name);
+        return found ? found->sceneObject->GetComponent<Collider>() : Ref<Collider>();
+    };
+    const Ref<Collider> west = edge("Edge 0 0 left");
+    ASSERT_TRUE(west);
+    EXPECT_FALSE(west->isTrigger);
+    EXPECT_LE(west->GetBounds().Max().x, room->transform->Position().x + 0.01f);
+    EXPECT_FALSE(edge("Edge 0 0 right"));
+    EXPECT_EQ(LevelManager::CurrentRoomInfo.Address, "Room_DevWest");
+}
+
 TEST_F(Levels, TravelEndsAtTheSavePointAndAResumeAtTheNearestDoor) {
     Begin();
     Finish(LevelManager::LoadRoomAsyncAtSpecialPoint("Room_DevEast", ReferenceType::SavePoint));
