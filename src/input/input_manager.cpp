@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/errors.hpp"
@@ -49,9 +50,32 @@ InputDetector::InputDetector(bool enable) : BaseInput(enable) {
     detector = std::make_unique<InputAction>(*detection);
     detector->SetEnabled(true);
     detector->performed.Subscribe(this, &InputDetector::OnDetect);
+    Devices::OnRemoved().Subscribe(this, &InputDetector::OnDeviceRemoved);
+}
+
+void InputDetector::OnDeviceRemoved() {
+    const auto& devices = Devices::All();
+    const auto real = [](const std::unique_ptr<InputDevice>& device) { return !device->isVirtual; };
+    const bool stillThere = std::ranges::any_of(devices, [&](const std::unique_ptr<InputDevice>& device) {
+        return real(device) && InputExtensions::ConvertToDeviceController(device.get()) == currentInput;
+    });
+    if (stillThere || devices.empty()) return;
+    const auto touch = std::ranges::find_if(devices, [&](const std::unique_ptr<InputDevice>& device) {
+        return real(device) && device->kind == DeviceKind::Touchscreen;
+    });
+    const InputDevice& next = touch != devices.end() ? **touch : *devices.front();
+    if (const bool keys = !next.IsPointer(); keys != keysInUse) {
+        keysInUse = keys;
+        onKeysInUseChange(keys);
+    }
+    const DeviceController family = InputExtensions::ConvertToDeviceController(&next);
+    if (family == currentInput) return;
+    currentInput = family;
+    onDeviceChange(family);
 }
 
 void InputDetector::Dispose() {
+    Devices::OnRemoved().Unsubscribe(this, &InputDetector::OnDeviceRemoved);
     // The action goes before its definition, and both go with the handler.
     detector.reset();
     detection.reset();

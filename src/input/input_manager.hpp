@@ -42,6 +42,9 @@ public:
 
 private:
     void OnDetect();
+    /// A pad pulled out while in use leaves the family to what is left: the touch screen where there is one, the
+    /// first device listed otherwise.
+    void OnDeviceRemoved();
 
     DeviceController currentInput = DeviceController::PC;
     bool keysInUse = true;

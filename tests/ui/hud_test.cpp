@@ -146,6 +146,23 @@ TEST_F(Hud, ShowsBoostsAilmentsAndTheLevel) {
     EXPECT_FALSE(Active("Boosts/Poison"));
 }
 
+TEST_F(Hud, TheLevelUpMarkStandsClearOfTheLevelWhateverItsDigits) {
+    const Ref<Text> level = Get<Text>("Status/Level");
+    const Ref<SceneObject> mark = hud.levelUp;
+    const float scale = level->GetComponentInParent<Canvas>()->ScaleFactor();
+    for (const int number : {7, 42, 100}) {
+        SCOPED_TRACE(number);
+        attributes->Level = number;
+        hud.LevelUp();
+        Frames(2);
+        const Rect box = RectTransform::Of(*level).WorldRect(), marked = RectTransform::Of(*mark).WorldRect();
+        const float words = level->PreferredSize(LayoutAxis::Horizontal) * scale;
+        EXPECT_LE(words, box.width) << "the number fits its box";
+        EXPECT_GE(marked.x, box.x + words + 4 * scale) << "the mark stands right of the number";
+        EXPECT_TRUE(marked.y < box.Max().y && box.y < marked.Max().y) << "on the number's line";
+    }
+}
+
 TEST_F(Hud, CountsGoldWithADotEveryThreeDigits) {
     EXPECT_EQ(TextOf("GoldValue"), "00");
     PlayerReference::InvokeUpdateGold(1234567);

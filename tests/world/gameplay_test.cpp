@@ -354,6 +354,15 @@ TEST_F(GameplayScene, TravelGoesFromStoneToStoneAndLeavesTheHeroFreeToMove) {
     const Ref<SceneObject> icon = Scenes::FindObject("Icon 2, 1");
     ASSERT_TRUE(icon);
     EXPECT_EQ(RectTransform::Of(*icon).Size(), Vector2(90, 90));
+    // A stone with a trader beside it shows both icons side by side in its slot, and the stone is still travelled to.
+    const Ref<SceneObject> stone = Scenes::FindObject("Icon -2, 1"), trader = Scenes::FindObject("Icon -2, 1 Seller");
+    ASSERT_TRUE(stone && trader);
+    RectTransform &stoneRect = RectTransform::Of(*stone), &traderRect = RectTransform::Of(*trader);
+    EXPECT_LE(stoneRect.Size().x + traderRect.Size().x, 100) << "within the slot";
+    EXPECT_GE(traderRect.anchoredPosition.x - stoneRect.anchoredPosition.x, stoneRect.Size().x);
+    EXPECT_EQ(traderRect.anchoredPosition.y, stoneRect.anchoredPosition.y);
+    EXPECT_TRUE(stone->GetComponent<Level::SlotInfoUI>());
+    EXPECT_FALSE(trader->GetComponent<Level::SlotInfoUI>());
     travel->OnMove({-1, 0});
     EXPECT_EQ(travel->SelectedIndex(), 1) << "nothing lies that way";
     travel->OnMove({1, 0});

@@ -33,6 +33,17 @@ Verdict ShowsText(const Words& words) {
     return {found, found ? "it shows" : fmt::format("the screen says {} things, none of them that", texts.size())};
 }
 
+/// Both show, and neither covers any of the other.
+Verdict AreApart(const Words& words) {
+    const auto first = Canvases::FindVisible(words.Text(0)), second = Canvases::FindVisible(words.Text(1));
+    if (!first || !second) return {false, fmt::format("\"{}\" does not show", words.Text(first ? 1 : 0))};
+    const Rect a = *Canvases::VisibleRect(*first), b = *Canvases::VisibleRect(*second);
+    if (!a.Overlaps(b)) return {true, "they are apart"};
+    const Rect shared = Intersection(a, b);
+    return {false, fmt::format("they share {:.0f}x{:.0f} pixels at ({:.0f}, {:.0f})", shared.width, shared.height,
+                               shared.x, shared.y)};
+}
+
 /// A finger in the touch interface, where the mouse is a finger anyway; the mouse otherwise.
 void Click(Playthrough& game, const Words& words) {
     const auto shown = Canvases::FindVisible(words.Text(0));
@@ -51,6 +62,7 @@ void Click(Playthrough& game, const Words& words) {
 AT_STARTUP(AddCondition("visible OBJECT", IsVisible));
 AT_STARTUP(AddCondition("selected OBJECT", IsSelected));
 AT_STARTUP(AddCondition("text WORDS", ShowsText));
+AT_STARTUP(AddCondition("apart OBJECT OBJECT", AreApart));
 AT_STARTUP(AddCommand("click OBJECT [SECONDS]", Click));
 
 }  // namespace Morvaine::Play

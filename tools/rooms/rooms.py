@@ -3,6 +3,8 @@ written out as a Tiled map. Units are world units, y is up, and the origin is th
 import json, os
 
 T = 100  # pixels of a Tiled tile, one world unit
+# Whoever keeps a shop: the map marks the slot each stands in.
+TRADERS = ("npcs/merchant", "npcs/smith", "npcs/alchemist")
 
 
 class Area:
@@ -94,11 +96,35 @@ class Room:
             self.objects = objects
             self.thing(self.scenery, "Backdrop", self.w / 2, self.h / 2)
             self.objects = saved
+        objects = self.mark_traders(objects)
         return {"type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal", "renderorder": "right-down",
                 "width": self.w, "height": self.h, "tilewidth": T, "tileheight": T, "infinite": False,
                 "nextlayerid": 2, "nextobjectid": len(objects) + 1, "tilesets": [], "properties": props,
                 "layers": [{"id": 1, "type": "objectgroup", "name": "Room", "visible": True, "opacity": 1, "x": 0, "y": 0,
                             "draworder": "topdown", "objects": objects}]}
+
+    def mark_traders(self, objects):
+        """A trader's slot is marked Seller: beside the stone's mark where a stone stands, else by a marker of its own
+        at the trader's feet. The markers come last, so that the other objects keep their ids."""
+        objects = [dict(o) for o in objects]
+        cell = lambda o: (int(o["x"] // (12 * T)), int((self.h * T - o["y"]) // (8 * T)))
+        for trader in [o for o in objects if o["type"] in TRADERS]:
+            slot = next((o for o in objects if o["type"] == "Slot" and cell(o) == cell(trader)), None)
+            if slot is None:
+                # Kept clear of the slot's edges, so that it lies in the one anchor.
+                left = cell(trader)[0] * 12 * T
+                x = min(max(trader["x"], left + T / 2), left + 11.5 * T)
+                slot = {"id": len(objects) + 1, "name": trader["name"] + "'s mark", "type": "Slot", "visible": True,
+                        "x": x, "y": trader["y"] - 0.02 * T, "point": True, "properties": []}
+                objects.append(slot)
+            props = [dict(p) for p in slot.get("properties", [])]
+            marks = next((p for p in props if p["name"] == "marks"), None)
+            if marks is None:
+                props.append({"name": "marks", "type": "string", "value": "Seller"})
+            elif "Seller" not in [m.strip() for m in marks["value"].split(",")]:
+                marks["value"] += ", Seller"
+            slot["properties"] = props
+        return objects
 
     def write(self, folder):
         with open(os.path.join(folder, self.address + ".tmj"), "w") as f:

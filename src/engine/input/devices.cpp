@@ -22,6 +22,7 @@ struct State {
     Vector2 pointerPosition;
     Event<const InputControl&> onControlChanged;
     Event<const std::string&> onText;
+    Event<> onRemoved;
     std::vector<std::string> typed;
     bool wasFocused = true;
 };
@@ -148,6 +149,7 @@ Vector2 PointerPosition() { return state.pointerPosition; }
 const std::vector<PointerChange>& PointerChanges() { return state.pointerChanges; }
 Event<const InputControl&>& OnControlChanged() { return state.onControlChanged; }
 Event<const std::string&>& OnText() { return state.onText; }
+Event<>& OnRemoved() { return state.onRemoved; }
 
 void WriteVirtual(std::string_view path, float value) {
     state.virtualWrites.emplace_back(&VirtualControl(path), value);
@@ -164,6 +166,7 @@ void Remove(InputDevice& device) {
     std::erase_if(state.virtualWrites, [&](const auto& write) { return write.first->device == &device; });
     std::erase_if(state.devices, [&](const auto& listed) { return listed.get() == &device; });
     InputAction::DevicesChanged();
+    state.onRemoved();
 }
 
 void Set(InputControl& control, Vector2 value) {

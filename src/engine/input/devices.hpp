@@ -50,6 +50,8 @@ void WriteVirtual(std::string_view path, float value);
 
 /// Raised for every change of a control, after the actions have heard it.
 Event<const InputControl&>& OnControlChanged();
+/// Raised once a device has been taken away; All no longer lists it.
+Event<>& OnRemoved();
 /// Raised for what is typed on a keyboard, as UTF-8, for text fields; after the controls of the same frame.
 Event<const std::string&>& OnText();
 

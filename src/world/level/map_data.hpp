@@ -27,6 +27,8 @@ struct MapSlot {
     bool ForceWall = false;
     std::string Address;
     std::string RoomTerm;
+    /// The icons of the slot on the map, its ReferenceType first: a trader by a stone is a second.
+    std::vector<Level::ReferenceType> Marks;
 
     bool IsEmpty() const { return SlotType == Level::SlotType::Empty; }
     bool HasDoorAt(Level::DoorDirection sides) const { return (DoorDirection | sides) == DoorDirection; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/collection_utils.hpp"
+#include "engine/base/strings.hpp"
 #include "engine/content/reader.hpp"
 #include "engine/engine.hpp"
 
@@ -143,7 +144,7 @@ private:
             std::ranges::find(plan.slots, Vector2Int{FloorToInt(at.x), FloorToInt(at.y)}, &RoomPlan::Slot::cell);
         if (slot == plan.slots.end()) properties.Fail("it lies outside the map");
         if (item.kind == "Slot") {
-            slot->type = Optional<ReferenceType>(properties, "marks");
+            ReadMarks(*slot, properties);
             slot->forceWall = Optional<bool>(properties, "forceWall");
             slot->outside = Optional<bool>(properties, "outside");
             slot->specialPoint = item.position;
@@ -155,6 +156,22 @@ private:
             properties.Fail("its slot already has a door on that side");
         }
         slot->doors.push_back({side, item.position, Optional<bool>(properties, "ignoreDoor")});
+    }
+
+    /// One mark, or several with commas between: the first is the anchor's, which travel and loading look for.
+    static void ReadMarks(RoomPlan::Slot& slot, const Reader& properties) {
+        slot.marks.clear();
+        slot.type = ReferenceType::MapReference;
+        if (!properties.Has("marks")) return;
+        const Reader marks = properties["marks"];
+        const std::string list = marks.As<std::string>();
+        for (const std::string_view piece : Split(list, ',')) {
+            const Json word{std::string(Trim(piece))};
+            const auto mark = Reader(word, properties, "marks").As<ReferenceType>();
+            if (std::ranges::count(slot.marks, mark) > 0) marks.Fail(fmt::format("{} is marked twice", EnumName(mark)));
+            slot.marks.push_back(mark);
+        }
+        slot.type = slot.marks.front();
     }
 
     /// Every slot must be reachable from the first, and a door must lead out of the room.
@@ -207,7 +224,7 @@ std::vector<MapSlot> RoomPlan::GridSlots(const std::string& address) const {
         }
         grid.push_back({corner.Moved(slots.front().cell), corner.Moved(slot.cell), area,
                         grid.empty() ? SlotType::Room : SlotType::Reference, sides, slot.type, slot.forceWall, address,
-                        nameTerm});
+                        nameTerm, slot.marks});
     }
     return grid;
 }

@@ -20,6 +20,8 @@ struct RoomPlan {
         /// Columns and rows from the map's bottom-left slot.
         Vector2Int cell;
         ReferenceType type{};
+        /// What the map shows here, the type first: "SavePoint, Seller" is a stone with a trader beside it.
+        std::vector<ReferenceType> marks;
         bool forceWall = false;
         bool outside = false;
         std::optional<Vector2> specialPoint;

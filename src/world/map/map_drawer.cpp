@@ -113,17 +113,33 @@ void MapDrawer::OnCreated() {
 
 void MapDrawer::DisplayIconAtSlot(const MapSlot& slot) {
     if (slot.IsEmpty()) return;
-    const Ref<Sprite> icon = Settings().GetIconSprite(slot.ReferenceType);
-    if (!icon) return;
-    const Ref<Image> made = Instantiate(iconTemplate.Get(), {.parent = mapImage->transform});
-    RectTransform& rect = RectTransform::Of(*made);
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.anchoredPosition = GetRelativePosition(slot.SlotIndex);
-    made->sprite = icon;
-    made->sceneObject->name = "Icon " + slot.SlotIndex.ToString();
-    made->sceneObject->SetActive(true);
-    if (slot.ReferenceType == ReferenceType::SavePoint) {
-        made->sceneObject->AddComponent<SlotInfoUI>([&](SlotInfoUI& info) { info.slotInfo = slot.SlotIndex; });
+    // A slot marked once shows its icon whole; a trader by a stone stands beside it, both half as wide.
+    std::vector<std::pair<ReferenceType, Ref<Sprite>>> icons;
+    const auto add = [&](ReferenceType type) {
+        if (const Ref<Sprite> sprite = Settings().GetIconSprite(type);
+            sprite && std::ranges::count(icons, type, &decltype(icons)::value_type::first) == 0)
+            icons.emplace_back(type, sprite);
+    };
+    add(slot.ReferenceType);
+    for (const ReferenceType mark : slot.Marks) add(mark);
+    const float size = static_cast<float>(Settings().mapScale) * Settings().iconsScaleMultiplier;
+    const float step =
+        icons.size() > 1 ? static_cast<float>(Settings().mapScale) / static_cast<float>(icons.size()) : 0;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const auto& [type, sprite] = icons[i];
+        const Ref<Image> made = Instantiate(iconTemplate.Get(), {.parent = mapImage->transform});
+        RectTransform& rect = RectTransform::Of(*made);
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        if (icons.size() > 1) rect.SetSize(Vector2{size, size} * 0.55f);
+        rect.anchoredPosition = GetRelativePosition(slot.SlotIndex) +
+                                Vector2{step * (static_cast<float>(i) - static_cast<float>(icons.size() - 1) / 2), 0};
+        made->sprite = sprite;
+        made->sceneObject->name = "Icon " + slot.SlotIndex.ToString();
+        if (i > 0) made->sceneObject->name += " " + std::string(EnumName(type));
+        made->sceneObject->SetActive(true);
+        if (type == ReferenceType::SavePoint) {
+            made->sceneObject->AddComponent<SlotInfoUI>([&](SlotInfoUI& info) { info.slotInfo = slot.SlotIndex; });
+        }
     }
 }
 
