@@ -48,13 +48,15 @@ TEST_F(DeviceFamily, FollowsTheLastDeviceThatCounts) {
         {[] { PlugPad(DeviceKind::DualShockGamepad); }, {}, true, "plugging in is no input"},
         {[] { Hold("pad/buttonSouth"); }, {Playstation}, true, "a DualShock pad"},
         {[] { Release("pad/buttonSouth"); }, {}, true, "the same family again"},
-        {[] { PlugPad(); }, {}, true, ""},
+        {[] { PlugPad(); }, {Mobile}, true, "the pad in use pulled out for another: back to the keyboard"},
         {[] { MoveStick("leftStick", {0.5f, 0}); }, {}, true, "a small push of the stick"},
         {[] { MoveStick("leftStick", {0.8f, 0}); }, {Xbox}, true, "any other pad, pushed firmly"},
         {[] { Hold("pad/dpad/up"); }, {}, true, ""},
         {[] { FingerDown(0, {50, 50}); }, {Mobile}, false, "a touch"},
         {[] { Hold("pad/dpad/down"); }, {Xbox}, true, "the pad's direction pad is no stick"},
         {[] { Hold("mouse/leftButton"); }, {Mobile}, false, "a mouse button"},
+        {[] { Hold("pad/buttonSouth"); }, {Xbox}, true, "the pad again"},
+        {[] { UnplugPad(); }, {Mobile}, false, "and pulled out: back to the touch screen"},
     };
     for (const auto& step : steps) {
         step.act();
