@@ -120,8 +120,9 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> corn
 void DrawList::AddTriangles(const Sprite* sprite, Vector2 size, std::span<const Vertex> corners,
                             std::span<const int> triangles, bool repeat) {
     const SpriteRaster& raster = RasterFor(sprite, size, repeat);
-    // Triangles may show any part of the raster, so only a raster solid throughout hides what lies behind them.
-    bool opaque = sprite && raster.opaquePatches == raster.patches.size();
+    // Triangles may show any part of the raster, so only a raster solid throughout hides what lies behind them; one
+    // clear throughout has no patches at all, and hides nothing.
+    bool opaque = sprite && !raster.patches.empty() && raster.opaquePatches == raster.patches.size();
     for (const Vertex& corner : corners) {
         const Pixel shade = Shade(corner.color);
         opaque = opaque && CanHide({&shade, 1});

@@ -126,6 +126,17 @@ TEST_F(Drawing, WhatOpaqueSpritesHideIsNotShadedAndWhatIsInFrontStillBlends) {
     EXPECT_NEAR(Rendering::Counters().shading, 2 * square + spot, 0.01);
 }
 
+TEST_F(Drawing, ALineOfALargeClearSpriteHidesNothingBehindIt) {
+    // Too large to share a page, and clear throughout: it has no patches, and so none that is solid.
+    AddContent("veil.svg", R"svg(<svg viewBox="0 0 4000 100" data-units="100">
+  <g id="veil" data-box="0 0 4000 100"><rect width="4000" height="100" fill="#ffffff" fill-opacity="0"/></g>
+</svg>)svg");
+    Spawn(R"({"Camera": {}})");
+    Show(R"("color": "#ff0000")")->transform->SetLocalScale({4, 4, 1});
+    Spawn(R"({"LineRenderer": {"sprite": "veil/veil", "points": [[-4, 0], [4, 0]], "width": 2, "sortingOrder": 1}})");
+    EXPECT_TRUE(Shows({0, 0}, "#ff0000"));
+}
+
 TEST_F(Drawing, ATiledBackdropDrawsOnlyItsFilledPartsOnThePicture) {
     AddContent("band.svg", R"svg(<svg viewBox="0 0 4000 200" data-units="100">
   <g id="band" data-box="0 0 4000 200" data-pivot="0 200"><rect y="100" width="4000" height="100" fill="#00ff00"/></g>
