@@ -60,8 +60,17 @@ void Enemy::Setup(EnemyData& data) {
     const DamageData& body = data.bodyDamage.Setup(transform);
     for (const auto& hitBox : bodyHitBoxes) {
         hitBox->SetDamage(body, false);
+        hitBox->SetTouch([self = Ref<Enemy>(this)](float side, float distance) {
+            if (self) self->StepAway(side, distance);
+        });
         hitBox->sceneObject->SetActive(true);
     }
+}
+
+void Enemy::StepAway(float side, float distance) {
+    // What a blow cannot push, a touch does not either.
+    if (!enemyData || enemyData->knockback == Knockback::Disable || !collider2d || IsDead()) return;
+    MorvaineExtensions::Knockback(*collider2d, distance, knockbackStopLayer, side);
 }
 
 void Enemy::TakeDamage(Damage& damage, bool showVFX, bool applyHitEffects) {

@@ -94,6 +94,8 @@ private:
     void ApplyEffects(const HitEffectList& effects, const DamageInfo& info);
     void Prepare(const std::shared_ptr<HitEffect>& effect, const DamageInfo& info);
     void Knockback(const Damage& damage);
+    /// Gives way to the one that its touch hurt, when a wall keeps that one from getting clear.
+    void StepAway(float side, float distance);
     void ShowLife(bool show);
     void RefreshBar();
     void StopListeningToShowLife();

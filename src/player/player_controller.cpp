@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.hpp"
 #include "core/shared/game_event.hpp"
+#include "data/battle/hit_box.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "data/settings/player_settings.hpp"
@@ -126,7 +127,24 @@ void PlayerController::FixedUpdate() {
 void PlayerController::Throw() {
     PlayerReference::Thrown = true;
     // The blow's push lands in the next physics step: a door reached then was not walked into.
-    thrownSteps = 2;
+    thrownSteps = 2 + playerPhysics.CarryStepsLeft();
+}
+
+void PlayerController::ClearTouch(const Damage& damage, float side) {
+    // A body that hurts by touch would hurt again each time the blinking ends, only for being stood in: the hero is
+    // carried clear of it, or it steps back where a wall is in the way.
+    if (!damage.HitBoxSender) return;
+    if (const Ref<HitBox> box = damage.HitBoxSender->sceneObject->GetComponent<HitBox>(); box && box->ByTouch()) {
+        playerPhysics.CarryClearOf(*box, side);
+    }
+}
+
+void PlayerController::HoldOnBlow(const DamageInfo& info) {
+    // A blow of the weapon's that lands on a foe holds the fight still for a moment, the blade in the body, so that
+    // it reads as one; the combo's last blow, or one that fells, a moment longer.
+    const int blow = weaponController.ComboBlowOf(info.Damage.HitBoxSender.Get());
+    if (blow < 0 || !dynamic_cast<const IDamageable*>(info.Receiver.Get())) return;
+    Time::Hold(blow == 2 || info.IsDead ? FellingBlowHold : BlowHold);
 }
 
 void PlayerController::UpdateThrown() {
@@ -161,7 +179,10 @@ bool PlayerController::AddItem(ItemData* item, int amount) {
 
 void PlayerController::AddGold(int amount) { playerInventory->AddGold(amount); }
 
-void PlayerController::OnDamageDealt(const DamageInfo& info) { playerStatus.OnDamageDealt(info); }
+void PlayerController::OnDamageDealt(const DamageInfo& info) {
+    playerStatus.OnDamageDealt(info);
+    HoldOnBlow(info);
+}
 
 Vector2 PlayerController::GetDamageDirection(const Damage& damage) const {
     const float d = damage.ContactPoint.x - BodyTransform().Position().x;
@@ -192,8 +213,12 @@ void PlayerController::ApplyDamage(Damage& damage) {
     if (!spider) playerPhysics.PlayerInvincibleLayer();
     const bool fromRight = damage.ContactPoint.x > BodyTransform().Position().x;
     playerVFX.ReceiveDamage(damage.ContactPoint, fromRight ? Quaternion::Euler(0, 180, 0) : Quaternion{});
+    playerPhysics.StopCarry();
     if (light) playerPhysics.Knockback(fromRight ? 1.f : -1.f);
-    if (!spider) Throw();
+    if (!spider) {
+        ClearTouch(damage, fromRight ? 1.f : -1.f);
+        Throw();
+    }
     if (keepActing) {
         InjuryStunEnd();
     } else if (spider) {
@@ -251,6 +276,7 @@ void PlayerController::InjuryStunEnd() {
 
 void PlayerController::Die() {
     playerStatus.SetDying(true);
+    playerPhysics.StopCarry();
     input->SetActive(false);
     if (onDeath) onDeath->Invoke();
     Throw();

@@ -111,8 +111,13 @@ public:
     void OnCreated() override;
     void OnDestroyed() override;
 
+    /// Real seconds that a landed blow of the combo holds the fight still; the last blow or a felling one, longer.
+    static constexpr float BlowHold = 0.05f, FellingBlowHold = 0.08f;
+
 private:
     void Throw();
+    void ClearTouch(const Damage& damage, float side);
+    void HoldOnBlow(const DamageInfo& info);
     void UpdateThrown();
     void FixedUpdate() override;
     void LateUpdate() override;

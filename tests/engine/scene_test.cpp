@@ -111,6 +111,36 @@ TEST_F(SceneTree, FixedStepsStopInMidFrameAtTimeScaleZeroAndNeverSpiral) {
     EXPECT_EQ(Calls(), "A.fixed B.fixed A.update B.update A.late B.late");
 }
 
+TEST_F(SceneTree, AHoldStandsGameTimeStillForItsRealSecondsAndOutlastsAPauseWithoutUndoingIt) {
+    SpawnPair();
+    const auto steps = [] { return std::ranges::count(std::exchange(calls, {}), "A.fixed"); };
+    const double began = Time::Now();
+    Time::Hold(0.05f);
+    Time::Hold(0.03f);
+    Frames(2);
+    EXPECT_EQ(Time::Now(), began);
+    EXPECT_EQ(Calls(), "A.update B.update A.late B.late A.update B.update A.late B.late") << "frames go on";
+    Frames();
+    EXPECT_NEAR(Time::Now() - began, 0.01, 1e-6) << "the frame that ends the hold runs its last part";
+    EXPECT_FALSE(Time::Held());
+    Frames();
+    EXPECT_EQ(steps(), 1);
+
+    // A pause taken and left during the hold: its scale stands, and the hold ends by itself meanwhile.
+    Time::Hold(0.05f);
+    Time::SetScale(0);
+    Frames(4);
+    EXPECT_FALSE(Time::Held());
+    EXPECT_EQ(Time::Scale(), 0);
+    Time::Hold(0.05f);
+    Time::SetScale(1);
+    EXPECT_TRUE(Time::Held()) << "resuming does not cut the hold short";
+    Frames(3);
+    calls.clear();
+    Frames();
+    EXPECT_EQ(steps(), 1);
+}
+
 TEST_F(SceneTree, FlipsStayExactAndReparentingKeepsTheWorldPose) {
     SpawnPair();
     Transform &parent = *a->transform, &child = *b->transform;

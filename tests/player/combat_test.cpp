@@ -1,6 +1,7 @@
 #include "core/shared/game_event.hpp"
 #include "data/battle/hit_box.hpp"
 #include "data/enemies/cave_settings.hpp"
+#include "enemies/enemy.hpp"
 #include "engine/host/preferences.hpp"
 #include "player/player_test.hpp"
 #include "ui/hud/player_ui.hpp"
@@ -45,6 +46,46 @@ TEST_F(HeroCombat, ThreePressesInRhythmGiveTheThreeBlowsAndEachStrikesOnce) {
     EXPECT_EQ(hero->Factory().GetState<StandMeleeAttackPS>().AttackCount(), 0);
 }
 
+TEST_F(HeroCombat, ALandedBlowHoldsTheFightForAMomentThroughWhichAPressIsKept) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    Tap("k");
+    EXPECT_FALSE(RunUntil([] { return Time::Held(); }, 0.6)) << "a blow into the air holds nothing";
+    RunUntil([&] { return Is<IdlePS>(); }, 2);
+    RunFor(1);
+
+    const auto dummy = AddDummy({0.75f, 0.5f});
+    Frames();
+    std::vector<double> held;
+    for (int blow = 0; blow < 3; ++blow) {
+        if (blow == 0) Tap("k");
+        ASSERT_TRUE(RunUntil([] { return Time::Held(); }, 1)) << "blow " << blow;
+        const double real = Time::UnscaledNow(), game = Time::Now();
+        const int count = hero->Factory().GetState<StandMeleeAttackPS>().AttackCount();
+        Tap("k");
+        RunUntil([] { return !Time::Held(); }, 1);
+        held.push_back(Time::UnscaledNow() - real);
+        EXPECT_LT(Time::Now() - game, 0.02) << "the fight stood still";
+        EXPECT_TRUE(hero->Buffer().HasKey(Keys::TimeToRememberAttack)) << "the press is still remembered";
+        EXPECT_EQ(hero->Factory().GetState<StandMeleeAttackPS>().AttackCount(), count);
+        EXPECT_EQ(dummy->blows.size(), static_cast<size_t>(blow + 1));
+        if (blow == 2) break;
+        // That press came too early for the next blow, as it would have at the moment the blow landed: the next
+        // comes in the rhythm of the combo.
+        RunFor(0.12);
+        Tap("k");
+        EXPECT_TRUE(RunUntil([&] { return hero->Factory().GetState<StandMeleeAttackPS>().AttackCount() > count; }, 1));
+    }
+    EXPECT_EQ(dummy->blows.size(), 3u);
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_NEAR(held[0], PlayerController::BlowHold, frameSeconds);
+    EXPECT_NEAR(held[1], PlayerController::BlowHold, frameSeconds);
+    EXPECT_NEAR(held[2], PlayerController::FellingBlowHold, frameSeconds) << "the combo's last blow weighs more";
+    RunUntil([&] { return Is<IdlePS>(); }, 2);
+    EXPECT_FALSE(Time::Held());
+}
+
 TEST_F(HeroCombat, ALightHitFlinchesAndTheBlinkingRefusesTheNext) {
     AddFloor();
     SpawnHero({0, 0.02f});
@@ -66,6 +107,84 @@ TEST_F(HeroCombat, ALightHitFlinchesAndTheBlinkingRefusesTheNext) {
     RunFor(GameSettings::Player().physics.invincibilityTimeAfterInjury + 0.1);
     EXPECT_FALSE(hero->Physics().IsPlayerInvincible());
     EXPECT_FALSE(hero->Blackboard().OnInvincibleTime);
+}
+
+TEST_F(HeroCombat, ABodyThatHurtsByTouchIsLeftBehindOrStepsBackWhenAWallHoldsTheHero) {
+    const struct {
+        const char* where;
+        bool wall;
+    } cases[] = {{"on an open floor", false}, {"with a wall at the hero's back", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        AddFloor();
+        if (c.wall) AddGround({-0.7f, 1.5f}, {1, 3});
+        SpawnHero({0, 0.02f});
+        RunFor(0.3);
+        // Wider than the knockback, and over most of the hero.
+        const auto body = Spawn(R"({"layer": "EnemyAttack", "Rigidbody": {"bodyType": "Kinematic"},
+                                    "BoxCollider": {"isTrigger": true, "size": [0.8, 0.5]}, "HitBox": {}})",
+                                {.position = Vector3{0.3f, 0.3f, 0}});
+        std::vector<float> sides;
+        body->GetComponent<HitBox>()->SetTouch([&](float side, float distance) {
+            sides.push_back(side);
+            body->transform->SetPosition(body->transform->Position() - Vector3{side * distance, 0, 0});
+        });
+        DamageData touch;
+        touch.Value = {2, 3};
+        body->GetComponent<HitBox>()->SetDamage(touch);
+        const int health = hero->CurrentHealth();
+        Frames(2);
+        EXPECT_LT(hero->CurrentHealth(), health);
+        EXPECT_TRUE(PlayerReference::Thrown) << "the push takes the hero through no door";
+        RunFor(0.3);
+        const Bounds hurt = hero->GetComponent<Collider>()->GetBounds();
+        EXPECT_LT(hurt.Max().x, body->GetComponent<Collider>()->GetBounds().Min().x);
+        if (c.wall) {
+            EXPECT_EQ(sides, std::vector<float>{-1}) << "once, from the hero's side";
+            EXPECT_GT(hurt.Min().x, -0.25f) << "the hero stays at the wall";
+        } else {
+            EXPECT_TRUE(sides.empty()) << "the hero had room";
+        }
+        Restart();
+        Begin();
+    }
+}
+
+TEST_F(HeroCombat, PinnedToAWallByACaveSlimeOrSpiderTheHeroGetsClearAfterEachTouchAndIsHitNoFaster) {
+    const auto& physics = GameSettings::Player().physics;
+    for (const char* kind : {"slime", "small_spider"}) {
+        SCOPED_TRACE(kind);
+        AddFloor();
+        AddGround({-1, 2}, {1, 4});
+        SpawnHero({0, 0.02f});
+        const auto enemy = Instantiate(Catalogue::Load<Template>(std::string("enemies/cave/") + kind),
+                                       {.position = Vector3{0.6f, 0.02f, 0}})
+                               ->GetComponentInChildren<Enemy>();
+        RunFor(0.3);
+        std::vector<double> hits;
+        hero->OnTakeDamage.Subscribe(this, [&](const DamageInfo&) { hits.push_back(Time::Now()); });
+        const auto apart = [&] {
+            const Bounds hurt = hero->GetComponent<Collider>()->GetBounds();
+            const Bounds body = enemy->bodyHitBoxes[0]->GetComponent<Collider>()->GetBounds();
+            return hurt.Max().x < body.Min().x || body.Max().x < hurt.Min().x;
+        };
+        Hold("a");
+        for (double left = 8; left > 0; left -= frameSeconds) {
+            const size_t before = hits.size();
+            Frames();
+            if (hits.size() == before) continue;
+            EXPECT_TRUE(RunUntil(apart, 0.25)) << "still in its body after the touch at " << hits.back();
+        }
+        Release("a");
+        hero->OnTakeDamage.UnsubscribeAll(this);
+        EXPECT_FALSE(hits.empty()) << "it came at the hero";
+        for (size_t i = 1; i < hits.size(); ++i) {
+            EXPECT_GE(hits[i] - hits[i - 1], physics.slightInjuryTime + physics.invincibilityTimeAfterInjury - 0.001)
+                << "hit " << i;
+        }
+        Restart();
+        Begin();
+    }
 }
 
 TEST_F(HeroCombat, AHeroRisingAfterAFallBlinksUntouchableForAMoment) {

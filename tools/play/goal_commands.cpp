@@ -413,6 +413,11 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // Up onto the ledge where it stands.
             legs.Go(dx > 0 ? Right : Left);
             legs.Leap(false);
+        } else if (std::abs(dx) > 0.15f && Hero().Right().x * dx < 0) {
+            // The foe is behind the hero, as a push or a foe that slipped past leaves it: a tap does not turn the hero
+            // in mid-blow, so the way is held until it faces the foe.
+            legs.Go(dx > 0 ? Right : Left);
+            game.Step();
         } else {
             legs.Go(nullptr);
             legs.Tap(dx > 0 ? Right : Left, 0.02);
@@ -483,7 +488,8 @@ void Gather(Playthrough& game, const Words& words) {
             consider(*coin, coin->triggerCollider);
         for (const Ref<SceneObjects::DropItem>& drop : Scenes::FindComponents<SceneObjects::DropItem>())
             consider(*drop, drop->triggerCollider);
-        if (!best && settling && waited < 2) {
+        // Seen from the top of a jump, what lies below is out of the search: look again from the ground.
+        if (!best && (settling || std::abs(Rise()) > 0.05f) && waited < 2) {
             game.Step();
             waited += game.frameSeconds;
             continue;

@@ -26,6 +26,11 @@ HitBox& HitBox::operator+(const Morvaine::DamageData& damage) {
     return *this;
 }
 
+void HitBox::SetTouch(std::function<void(float xDirection, float distance)> away) {
+    touch = true;
+    stepAway = std::move(away);
+}
+
 void HitBox::ApplyDamage(Collider& other) {
     if (!createDamage) return;
     const Rigidbody* body = other.AttachedBody();

@@ -26,6 +26,15 @@ public:
     /// Resolves one contact.
     void ApplyDamage(Collider& other);
 
+    /// Makes this a body's own box, that hurts by touch. Whoever it hurts is carried clear of it; where a wall stops
+    /// that, `stepAway` moves the body the rest of the way (told the side it is pushed from, +1 the right, and how
+    /// far). Without `stepAway` the body stands its ground.
+    void SetTouch(std::function<void(float xDirection, float distance)> stepAway);
+    bool ByTouch() const { return touch; }
+    void StepAway(float xDirection, float distance) const {
+        if (stepAway) stepAway(xDirection, distance);
+    }
+
     void OnTriggerEnter(Collider& other) override;
     void OnParticleCollision(SceneObject& other) override;
 
@@ -40,6 +49,8 @@ protected:
 
 private:
     std::optional<Morvaine::DamageData> damageData;
+    bool touch = false;
+    std::function<void(float, float)> stepAway;
 };
 
 }  // namespace Morvaine

@@ -2,6 +2,8 @@
 
 #include "engine/base/math.hpp"
 
+#include <algorithm>
+
 namespace Morvaine::inline Engine {
 namespace {
 constexpr double StepSeconds = 0.02;
@@ -14,13 +16,18 @@ float Time::StepFraction() { return Clamp01(static_cast<float>((clock.now - cloc
 
 void Time::SetScale(float scale) { clock.scale = scale > 0 ? scale : 0; }
 
+void Time::Hold(float seconds) { clock.hold = std::max(clock.hold, static_cast<double>(seconds)); }
+
 void Time::BeginFrame(double realSeconds) {
     const double seconds = Clamp(realSeconds, 0.0, LongestFrame);
     ++clock.frame;
     clock.unscaledDelta = static_cast<float>(seconds);
     clock.unscaledNow += seconds;
-    clock.delta = static_cast<float>(seconds * clock.scale);
-    clock.now += seconds * clock.scale;
+    // A frame that ends the hold runs its last part.
+    const double held = std::min(seconds, clock.hold);
+    clock.hold = clock.hold - held > Slack ? clock.hold - held : 0;
+    clock.delta = static_cast<float>((seconds - held) * clock.scale);
+    clock.now += (seconds - held) * clock.scale;
 }
 
 bool Time::BeginFixedStep() {

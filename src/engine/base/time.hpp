@@ -24,6 +24,11 @@ public:
     static float Scale() { return clock.scale; }
     /// At 0 the fixed steps stop, even in mid-frame; frames and unscaled waits go on.
     static void SetScale(float scale);
+    /// Stands game time still for so many real seconds, as the scale 0 would, but apart from the scale: whoever sets
+    /// the scale neither ends the hold nor is undone by it, and the hold ends by itself, paused or not. A longer
+    /// hold outlasts a shorter one; they do not add up.
+    static void Hold(float seconds);
+    static bool Held() { return clock.hold > 0; }
 
     // The host drives the clock with these.
     static void Reset() { clock = {}; }
@@ -36,6 +41,7 @@ private:
     struct Clock {
         double now = 0, fixedNow = 0, unscaledNow = 0;
         float delta = 0, unscaledDelta = 0, scale = 1;
+        double hold = 0;
         int64_t frame = 0, step = 0;
         bool inFixedStep = false;
     };

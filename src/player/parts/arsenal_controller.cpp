@@ -212,6 +212,14 @@ void ArsenalController::SetActiveHitBox(HitBoxState state, int index) {
     if (EquippedHitbox* set = CurrentHitboxes()) set->SetActiveHitBox(state == HitBoxState::Attacking, index);
 }
 
+int ArsenalController::ComboBlowOf(const Transform* hitBox) {
+    const EquippedHitbox* set = CurrentHitboxes();
+    for (int blow = 0; set && hitBox && blow < 3; ++blow) {
+        if (const PlayerCombatHitbox* box = set->At(blow); box && box->transform == hitBox) return blow;
+    }
+    return -1;
+}
+
 void ArsenalController::SetWeaponPivot(const PlayerState* state) {
     auto& animator = controller->Animator();
     animator.SetWeaponPivotRotation({});

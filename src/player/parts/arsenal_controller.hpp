@@ -76,6 +76,8 @@ public:
     /// The combo windows of the class in hand. A bow has none.
     const AttackWindow& GetWindowFromWeaponClass() const;
     void SetActiveHitBox(HitBoxState state, int index);
+    /// Which blow of the combo in hand this hit box deals (0 the first), or -1 for any other.
+    int ComboBlowOf(const Transform* hitBox);
     void SetWeaponPivot(const PlayerState* state);
     void SetShieldPivot(const PlayerState* state);
     void SetActiveShield(bool active);

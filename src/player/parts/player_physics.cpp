@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/utils/morvaine_extensions.hpp"
+#include "data/battle/hit_box.hpp"
 #include "data/player_model/player_reference.hpp"
 #include "data/settings/player_settings.hpp"
 #include "engine/base/time.hpp"
@@ -41,6 +42,7 @@ void PlayerPhysics::JumpOff() {
 }
 
 void PlayerPhysics::FixedUpdate() {
+    UpdateCarry();
     // A ledge holds again once the hero's head is below it, or it has risen above it. Standing on it, the feet rest
     // a hair above its top: that is not yet risen.
     constexpr float Resting = 0.05f;
@@ -200,6 +202,30 @@ bool PlayerPhysics::IsPlayerInvincible() const {
 
 void PlayerPhysics::Knockback(float direction) {
     MorvaineExtensions::Knockback(*playerCollider, Settings().slightInjuryDisplacement, groundLayer, direction);
+}
+
+void PlayerPhysics::CarryClearOf(const HitBox& touching, float direction) {
+    carriedFrom = &touching;
+    carryDirection = direction;
+    carrySteps = CarrySteps;
+    UpdateCarry();
+}
+
+void PlayerPhysics::UpdateCarry() {
+    if (carrySteps <= 0) return;
+    --carrySteps;
+    const Ref<Collider> body = carriedFrom ? carriedFrom->GetComponent<Collider>() : nullptr;
+    const Ref<Collider> hurt = triggerRigidbody2d ? triggerRigidbody2d->GetComponent<Collider>() : nullptr;
+    if (!body || !hurt || !body->IsActiveAndEnabled()) return StopCarry();
+    const Bounds them = body->GetBounds(), self = hurt->GetBounds();
+    const bool level = self.Min().y < them.Max().y && them.Min().y < self.Max().y;
+    const float overlap = carryDirection > 0 ? self.Max().x - them.Min().x : them.Max().x - self.Min().x;
+    if (!level || overlap <= -ClearOfTouch) return;
+    const float want = std::min(overlap + ClearOfTouch, CarryStep);
+    const float from = Transform().Position().x;
+    MorvaineExtensions::Knockback(*playerCollider, want, groundLayer, carryDirection);
+    const float moved = std::abs(Transform().Position().x - from);
+    if (moved < want - 0.001f) carriedFrom->StepAway(-carryDirection, overlap + ClearOfTouch - moved);
 }
 
 void PlayerPhysics::EnableBoxInFront() {

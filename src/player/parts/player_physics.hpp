@@ -8,6 +8,7 @@
 #include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine {
+class HitBox;
 namespace SceneObjects {
 class MovingBox;
 }
@@ -84,6 +85,12 @@ public:
 
     /// `direction` is the side the hit came from: +1 the right. The hero moves the other way, short of walls.
     void Knockback(float direction);
+    /// For a few steps after a body hurt the hero by touch, pushes the hero (`direction` the side the hit came from)
+    /// until it is clear of that body, quickly but not in one jump; where a wall stops the hero, the body is asked to
+    /// step back the rest of the way. A body still moving in is pushed off as long as the carry lasts.
+    void CarryClearOf(const HitBox& touching, float direction);
+    void StopCarry() { carrySteps = 0; }
+    int CarryStepsLeft() const { return carrySteps; }
 
     /// Drops through the ledges underfoot, unless solid ground is there too. They hold again once the hero is
     /// clear of them.
@@ -98,7 +105,11 @@ public:
     Ref<SceneObjects::MovingBox> lastBoxEnabled;
 
 private:
+    static constexpr int CarrySteps = 10;
+    /// The fastest the carry goes, a step; and how far past the body's edge it takes the hero.
+    static constexpr float CarryStep = 0.12f, ClearOfTouch = 0.05f;
     static const PlayerPhysicsSettings& Settings();
+    void UpdateCarry();
     Bounds ColliderBounds() const;
 
     PlayerController* controller = nullptr;
@@ -108,6 +119,9 @@ private:
     mutable bool airCheck = false;
     ModifiersList invincibleHolders;
     std::vector<Ref<Collider>> droppedThrough;
+    Ref<const HitBox> carriedFrom;
+    float carryDirection = 0;
+    int carrySteps = 0;
 };
 
 }  // namespace Morvaine
