@@ -228,8 +228,12 @@ void SaveUI::RequestSubmit() {
             return;
         }
         saving = true;
+        // Keeping the journey in play over its own last rest loses nothing of it: only another journey is warned of.
+        const bool ownJourney = !unreadable && currentSlotIndex == PersistenceManager::CurrentSlot();
         UIManager::BigPopup().RequestQuestion(
-            unreadable ? unreadableQuestionText : overrideQuestionText,
+            unreadable   ? unreadableQuestionText
+            : ownJourney ? overrideOwnQuestionText
+                         : overrideQuestionText,
             [self = Ref<SaveUI>(this)](bool yes) {
                 if (!self) return;
                 self->saving = false;
