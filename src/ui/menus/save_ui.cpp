@@ -228,8 +228,9 @@ void SaveUI::RequestSubmit() {
             return;
         }
         saving = true;
-        // Keeping the journey in play over its own last rest loses nothing of it: only another journey is warned of.
-        const bool ownJourney = !unreadable && currentSlotIndex == PersistenceManager::CurrentSlot();
+        // The journey in play keeps itself in the slot chosen for it on the slot screen, and keeping it there over
+        // its own last rest loses nothing of it: only another journey is warned of.
+        const bool ownJourney = !unreadable && currentSlotIndex == Preferences::GetInt("CurrentSlot", -1);
         UIManager::BigPopup().RequestQuestion(
             unreadable   ? unreadableQuestionText
             : ownJourney ? overrideOwnQuestionText
