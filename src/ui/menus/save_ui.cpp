@@ -5,6 +5,7 @@
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
 #include "core/utils/string_utils.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/errors.hpp"
@@ -373,6 +374,8 @@ Async<> SaveUI::LoadSlotAsync() {
         loading = false;
         co_return;
     }
+    // The journey goes on at a door, where whatever waits in the room may stand: the hero gets a moment first.
+    PlayerReference::RisingAfterFall = true;
     onLoadGame.Invoke();
 }
 
