@@ -34,7 +34,8 @@ void PlayerController::OnCreated() {
     currentState->EnterConditions();
     PlayerReference::Thrown = false;
     if (PlayerReference::RisingAfterFall) {
-        // A hero who rises again at the stone gets a moment to look round before anything can hurt it.
+        // A hero who rises again after a fall, or comes in with a loaded journey, gets a moment to look round before
+        // anything can hurt it.
         PlayerReference::RisingAfterFall = false;
         playerPhysics.PlayerInvincibleLayer();
         playerVFX.Flashing(true);

@@ -166,9 +166,12 @@ TEST_F(FrontEnd, AUsedSlotLoadsAndCancelLeadsBackToTheTitle) {
     EXPECT_EQ(Pref("CurrentSlot"), 1);
     EXPECT_EQ(Pref("difficulty"), 1);
     EXPECT_EQ(Pref("LoadState"), 1);
+    EXPECT_TRUE(RunUntil([] { return PlayerReference::RisingAfterFall; }))
+        << "the hero of a loaded journey comes in at a door with a moment of grace";
     EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name == "Gameplay"; }));
     EXPECT_EQ(PersistenceManager::CurrentSlot(), 1);
     EXPECT_FALSE(UIManager::SaveUI().sceneObject->IsActiveSelf());
+    PlayerReference::RisingAfterFall = false;
 }
 
 TEST_F(FrontEnd, ASlotThatCannotBeReadIsNotEmptyAndIsWrittenOverOnlyWhenThePlayerSaysSo) {

@@ -21,7 +21,7 @@ public:
     /// Set from a blow that moves the hero until the hero stands on its own again: a door takes only a hero who
     /// walked into it.
     static inline bool Thrown = false;
-    /// Set by the fall: the next hero rises again with a moment of grace.
+    /// Set by the fall and by a journey loaded from its slot: the next hero rises with a moment of grace.
     static inline bool RisingAfterFall = false;
 
     static void SetReferences(Transform* damageable, std::shared_ptr<PlayerAttributes> playerAttributes,

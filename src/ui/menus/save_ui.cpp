@@ -5,6 +5,7 @@
 #include "core/persistence/persistence_manager.hpp"
 #include "core/shell/game_manager.hpp"
 #include "core/utils/string_utils.hpp"
+#include "data/player_model/player_reference.hpp"
 #include "data/player_model/slot_data.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/base/errors.hpp"
@@ -228,8 +229,13 @@ void SaveUI::RequestSubmit() {
             return;
         }
         saving = true;
+        // The journey in play keeps itself in the slot chosen for it on the slot screen, and keeping it there over
+        // its own last rest loses nothing of it: only another journey is warned of.
+        const bool ownJourney = !unreadable && currentSlotIndex == Preferences::GetInt("CurrentSlot", -1);
         UIManager::BigPopup().RequestQuestion(
-            unreadable ? unreadableQuestionText : overrideQuestionText,
+            unreadable   ? unreadableQuestionText
+            : ownJourney ? overrideOwnQuestionText
+                         : overrideQuestionText,
             [self = Ref<SaveUI>(this)](bool yes) {
                 if (!self) return;
                 self->saving = false;
@@ -368,6 +374,8 @@ Async<> SaveUI::LoadSlotAsync() {
         loading = false;
         co_return;
     }
+    // The journey goes on at a door, where whatever waits in the room may stand: the hero gets a moment first.
+    PlayerReference::RisingAfterFall = true;
     onLoadGame.Invoke();
 }
 

@@ -70,6 +70,8 @@ public:
     std::vector<Ref<SaveButton>> saveButtons;
     Ref<Text> title;
     LocalizedString saveGameText, loadGameText, saveSlotText, overrideQuestionText, deleteQuestionText;
+    /// Asked instead of overrideQuestionText when the slot holds the journey in play, which saving only brings on.
+    LocalizedString overrideOwnQuestionText{"slots/overwrite_own_question"};
     /// A slot whose file cannot be read: what its row says, and the question before a journey is written over it.
     LocalizedString unreadableText, unreadableQuestionText;
     /// Told in the HUD's notices when a save at a resting stone fails.
@@ -121,10 +123,11 @@ public:
     void OnDisabled() override;
 
     FIELDS(SaveUI, Screen, uiSounds, savedSuccessfully, saveButtons, title, saveGameText, loadGameText, saveSlotText,
-           overrideQuestionText, deleteQuestionText, unreadableText, unreadableQuestionText, notSavedText, hardText,
-           normalText, easyText, areaIcon, currentSlot, level, gold, timePlayed, explored, date, hour, difficulty,
-           journey, underWayText, endingTerms, emptyArea, areaIcons, saveGameSound, loadGameSound, onFadeOutEnd,
-           onLoadGame, onNewGame, newGameChosen, DifficultyPopUp, DifficultyPopUpSelection, inputInfoMobile)
+           overrideQuestionText, overrideOwnQuestionText, deleteQuestionText, unreadableText, unreadableQuestionText,
+           notSavedText, hardText, normalText, easyText, areaIcon, currentSlot, level, gold, timePlayed, explored, date,
+           hour, difficulty, journey, underWayText, endingTerms, emptyArea, areaIcons, saveGameSound, loadGameSound,
+           onFadeOutEnd, onLoadGame, onNewGame, newGameChosen, DifficultyPopUp, DifficultyPopUpSelection,
+           inputInfoMobile)
 
 protected:
     void OnChangeDevice(DeviceController device) override;
