@@ -55,5 +55,28 @@ TEST_F(Pooling, InstancesOutliveTheirContainer) {
     EXPECT_TRUE(first->IsActiveAndEnabled());
 }
 
+TEST_F(Pooling, TheCopiesOfATemplateThatHasGoneAreNotKept) {
+    AddContent("spark.json", R"({"Spark": {}})");
+    AssetHandle spark = Catalogue::Acquire("spark");
+    const auto copyOf = [](const AssetHandle& handle) {
+        return ObjectPool::SpawnPooledObject<Spark>(dynamic_cast<const Template*>(handle.get()));
+    };
+    const auto waiting = copyOf(spark), active = copyOf(spark);
+    ObjectPool::ReturnToPool(waiting);
+    spark.reset();
+    ASSERT_FALSE(Catalogue::IsLoaded("spark"));
+
+    // The same template read again is another, with a pool of its own.
+    spark = Catalogue::Acquire("spark");
+    const auto fresh = copyOf(spark);
+    EXPECT_NE(fresh, waiting);
+    ObjectPool::ReturnToPool(active);
+    Frames();
+    EXPECT_FALSE(waiting);
+    EXPECT_FALSE(active);
+    ObjectPool::ReturnToPool(fresh);
+    EXPECT_EQ(copyOf(spark), fresh);
+}
+
 }  // namespace
 }  // namespace Morvaine

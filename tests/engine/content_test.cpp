@@ -1,5 +1,6 @@
 #include "engine/base/curve.hpp"
 #include "engine/base/files.hpp"
+#include "engine/content/asset_release.hpp"
 #include "engine/content/reader.hpp"
 #include "engine/content/wired_event.hpp"
 #include "engine/host/preferences.hpp"
@@ -50,6 +51,12 @@ struct Lamp : Component {
     FIELDS(Lamp, Component, brightness, flame, settings, wicks, onLit)
 };
 REGISTER(Lamp, &Lamp::Brighten);
+
+struct Beacon : Component {
+    Ref<Template> lamp;
+    FIELDS(Beacon, Component, lamp)
+};
+REGISTER(Beacon);
 
 struct Content : GameTest {
     Content() {
@@ -142,6 +149,42 @@ TEST_F(Content, AnAssetIsUnloadedWithItsLastHandle) {
     AssetHandle handle = Catalogue::Acquire("lamps/great");
     handle.reset();
     EXPECT_FALSE(Catalogue::IsLoaded("lamps/great"));
+}
+
+TEST_F(Content, ATemplateGoesWhenNothingAliveHoldsItAndItsReferenceReadsItAgain) {
+    AddContent("lantern.json", R"({"Lamp": {"settings": {"fuel": ["Wax"]}}, "children": {"Flame": {}}})");
+    AddContent("beacon.json", R"({"Beacon": {"lamp": "lantern"}})");
+    const auto light = [] { return Instantiate(dynamic_cast<const Template*>(Catalogue::Acquire("beacon").get())); };
+    Ref<SceneObject> beacon = light();
+    const Ref<Template> first = beacon->GetComponent<Beacon>()->lamp.Get();
+    // A copy points into the template, at the settings written in place there: that holds it.
+    const Ref<Lamp> copy = Instantiate(first->root->GetComponent<Lamp>());
+    const Ref<LampSettings> settings = copy->settings;
+    Destroy(beacon);
+    Frames();
+    Catalogue::ReleaseUnheld();
+    EXPECT_TRUE(first);
+
+    Destroy(copy->sceneObject);
+    Frames();
+    EXPECT_GE(Catalogue::ReleaseUnheld(), 1);
+    EXPECT_FALSE(Catalogue::IsLoaded("lantern"));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(settings) << "what was written in place went with it";
+
+    // A record stays: play may have changed it.
+    const Ref<LampSettings> small = Catalogue::Load<LampSettings>("lamps/small");
+    EXPECT_EQ(small->spare->name, "great");
+    Catalogue::ReleaseUnheld();
+    EXPECT_TRUE(Catalogue::IsLoaded("lamps/great"));
+
+    // The next one to ask reads it again, whole.
+    beacon = light();
+    const Ref<Template> again = beacon->GetComponent<Beacon>()->lamp.Get();
+    EXPECT_NE(again.Id(), first.Id());
+    EXPECT_EQ(again->root->GetComponent<Lamp>()->settings->fuel, Fuel::Wax);
+    Catalogue::ReleaseUnheld();
+    EXPECT_TRUE(Catalogue::IsLoaded("lantern"));
 }
 
 TEST_F(Content, ABadFileNamesTheFileThePlaceAndWhatWasExpected) {

@@ -12,6 +12,7 @@
 #include "engine/host/build_info.hpp"
 #include "engine/host/preferences.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "support/game_test.hpp"
 #include "world/level/room_loader.hpp"
 #include "world/level/room_plan.hpp"
@@ -103,6 +104,35 @@ TEST_F(Levels, DoorsLeadFromRoomToRoomAndFillInTheMap) {
     // Four of however many slots the map's rooms cover.
     EXPECT_NEAR(rate, 400.f / static_cast<float>(MapManager::DiscoveredSlots->size()), 0.001f);
     EXPECT_EQ(discovered->size(), 4u);
+}
+
+TEST_F(Levels, ArtThatOnlyARoomLeftBehindDrewGoesAndComesBackWithTheRoom) {
+    const auto cocoonArt = [] {
+        for (const Ref<SpriteRenderer>& renderer : Scenes::FindComponents<SpriteRenderer>()) {
+            if (renderer->transform->Parent()->Name() == "Cocoon") return renderer;
+        }
+        return Ref<SpriteRenderer>();
+    };
+    Begin();
+    Finish(LevelManager::LoadRoomAsync("Room_DevWest", DoorDirection::None));
+    ASSERT_TRUE(cocoonArt());
+    const Ref<Sprite> first = cocoonArt()->sprite.Get();
+    EXPECT_EQ(first->address, "world/art/objects/cocoon");
+
+    // Two rooms on, the west room is neither live nor kept ready behind a door.
+    for (const char* room : {"Room_DevEast", "Room_DevLoft"})
+        Finish(LevelManager::LoadRoomAsync(room, DoorDirection::None));
+    ASSERT_EQ(std::ranges::count(LevelManager::LoadedRooms(), "Room_DevWest"), 0);
+    EXPECT_FALSE(Catalogue::IsLoaded("world/art/objects/cocoon"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Catalogue::IsLoaded("world/map")) << "what the game asked for itself stays";
+
+    Finish(LevelManager::LoadRoomAsync("Room_DevWest", DoorDirection::None));
+    const Ref<Sprite> again = cocoonArt()->sprite.Get();
+    EXPECT_EQ(again->address, "world/art/objects/cocoon");
+    EXPECT_GT(again->Size().x, 0);
+    Frames(5);
+    EXPECT_TRUE(Catalogue::IsLoaded("world/art/objects/cocoon"));
 }
 
 TEST_F(Levels, ADoorTakesOnlyAHeroWhoWalksIntoIt) {

@@ -19,6 +19,8 @@ constexpr const char* TwiceEnqueueError = "Object Pool: Trying to return object 
 /// The instances of one template.
 struct Pool {
     std::string name;
+    /// What its instances are copies of. A template can go when no room needs it, and comes back as another.
+    Ref<Component> original;
     Ref<Transform> container;
     std::vector<Ref<Component>> active;
     std::deque<Ref<Component>> waiting;
@@ -45,11 +47,29 @@ Transform* ContainerOf(Pool& pool) {
     return pool.container;
 }
 
+/// The waiting copies of what has gone would never be taken again.
+void ForgetGonePools() {
+    std::vector<Ref<Component>> unwanted;
+    std::erase_if(pools, [&](const std::shared_ptr<Pool>& pool) {
+        if (pool->original) return false;
+        unwanted.insert(unwanted.end(), pool->waiting.begin(), pool->waiting.end());
+        return true;
+    });
+    for (const Ref<Component>& instance : unwanted) {
+        if (instance) members.erase(KeyOf(*instance));
+    }
+    std::erase_if(members, [](const auto& entry) { return !entry.second.component; });
+    for (const Ref<Component>& instance : unwanted) {
+        if (instance) Destroy(instance->sceneObject);
+    }
+}
+
 Member& MemberOf(const Component& component) {
     Member& member = members[KeyOf(component)];
     if (!member.component) member.component = const_cast<Component*>(&component);
     if (!member.pool) {
-        member.pool = pools.emplace_back(std::make_shared<Pool>(component.Name()));
+        ForgetGonePools();
+        member.pool = pools.emplace_back(std::make_shared<Pool>(component.Name(), const_cast<Component*>(&component)));
         ContainerOf(*member.pool);
     }
     return member;
@@ -102,6 +122,7 @@ void ObjectPool::ReturnToPool(Component* instance) {
     const std::shared_ptr<Pool> pool = member.pool;
     const Ref<Component> registered = member.component;
     Forget(*pool, registered);
+    if (!pool->original) return Destroy(instance->sceneObject);
     instance->transform->SetParent(ContainerOf(*pool));
     instance->sceneObject->SetActive(false);
     pool->waiting.push_back(registered);

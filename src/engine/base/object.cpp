@@ -1,5 +1,7 @@
 #include "engine/base/object.hpp"
 
+#include "engine/base/living_objects.hpp"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -52,6 +54,13 @@ void Object::Expire() {
 }
 
 Object* Object::Find(ObjectId id) { return id.IsAlive() ? TheSlots().objects[id.index] : nullptr; }
+
+void ForEachLivingObject(const std::function<void(Object&)>& visit) {
+    // By index: what the visit creates lands in free slots or at the end, and is seen or not, but nothing is missed.
+    for (size_t index = 1; index < TheSlots().objects.size(); ++index) {
+        if (Object* object = TheSlots().objects[index]) visit(*object);
+    }
+}
 
 std::string Object::Describe() const { return ShortTypeName(typeid(*this)); }
 

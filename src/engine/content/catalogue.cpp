@@ -1,15 +1,21 @@
 #include "engine/content/catalogue.hpp"
 
+#include "engine/content/asset_release.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/base/errors.hpp"
 #include "engine/base/files.hpp"
+#include "engine/base/living_objects.hpp"
 #include "engine/base/time.hpp"
 #include "engine/content/inheritance.hpp"
 #include "engine/content/references.hpp"
+#include "engine/graph/graph.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/scene/scene_object.hpp"
 
 namespace Morvaine::inline Engine {
@@ -25,10 +31,23 @@ struct FolderRule {
     FIELDS(FolderRule, void, prefix, label, variant)
 };
 
+/// What an asset is made of, and what it refers to outside itself.
+struct AssetParts {
+    ObjectId of;  // the asset they were found in
+    std::vector<Object*> objects;
+    std::vector<const Asset*> assets;  // among the objects
+    std::vector<AnyRef> references;
+};
+
 struct Slot {
     std::weak_ptr<Asset> asset;
-    AssetHandle pin;
+    AssetHandle pin;   // by Load
+    AssetHandle held;  // by the references that have led to it
     bool loading = false;
+    // For ReleaseUnheld: whether something alive holds it, and its parts, found once for a kind that play never
+    // changes and at each sweep for another.
+    bool reached = false;
+    std::shared_ptr<AssetParts> parts;
 };
 
 struct File : ContentFile {
@@ -37,7 +56,7 @@ struct File : ContentFile {
     /// Other files extend it, so its JSON is kept for them once read.
     bool extended = false;
     std::optional<std::vector<std::string>> members;
-    std::map<std::string, Slot> slots;  // by member
+    std::map<std::string, Slot, std::less<>> slots;  // by member
 
     const std::vector<std::string>& Members() {
         if (!members) members = format->members ? format->members(*this) : std::vector<std::string>();
@@ -50,6 +69,8 @@ struct Location {
     std::string member;
 };
 
+Asset& HeldByReferences(std::string_view address);
+
 class LazyAsset final : public LazyTarget {
 public:
     LazyAsset(std::string address, const Type& type, std::string writtenAt)
@@ -58,10 +79,12 @@ public:
     void* Resolve() override { return Target().Pointer(); }
     ObjectId Id() override { return Target().Id(); }
     const std::string& Address() const override { return address; }
+    /// What it last led to, which may have gone since.
+    ObjectId LastTarget() const { return target.Id(); }
 
 private:
     const AnyRef& Target() {
-        if (!target.IsSet()) target = FittingPart(Catalogue::Load(address), type);
+        if (!target.IsSet()) target = FittingPart(HeldByReferences(address), type);
         if (!target.IsSet())
             throw ContentError(writtenAt + ": expected a " + ShortTypeName(*type.target) + ", found \"" + address +
                                "\"");
@@ -186,6 +209,165 @@ void AddAddresses(const std::string& address, File& file, std::vector<std::strin
     for (const std::string& member : file.Members()) addresses.push_back(address + "/" + member);
 }
 
+Asset& HeldByReferences(std::string_view address) {
+    const auto [file, member] = Locate(address);
+    Slot& slot = file->slots[member];
+    return *(slot.held = Catalogue::Acquire(address));
+}
+
+/// Templates, sprites and graphs are never changed by play, so one that has gone can be read again as it was.
+bool Reloads(const Asset& asset) {
+    return dynamic_cast<const Template*>(&asset) || dynamic_cast<const Sprite*>(&asset) ||
+           dynamic_cast<const Graph*>(&asset);
+}
+
+std::unordered_map<const Asset*, int> users;
+
+/// Whether a value of the type can hold a reference anywhere inside it.
+bool MayRefer(const Type& type) {
+    static std::unordered_map<const Type*, bool> known;
+    if (const auto found = known.find(&type); found != known.end()) return found->second;
+    known[&type] = true;  // a type that holds itself is taken to refer until it is known
+    bool refers = false;
+    switch (type.kind) {
+        case Type::Kind::Reference:
+        case Type::Kind::Shared: refers = true; break;
+        case Type::Kind::List:
+        case Type::Kind::Dictionary:
+        case Type::Kind::Optional: refers = MayRefer(type.element()); break;
+        case Type::Kind::Record:
+            for (const Type* at = &type; at && !refers; at = at->base) {
+                for (const auto& field : at->fields) refers = refers || MayRefer(field.type());
+            }
+            break;
+        default: break;
+    }
+    return known[&type] = refers;
+}
+
+/// Where in a record of one type its fields that may refer lie, measured once.
+using ReferringFields = std::vector<std::pair<std::ptrdiff_t, const Type*>>;
+
+const ReferringFields& ReferringFieldsOf(Place record) {
+    static std::unordered_map<const Type*, ReferringFields> known;
+    const auto [found, added] = known.try_emplace(record.type);
+    if (added) {
+        record.ForEachField([&](std::string_view, Place field) {
+            if (!MayRefer(*field.type)) return;
+            const std::ptrdiff_t offset = static_cast<char*>(field.address) - static_cast<char*>(record.address);
+            found->second.emplace_back(offset, field.type);
+        });
+    }
+    return found->second;
+}
+
+/// Every reference in a value, not counting those of the other objects that it shares.
+template <class Visit>
+void ForEachReference(Place place, Visit& visit) {
+    const Type& type = *place.type;
+    switch (type.kind) {
+        case Type::Kind::Reference: visit(*static_cast<const AnyRef*>(place.address)); break;
+        case Type::Kind::List:
+        case Type::Kind::Dictionary:
+        case Type::Kind::Optional:
+            if (!MayRefer(type.element())) break;
+            for (size_t i = 0, count = type.count(place.address); i < count; ++i)
+                ForEachReference({&type.element(), type.at(place.address, i)}, visit);
+            break;
+        case Type::Kind::Shared:
+            // An object behind it is visited as an object of its own.
+            if (const Place pointee = type.pointee(place.address); pointee && !pointee.type->toObject)
+                ForEachReference(pointee, visit);
+            break;
+        case Type::Kind::Record:
+            for (const auto& [offset, fieldType] : ReferringFieldsOf(place))
+                ForEachReference({fieldType, static_cast<char*>(place.address) + offset}, visit);
+            break;
+        default: break;
+    }
+}
+
+template <class Visit>
+void ForEachReferenceOf(Object& object, Visit& visit) {
+    if (const Type* type = Type::Find(typeid(object))) ForEachReference({type, dynamic_cast<void*>(&object)}, visit);
+}
+
+/// What one ReleaseUnheld works with; kept from one to the next, so that a change of room allocates little.
+struct Sweep {
+    std::vector<Slot*> loadedSlots, reached;
+    std::vector<AssetHandle> loaded;
+    /// By object index: the generation of the asset's object found there, and the asset's slot.
+    std::vector<std::pair<uint32_t, Slot*>> owners;
+    std::vector<Transform*> open;
+    std::vector<Asset*> inPlace;
+} sweep;
+
+/// Without building a string: a change of room allocates little.
+Slot* LoadedSlot(std::string_view address) {
+    const auto find = [](File& file, std::string_view member) {
+        const auto slot = file.slots.find(member);
+        return slot != file.slots.end() && !slot->second.asset.expired() ? &slot->second : nullptr;
+    };
+    if (const auto file = files.find(address); file != files.end()) return find(file->second, {});
+    const size_t slash = address.rfind('/');
+    if (slash == address.npos) return nullptr;
+    const auto bundle = files.find(address.substr(0, slash));
+    return bundle != files.end() ? find(bundle->second, address.substr(slash + 1)) : nullptr;
+}
+
+Slot* OwnerOf(ObjectId id) {
+    if (id.index >= sweep.owners.size()) return nullptr;
+    const auto& [generation, slot] = sweep.owners[id.index];
+    return generation == id.generation ? slot : nullptr;
+}
+
+/// Adds the objects that an asset is made of: itself, a template's tree, and what was written in place inside
+/// them, which lives as long as it does.
+void AddObjectsOf(Asset& asset, AssetParts& parts) {
+    const size_t first = parts.objects.size();
+    parts.objects.push_back(&asset);
+    parts.assets.push_back(&asset);
+    if (const auto* tree = dynamic_cast<const Template*>(&asset); tree && tree->root) {
+        sweep.open.assign(1, tree->root->transform);
+        while (!sweep.open.empty()) {
+            Transform* at = sweep.open.back();
+            sweep.open.pop_back();
+            parts.objects.push_back(at->sceneObject);
+            const auto& components = at->sceneObject->Components();
+            parts.objects.insert(parts.objects.end(), components.begin(), components.end());
+            sweep.open.insert(sweep.open.end(), at->Children().begin(), at->Children().end());
+        }
+    }
+    const size_t inPlaceFirst = sweep.inPlace.size();
+    auto collect = [&](const AnyRef& reference) {
+        if (reference.IsLazy()) return;
+        auto* part = dynamic_cast<Asset*>(reference.AsObject());
+        if (part && part != &asset && part->address.empty()) sweep.inPlace.push_back(part);
+    };
+    for (size_t i = first; i < parts.objects.size(); ++i) ForEachReferenceOf(*parts.objects[i], collect);
+    for (size_t i = inPlaceFirst; i < sweep.inPlace.size(); ++i) {
+        Asset* part = sweep.inPlace[i];
+        if (std::ranges::find(parts.objects, part) == parts.objects.end()) AddObjectsOf(*part, parts);
+    }
+    sweep.inPlace.resize(inPlaceFirst);
+}
+
+/// The asset's parts and what they refer to outside the asset.
+void FindParts(Asset& asset, AssetParts& parts) {
+    // Cleared rather than made anew: a record's are found again at every sweep.
+    parts.of = asset.Id();
+    parts.objects.clear();
+    parts.assets.clear();
+    parts.references.clear();
+    AddObjectsOf(asset, parts);
+    std::ranges::sort(parts.objects);
+    auto note = [&](const AnyRef& reference) {
+        if (reference.IsLazy() || !std::ranges::binary_search(parts.objects, reference.AsObject()))
+            parts.references.push_back(reference);
+    };
+    for (Object* object : parts.objects) ForEachReferenceOf(*object, note);
+}
+
 }  // namespace
 
 std::string ContentFile::Bytes() const {
@@ -257,6 +439,73 @@ Async<AssetHandle> Catalogue::AcquireAsync(std::string address) {
         co_await Until([] { return std::exchange(lastBackgroundLoad, Time::FrameCount()) != Time::FrameCount(); });
     }
     co_return Acquire(address);
+}
+
+int Catalogue::ReleaseUnheld() {
+    // Which loaded asset each of their objects belongs to, and which are held whatever refers to them.
+    const auto reach = [](Slot* slot) {
+        if (slot && !std::exchange(slot->reached, true)) sweep.reached.push_back(slot);
+    };
+    for (auto& [address, file] : files) {
+        for (auto& [member, slot] : file.slots) {
+            AssetHandle asset = slot.asset.lock();
+            if (!asset) continue;
+            const bool reloads = Reloads(*asset);
+            if (!slot.parts) slot.parts = std::make_shared<AssetParts>();
+            if (!reloads || slot.parts->of != asset->Id()) FindParts(*asset, *slot.parts);
+            slot.reached = false;
+            for (const Object* object : slot.parts->objects) {
+                const ObjectId id = object->Id();
+                if (id.index >= sweep.owners.size()) sweep.owners.resize(id.index + 4096);
+                sweep.owners[id.index] = {id.generation, &slot};
+            }
+            // Asked for by Load, or by a handle of its own, or used by pointer, or of a kind that play may change.
+            const long internal = 1 + (slot.pin ? 1 : 0) + (slot.held ? 1 : 0);
+            const bool used =
+                std::ranges::any_of(slot.parts->assets, [](const Asset* part) { return users.contains(part); });
+            if (!reloads || slot.pin || asset.use_count() > internal || used) reach(&slot);
+            sweep.loadedSlots.push_back(&slot);
+            sweep.loaded.push_back(std::move(asset));
+        }
+    }
+    auto follow = [reach](const AnyRef& reference) {
+        if (auto* lazy = dynamic_cast<LazyAsset*>(reference.Lazy())) {
+            if (Slot* owner = OwnerOf(lazy->LastTarget())) {
+                reach(owner);
+            } else {
+                // Not followed yet, or loaded again since by another way.
+                reach(LoadedSlot(lazy->Address()));
+            }
+        } else {
+            reach(OwnerOf(reference.Id()));
+        }
+    };
+    ForEachLivingObject([&follow](Object& object) {
+        if (!OwnerOf(object.Id())) ForEachReferenceOf(object, follow);
+    });
+    while (!sweep.reached.empty()) {
+        Slot* slot = sweep.reached.back();
+        sweep.reached.pop_back();
+        for (const AnyRef& reference : slot->parts->references) follow(reference);
+    }
+    int released = 0;
+    for (Slot* slot : sweep.loadedSlots) {
+        for (const Object* object : slot->parts->objects) sweep.owners[object->Id().index] = {};
+        if (!slot->held || slot->reached) continue;
+        slot->held.reset();
+        if (slot->asset.use_count() > 1) continue;
+        slot->parts.reset();
+        ++released;
+    }
+    sweep.loadedSlots.clear();
+    sweep.loaded.clear();  // here those that nothing holds go
+    return released;
+}
+
+void Catalogue::AddUser(const Asset& asset) { ++users[&asset]; }
+
+void Catalogue::RemoveUser(const Asset& asset) {
+    if (const auto found = users.find(&asset); found != users.end() && --found->second == 0) users.erase(found);
 }
 
 bool Catalogue::IsLoaded(std::string_view address) {

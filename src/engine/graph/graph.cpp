@@ -7,6 +7,7 @@
 #include "engine/base/log.hpp"
 #include "engine/base/strings.hpp"
 #include "engine/base/time.hpp"
+#include "engine/content/asset_release.hpp"
 #include "engine/content/catalogue.hpp"
 #include "engine/content/references.hpp"
 #include "engine/graph/nodes.hpp"
@@ -318,10 +319,12 @@ GraphInstance::GraphInstance(const Graph& graph, Component* owner, bool validati
     if (reader.Has("root") == reader.Has("states")) reader.Fail("a graph has either a root or states");
     root = GraphNodes::Build(builder, reader);
     repeat = reader["repeat"].json.AsBool();
+    Catalogue::AddUser(graph);
 }
 
 GraphInstance::~GraphInstance() {
     if (running) Stop();
+    Catalogue::RemoveUser(graph);
 }
 
 void GraphInstance::ApplyOverrides(const Json& values, SceneObject* from) {

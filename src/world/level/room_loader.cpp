@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.hpp"
+#include "engine/content/asset_release.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/rendering.hpp"
 
@@ -28,6 +29,8 @@ Async<> RoomLoader::FadeOut() {
 }
 
 void RoomLoader::FadeIn() {
+    // Still behind the black: the templates, sprites and graphs that the room left behind and nothing now holds.
+    Catalogue::ReleaseUnheld();
     fadeAnimator->Play(fadeInState);
     StartRoutine(ReleaseUndrawnPictures());
 }
