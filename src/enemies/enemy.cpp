@@ -20,6 +20,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "ui/hud/player_ui.hpp"
 #include "world/analytics/analytics_manager.hpp"
+#include "world/level/room.hpp"
 
 namespace Morvaine {
 
@@ -91,8 +92,19 @@ void Enemy::Knockback(const Damage& damage) {
         case Knockback::Strong: distance = general.strongKnockback; break;
         default: ThrowUnhandled(enemyData->knockback);
     }
+    Transform& body = *collider2d->AttachedBody()->transform;
+    const float before = body.Position().x;
     MorvaineExtensions::Knockback(*collider2d, distance, knockbackStopLayer,
                                   static_cast<float>(damage.GetXDirection(transform)));
+    // A door's opening has no wall to stop the push: a blow never carries an enemy further past the edge of its
+    // room than it may walk, so it is not thrown through the doorway into the next room.
+    const Ref<Level::Room> room = GetComponentInParent<Level::Room>();
+    if (!room || !room->sceneBounds) return;
+    const Bounds inside = room->sceneBounds->GetBounds();
+    const float low = std::min(before, inside.Min().x + Level::Room::WalkMargin);
+    const float high = std::max(before, inside.Max().x - Level::Room::WalkMargin);
+    const Vector3 at = body.Position();
+    if (at.x < low || at.x > high) body.SetPosition({std::clamp(at.x, low, high), at.y, at.z});
 }
 
 void Enemy::ApplyHit(Damage& damage, bool useVfx, bool applyHitEffects) {

@@ -10,6 +10,7 @@
 #include "engine/base/time.hpp"
 #include "engine/graph/graph.hpp"
 #include "engine/host/preferences.hpp"
+#include "world/level/room.hpp"
 
 namespace Morvaine {
 
@@ -122,6 +123,33 @@ TEST_F(Enemies, AHitBoxPushesTheEnemyAwayAndATaskHitPushesNothing) {
     Frames(2);
     EXPECT_FLOAT_EQ(enemy->transform->Position().x, pushed);
     EXPECT_EQ(enemy->currentHealth, 18);
+}
+
+TEST_F(Enemies, BlowsPushAnEnemyNoFurtherTowardADoorwayThanItMayWalk) {
+    Preferences::SetInt("difficulty", 1);
+    // A room twelve wide with no wall at its right edge, as by a door, and a body 0.2 short of where walkers turn.
+    const auto room = Spawn(R"({"name": "Room", "Room": {"sceneBounds": "#Bounds"},
+        "children": {"Bounds": {"position": [6, 4], "BoxCollider": {"size": [12, 8], "isTrigger": true}}}})");
+    const float edge = 12 - Level::Room::WalkMargin;
+    const auto placed =
+        Spawn(R"({"name": "Placed"})", {.parent = room->transform, .position = Vector2{edge - 0.2f, 0}});
+    const auto enemy = Spawn(R"({"name": "Body", "layer": "Enemy", "Rigidbody": {"gravityScale": 0},
+        "BoxCollider": {"size": 0.5}, "Enemy": {"collider2d": "#:BoxCollider"}})",
+                             {.parent = placed->transform})
+                           ->GetComponent<Enemy>();
+    enemy->Setup(Record(R"("knockback": "Strong")"));
+    Frames(2);
+    const auto blade = Spawn(R"({"name": "Blade"})");
+    const auto strike = [&](float from) {
+        blade->transform->SetPosition({enemy->transform->Position().x + from, 0, 0});
+        auto damage = Hit(1, blade->transform);
+        enemy->TakeDamage(damage);
+        Frames(2);
+        return enemy->transform->Position().x;
+    };
+    EXPECT_FLOAT_EQ(strike(-0.5f), edge) << "stopped at the edge, not pushed the whole way";
+    EXPECT_FLOAT_EQ(strike(-0.5f), edge) << "and no further by the next blow";
+    EXPECT_NEAR(strike(0.5f), edge - 0.4f, 0.01f) << "a blow from the doorway's side still pushes it in";
 }
 
 TEST_F(Enemies, LingeringDamageKillsOncePaysOnceAndSkipsTheImmune) {

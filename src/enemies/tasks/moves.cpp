@@ -33,7 +33,9 @@ public:
     LayerMask Ground() const { return ground; }
     LayerMask Walls() const { return walls; }
     /// Whether x lies inside the room that the walker was placed in: a door's opening is no way out for it.
-    bool InRoom(float x) const { return x > across.x + 0.6f && x < across.y - 0.6f; }
+    bool InRoom(float x) const {
+        return x > across.x + Level::Room::WalkMargin && x < across.y - Level::Room::WalkMargin;
+    }
 
 private:
     Ref<Collider> collider;

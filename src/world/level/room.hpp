@@ -81,6 +81,9 @@ public:
 
     FIELDS(Room, Component, enemiesParent, chestsParent, sceneBounds, roomArea, firstMap)
 
+    /// How near the edge of its room an enemy may come, on foot or pushed by a blow: a door's opening is no way out.
+    static constexpr float WalkMargin = 0.6f;
+
     /// The term of the name that the map and fast travel show.
     virtual std::string RoomName() const { return {}; }
 
