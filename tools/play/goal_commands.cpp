@@ -67,6 +67,20 @@ bool GapAhead(float side) {
     return !ground || ground.point.y < feet.y - 0.8f;
 }
 
+/// How far below the hero's feet lies the floor that a foe walks on; 0 when it stands level, higher, or on nothing.
+float FloorBelow(const Vector3& foe) {
+    const RaycastHit floor = Physics::Raycast(Vector2(foe), {0, -1}, 3, LayerMask::Named({"Ground", "Platform"}));
+    return floor ? std::max(0.f, Hero().Position().y - floor.point.y) : 0;
+}
+
+/// Ground ahead of the hero, down at the depth of a floor that lies so far below it: a step or a ledge to go down to,
+/// not a pit.
+bool WayDown(float side, float depth) {
+    const Vector2 feet(Hero().Position());
+    return static_cast<bool>(Physics::Raycast(feet + Vector2(side * 0.6f, 0.1f), {0, -1}, depth + 0.5f,
+                                              LayerMask::Named({"Ground", "Platform"})));
+}
+
 /// Set by `careful`: the fight goal keeps from the doors in a room's sides.
 bool careful = false;
 
@@ -376,6 +390,18 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
                    OnLedge()) {
             // Down through the ledge to a foe below it.
             legs.Drop();
+            stuckFor = 0;
+        } else if (const float depth = walker ? FloorBelow(foe) : 0;
+                   depth > 0.6f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) &&
+                   (OnLedge() || (GapAhead(dx > 0 ? 1.f : -1.f) && WayDown(dx > 0 ? 1.f : -1.f, depth)))) {
+            // A blow from up here passes over a foe that walks below: down to it, through the ledge underfoot or
+            // off the step's edge.
+            if (OnLedge()) {
+                legs.Drop();
+            } else {
+                legs.Go(dx > 0 ? Right : Left);
+                game.Wait(0.2);
+            }
             stuckFor = 0;
         } else if (careful && std::abs(dx) > 1.1f && toDoor(dx > 0 ? 1.f : -1.f, hero) < 1.f) {
             // Not out through the door after a foe that has strayed past it: it comes back.
