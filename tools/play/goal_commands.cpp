@@ -81,6 +81,19 @@ bool WayDown(float side, float depth) {
                                               LayerMask::Named({"Ground", "Platform"})));
 }
 
+/// Another foe on foot close behind the hero, which faces `side` toward the one that it fights.
+bool FoeBehind(const Enemy& fought, float side) {
+    const Vector2 hero(Hero().Position() + Vector3(0, 0.5f, 0));
+    for (const Ref<Enemy>& other : Scenes::FindComponents<Enemy>()) {
+        if (other.Get() == &fought || other->IsDead() || !other->sceneObject->IsActiveInHierarchy()) continue;
+        const Ref<Rigidbody> body = other->GetComponent<Rigidbody>();
+        if (!body || body->gravityScale <= 0) continue;
+        const Vector2 at(other->Center()->Position());
+        if ((at.x - hero.x) * side < 0 && std::abs(at.x - hero.x) < 1.4f && std::abs(at.y - hero.y) < 1.1f) return true;
+    }
+    return false;
+}
+
 /// Set by `careful`: the fight goal keeps from the doors in a room's sides.
 bool careful = false;
 
@@ -372,7 +385,7 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
     };
     double steppedBack = 1000;
     // When the next potion may be drunk, on the game's clock: a turn of the loop below may take a blow's length.
-    double nextDrink = 0;
+    double nextDrink = 0, nextVault = 0;
     // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
     float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
@@ -441,6 +454,15 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // Up onto the ledge where it stands.
             legs.Go(dx > 0 ? Right : Left);
             legs.Leap(false);
+        } else if (std::abs(dy) < 1.1f && std::abs(Rise()) < 0.05f && Time::UnscaledNow() >= nextVault &&
+                   toDoor(dx > 0 ? 1.f : -1.f, hero) > 4 && FoeBehind(*enemy, dx > 0 ? 1.f : -1.f)) {
+            // Caught between two, every blow is cut short by the one behind: over the one in front, so that both
+            // stand on the same side.
+            legs.Go(dx > 0 ? Right : Left);
+            legs.Leap(twice);
+            game.Wait(0.3);
+            legs.Go(nullptr);
+            nextVault = Time::UnscaledNow() + 3;
         } else {
             legs.Go(nullptr);
             legs.Tap(dx > 0 ? Right : Left, 0.02);
