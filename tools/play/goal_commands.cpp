@@ -462,6 +462,9 @@ void Gather(Playthrough& game, const Words& words) {
     Legs legs(game);
     double waited = 0;
     for (;;) {
+        // What lies about is judged from the ground, as a player sees it: not from the top of a jump, where what
+        // lies at the hero's feet looks far below.
+        for (double air = 0; air < 1.5 && std::abs(Rise()) >= 0.05f; air += game.frameSeconds) game.Step();
         const Vector2 hero(Hero().Position());
         Ref<Transform> best;
         float bestDistance = radius;
