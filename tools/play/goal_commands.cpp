@@ -357,7 +357,9 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         return Infinity;
     };
     // A boss may take three minutes.
-    double nextDrink = 180, steppedBack = 1000;
+    double steppedBack = 1000;
+    // On the game's clock: a turn of the loop may be a whole blow long.
+    double nextDrink = 0;
     // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
     float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
@@ -368,10 +370,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (Level::LevelManager::IsLoading() || Level::LevelManager::CurrentRoomInfo.Address != room) {
             throw Failure(fmt::format("the hero left \"{}\" while fighting {}", room, name));
         }
-        if (Hurt() && left < nextDrink) {
+        if (Hurt() && Time::UnscaledNow() >= nextDrink) {
             // A potion when the hero is low, as a player would; a second one only once the first has worked.
             legs.Tap(Potion);
-            nextDrink = left - 2;
+            nextDrink = Time::UnscaledNow() + 2;
         } else if (careful && dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) &&
                    OnLedge()) {
             // Down through the ledge to a foe below it.
