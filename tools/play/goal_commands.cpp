@@ -421,8 +421,17 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
-            legs.Tap(Strike);
-            game.Wait(0.25);
+            if (dy < -0.25f && std::abs(Rise()) < 0.05f) {
+                // What keeps low at the hero's feet passes under a standing blow: strike it from a crouch.
+                SimulatedInput::Hold(Down);
+                game.Wait(0.05);
+                legs.Tap(Strike);
+                game.Wait(0.25);
+                SimulatedInput::Release(Down);
+            } else {
+                legs.Tap(Strike);
+                game.Wait(0.25);
+            }
         }
         count();
         const float x = Hero().Position().x;
