@@ -363,6 +363,8 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
     // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
     float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
+    // Blows in a row that have not hurt the foe.
+    int missed = 0;
     for (double left = 180; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
@@ -421,8 +423,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
-            if (dy < -0.25f && std::abs(Rise()) < 0.05f) {
-                // What keeps low at the hero's feet passes under a standing blow: strike it from a crouch.
+            const int before = enemy->CurrentHealth();
+            if (dy < -0.25f && missed % 4 >= 2 && std::abs(Rise()) < 0.05f) {
+                // What keeps low at the hero's feet may pass under a standing blow: after two that do not land,
+                // two from a crouch, and so on in turn.
                 SimulatedInput::Hold(Down);
                 game.Wait(0.05);
                 legs.Tap(Strike);
@@ -432,6 +436,7 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
                 legs.Tap(Strike);
                 game.Wait(0.25);
             }
+            missed = enemy && enemy->CurrentHealth() < before ? 0 : missed + 1;
         }
         count();
         const float x = Hero().Position().x;
