@@ -383,13 +383,15 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         }
         return Infinity;
     };
+    // A boss may take three minutes.
     double steppedBack = 1000;
     // When the next potion may be drunk, on the game's clock: a turn of the loop below may take a blow's length.
     double nextDrink = 0, nextVault = 0;
     // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
     float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
-    // A boss may take three minutes.
+    // Blows in a row that have not hurt the foe.
+    int missed = 0;
     for (double left = 180; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
@@ -469,8 +471,20 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
-            legs.Tap(Strike);
-            game.Wait(0.25);
+            const int before = enemy->CurrentHealth();
+            if (dy < -0.25f && missed % 4 >= 2 && std::abs(Rise()) < 0.05f) {
+                // What keeps low at the hero's feet may pass under a standing blow: after two that do not land,
+                // two from a crouch, and so on in turn.
+                SimulatedInput::Hold(Down);
+                game.Wait(0.05);
+                legs.Tap(Strike);
+                game.Wait(0.25);
+                SimulatedInput::Release(Down);
+            } else {
+                legs.Tap(Strike);
+                game.Wait(0.25);
+            }
+            missed = enemy && enemy->CurrentHealth() < before ? 0 : missed + 1;
         }
         count();
         const float x = Hero().Position().x;
@@ -512,6 +526,9 @@ void Gather(Playthrough& game, const Words& words) {
     Legs legs(game);
     double waited = 0;
     for (;;) {
+        // What lies about is judged from the ground, as a player sees it: not from the top of a jump, where what
+        // lies at the hero's feet looks far below.
+        for (double air = 0; air < 1.5 && std::abs(Rise()) >= 0.05f; air += game.frameSeconds) game.Step();
         const Vector2 hero(Hero().Position());
         Ref<Transform> best;
         float bestDistance = radius;
