@@ -4,6 +4,7 @@
 #include "data/enemies/float_lands_settings.hpp"
 #include "engine/canvas/text.hpp"
 #include "engine/graph/graph.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 namespace Morvaine {
 namespace {
@@ -123,6 +124,22 @@ TEST_F(ArenaTasks, TheBestTimeIsReadBackAndTheStopwatchGivesUpGoldBeforeSilver) 
     RunFor(arena->SilverTime - arena->GoldTime);
     EXPECT_TRUE(silver->IsActiveSelf());
     EXPECT_NEAR(Read<float>(*watch, "time"), arena->SilverTime + 0.5f, 0.1f);
+}
+
+TEST_F(ArenaTasks, WhatFliesComesAtAnUpperPoint) {
+    // A flyer's patrol circles where it came: from a point on the floor it sinks into the rock, where no blow reaches
+    // it and the cage never opens.
+    ASSERT_FALSE(arena->EnemyWave.empty());
+    for (size_t index = 0; index < arena->EnemyWave.size(); ++index) {
+        const ArenaWave& wave = arena->EnemyWave[index];
+        for (const Ref<ArenaEnemy>* floor :
+             {&wave.EnemyLeftA, &wave.EnemyRightA, &wave.EnemyLeftB, &wave.EnemyRightB}) {
+            if (!*floor) continue;
+            const Ref<Rigidbody> body = (*floor)->enemyPrefab->GetComponentInChildren<Rigidbody>(Inactive::Include);
+            ASSERT_TRUE(body) << "wave " << index + 1;
+            EXPECT_GT(body->gravityScale, 0) << "wave " << index + 1 << ": " << (*floor)->enemyPrefab->name;
+        }
+    }
 }
 
 }  // namespace

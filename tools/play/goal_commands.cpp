@@ -67,6 +67,33 @@ bool GapAhead(float side) {
     return !ground || ground.point.y < feet.y - 0.8f;
 }
 
+/// How far below the hero's feet lies the floor that a foe walks on; 0 when it stands level, higher, or on nothing.
+float FloorBelow(const Vector3& foe) {
+    const RaycastHit floor = Physics::Raycast(Vector2(foe), {0, -1}, 3, LayerMask::Named({"Ground", "Platform"}));
+    return floor ? std::max(0.f, Hero().Position().y - floor.point.y) : 0;
+}
+
+/// Ground ahead of the hero, down at the depth of a floor that lies so far below it: a step or a ledge to go down to,
+/// not a pit.
+bool WayDown(float side, float depth) {
+    const Vector2 feet(Hero().Position());
+    return static_cast<bool>(Physics::Raycast(feet + Vector2(side * 0.6f, 0.1f), {0, -1}, depth + 0.5f,
+                                              LayerMask::Named({"Ground", "Platform"})));
+}
+
+/// Another foe on foot close behind the hero, which faces `side` toward the one that it fights.
+bool FoeBehind(const Enemy& fought, float side) {
+    const Vector2 hero(Hero().Position() + Vector3(0, 0.5f, 0));
+    for (const Ref<Enemy>& other : Scenes::FindComponents<Enemy>()) {
+        if (other.Get() == &fought || other->IsDead() || !other->sceneObject->IsActiveInHierarchy()) continue;
+        const Ref<Rigidbody> body = other->GetComponent<Rigidbody>();
+        if (!body || body->gravityScale <= 0) continue;
+        const Vector2 at(other->Center()->Position());
+        if ((at.x - hero.x) * side < 0 && std::abs(at.x - hero.x) < 1.4f && std::abs(at.y - hero.y) < 1.1f) return true;
+    }
+    return false;
+}
+
 /// Set by `careful`: the fight goal keeps from the doors in a room's sides.
 bool careful = false;
 
@@ -357,10 +384,14 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         return Infinity;
     };
     // A boss may take three minutes.
-    double nextDrink = 180, steppedBack = 1000;
+    double steppedBack = 1000;
+    // When the next potion may be drunk, on the game's clock: a turn of the loop below may take a blow's length.
+    double nextDrink = 0, nextVault = 0;
     // Seconds spent keeping from a door; a foe that will not leave it is fought there after all.
     float wary = 0;
     float stuckFor = 0, lastX = Hero().Position().x;
+    // Blows in a row that have not hurt the foe.
+    int missed = 0;
     for (double left = 180; left > 0 && !dead(); left -= game.frameSeconds) {
         const Vector3 foe = enemy->Center()->Position(), hero = Hero().Position() + Vector3(0, 0.5f, 0);
         const float dx = foe.x - hero.x, dy = foe.y - hero.y;
@@ -368,14 +399,26 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         if (Level::LevelManager::IsLoading() || Level::LevelManager::CurrentRoomInfo.Address != room) {
             throw Failure(fmt::format("the hero left \"{}\" while fighting {}", room, name));
         }
-        if (Hurt() && left < nextDrink) {
+        if (Hurt() && Time::UnscaledNow() >= nextDrink) {
             // A potion when the hero is low, as a player would; a second one only once the first has worked.
             legs.Tap(Potion);
-            nextDrink = left - 2;
+            nextDrink = Time::UnscaledNow() + 2;
         } else if (careful && dy < -1.5f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) &&
                    OnLedge()) {
             // Down through the ledge to a foe below it.
             legs.Drop();
+            stuckFor = 0;
+        } else if (const float depth = walker ? FloorBelow(foe) : 0;
+                   depth > 0.6f && std::abs(Rise()) < 0.05f && (std::abs(dx) <= 1.1f || stuckFor > 0.3f) &&
+                   (OnLedge() || (GapAhead(dx > 0 ? 1.f : -1.f) && WayDown(dx > 0 ? 1.f : -1.f, depth)))) {
+            // A blow from up here passes over a foe that walks below: down to it, through the ledge underfoot or
+            // off the step's edge.
+            if (OnLedge()) {
+                legs.Drop();
+            } else {
+                legs.Go(dx > 0 ? Right : Left);
+                game.Wait(0.2);
+            }
             stuckFor = 0;
         } else if (careful && std::abs(dx) > 1.1f && toDoor(dx > 0 ? 1.f : -1.f, hero) < 1.f) {
             // Not out through the door after a foe that has strayed past it: it comes back.
@@ -413,6 +456,15 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // Up onto the ledge where it stands.
             legs.Go(dx > 0 ? Right : Left);
             legs.Leap(false);
+        } else if (std::abs(dy) < 1.1f && std::abs(Rise()) < 0.05f && Time::UnscaledNow() >= nextVault &&
+                   toDoor(dx > 0 ? 1.f : -1.f, hero) > 4 && FoeBehind(*enemy, dx > 0 ? 1.f : -1.f)) {
+            // Caught between two, every blow is cut short by the one behind: over the one in front, so that both
+            // stand on the same side.
+            legs.Go(dx > 0 ? Right : Left);
+            legs.Leap(twice);
+            game.Wait(0.3);
+            legs.Go(nullptr);
+            nextVault = Time::UnscaledNow() + 3;
         } else if (std::abs(dx) > 0.15f && Hero().Right().x * dx < 0) {
             // The foe is behind the hero, as a push or a foe that slipped past leaves it: a tap does not turn the hero
             // in mid-blow, so the way is held until it faces the foe.
@@ -424,8 +476,20 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             // A second jump in the air, for what hovers higher.
             if (dy > 1.1f) legs.Tap(Jump, 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
-            legs.Tap(Strike);
-            game.Wait(0.25);
+            const int before = enemy->CurrentHealth();
+            if (dy < -0.25f && missed % 4 >= 2 && std::abs(Rise()) < 0.05f) {
+                // What keeps low at the hero's feet may pass under a standing blow: after two that do not land,
+                // two from a crouch, and so on in turn.
+                SimulatedInput::Hold(Down);
+                game.Wait(0.05);
+                legs.Tap(Strike);
+                game.Wait(0.25);
+                SimulatedInput::Release(Down);
+            } else {
+                legs.Tap(Strike);
+                game.Wait(0.25);
+            }
+            missed = enemy && enemy->CurrentHealth() < before ? 0 : missed + 1;
         }
         count();
         const float x = Hero().Position().x;
@@ -467,6 +531,9 @@ void Gather(Playthrough& game, const Words& words) {
     Legs legs(game);
     double waited = 0;
     for (;;) {
+        // What lies about is judged from the ground, as a player sees it: not from the top of a jump, where what
+        // lies at the hero's feet looks far below.
+        for (double air = 0; air < 1.5 && std::abs(Rise()) >= 0.05f; air += game.frameSeconds) game.Step();
         const Vector2 hero(Hero().Position());
         Ref<Transform> best;
         float bestDistance = radius;
