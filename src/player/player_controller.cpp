@@ -7,6 +7,7 @@
 #include "data/player_model/slot_data.hpp"
 #include "data/settings/player_settings.hpp"
 #include "engine/base/time.hpp"
+#include "engine/physics/collider.hpp"
 #include "player/states/state_kit.hpp"
 
 namespace Morvaine {
@@ -65,6 +66,7 @@ void PlayerController::InitComponents() {
     ropeController.Init(*this, BodyTransform());
     playerPhysics.Init(*this);
     weaponController.Init(*this);
+    PlayerReference::OnUpdateConfiner.Subscribe(this, [this](Collider* bounds) { roomBounds = bounds; });
     Listen(input->OnSwitchBuildDown, &ArsenalController::OnSwitchBuild);
     Listen(input->OnPrimaryPotionDown, &ArsenalController::OnPrimaryPotionDown);
     Listen(input->OnSecondaryPotionDown, &ArsenalController::OnSecondaryPotionDown);
@@ -77,6 +79,7 @@ void PlayerController::Listen(Event<>& event, void (ArsenalController::*handler)
 void PlayerController::OnDestroyed() {
     PlayerReference::OnPlayerInputBlockSet.UnsubscribeAll(this);
     PlayerReference::OnGrantItem.UnsubscribeAll(this);
+    PlayerReference::OnUpdateConfiner.UnsubscribeAll(this);
     if (input) input->Dispose();
     ropeController.Destroy(*this);
     playerStatus.Destroy();
@@ -122,6 +125,7 @@ void PlayerController::FixedUpdate() {
     ropeController.FixedUpdate(playerStatus.RopeAvailable());
     playerPhysics.FixedUpdate();
     UpdateInvincible();
+    KeepThrownInRoom();
     UpdateThrown();
 }
 
@@ -152,6 +156,18 @@ void PlayerController::UpdateThrown() {
     if (!PlayerReference::Thrown || --thrownSteps > 0) return;
     const bool flying = dynamic_cast<CriticalInjuryPS*>(currentState) || playerStatus.Dead();
     if (!flying) PlayerReference::Thrown = false;
+}
+
+void PlayerController::KeepThrownInRoom() {
+    // A hero flung by a blow comes down at the room's side, not through the door there, which takes only a hero
+    // who walks into it.
+    if (!PlayerReference::Thrown || !roomBounds) return;
+    const Bounds room = roomBounds->GetBounds();
+    const Bounds body = playerPhysics.PlayerCollider().GetBounds();
+    const float speed = playerPhysics.Velocity().x;
+    if ((speed < 0 && body.Min().x <= room.Min().x) || (speed > 0 && body.Max().x >= room.Max().x)) {
+        playerPhysics.SetVelocityX(0);
+    }
 }
 
 void PlayerController::LateUpdate() { playerAnimator.LateUpdate(); }

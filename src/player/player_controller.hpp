@@ -39,6 +39,8 @@ public:
     PlayerVFX playerVFX;
     PlayerSFX playerSFX;
     Ref<GameEvent> onDeath;
+    /// The room's bounds, from the confiner that each room hands the hero.
+    Ref<Collider> roomBounds;
     /// Keeps the names of the last and current states for a look in the debugger.
     bool debugMode = false;
     std::string lastStateName, currentStateName;
@@ -119,6 +121,7 @@ private:
     void ClearTouch(const Damage& damage, float side);
     void HoldOnBlow(const DamageInfo& info);
     void UpdateThrown();
+    void KeepThrownInRoom();
     void FixedUpdate() override;
     void LateUpdate() override;
     void InitComponents();

@@ -187,6 +187,24 @@ TEST_F(HeroCombat, PinnedToAWallByACaveSlimeOrSpiderTheHeroGetsClearAfterEachTou
     }
 }
 
+TEST_F(HeroCombat, AHeroFlungByAStrongBlowComesDownAtTheRoomsSideNotPastIt) {
+    AddFloor();
+    SpawnHero({0, 0.02f});
+    RunFor(0.3);
+    // The room's bounds end just behind the hero, where a door would stand.
+    const auto bounds =
+        Spawn(R"({"BoxCollider": {"isTrigger": true, "size": [10, 6]}})", {.position = Vector3{4.6f, 2, 0}})
+            ->GetComponent<Collider>();
+    PlayerReference::UpdateConfiner(bounds.Get());
+    Strike({0.1f, 0.5f}, 1, true);
+    Frames(2);
+    EXPECT_TRUE(Is<CriticalInjuryPS>()) << StateName();
+    RunFor(1.5);
+    EXPECT_GE(hero->GetComponent<Collider>()->GetBounds().Min().x, bounds->GetBounds().Min().x - 0.05f);
+    EXPECT_FALSE(PlayerReference::Thrown);
+    PlayerReference::UpdateConfiner(nullptr);
+}
+
 TEST_F(HeroCombat, AHeroRisingAfterAFallBlinksUntouchableForAMoment) {
     AddFloor();
     PlayerReference::RisingAfterFall = true;
