@@ -49,6 +49,31 @@ TEST_F(RoomCameras, TheViewKeepsItsWidthOnEveryScreen) {
     EXPECT_NEAR(resolution->mainCamera->orthographicSize, 10.f * screen.y / screen.x / 2, 1e-4f);
 }
 
+// A view from 0 to 10 by 0 to 5 with 0.3 kept at the sides and a fifth of the height at the top; a sign 1 either side
+// of its spot, its top 2 over it.
+TEST(SignInView, StaysWholeWhileItsSpotIsInViewAndFadesOnceItLeaves) {
+    struct Case {
+        float x, y;
+        Vector2 offset;
+        float alpha;
+    };
+    for (const Case& c : {
+             Case{5, 1, {0, 0}, 1},          // in the middle, untouched
+             Case{9.5f, 1, {-0.8f, 0}, 1},   // slides in from the right
+             Case{0.5f, 1, {0.8f, 0}, 1},    // and from the left
+             Case{9.7f, 1, {-1, 0}, 1},      // as far as its half width, whole to the margin
+             Case{9.85f, 1, {-1, 0}, 0.5f},  // past the margin it goes with its spot, fading
+             Case{10.5f, 1, {-1, 0}, 0},     // and is gone before it would be cut
+             Case{5, 2.5f, {0, -0.5f}, 1},   // kept below the band at the top
+             Case{5, 6, {0, -2}, 1},         // by no more than its own height
+         }) {
+        const auto placed = SignInView::Place({c.x, c.y}, 1, 2, {0, 0, 10, 5}, 0.3f, 0.2f, 0.3f);
+        EXPECT_NEAR(placed.offset.x, c.offset.x, 1e-4f) << c.x;
+        EXPECT_NEAR(placed.offset.y, c.offset.y, 1e-4f) << c.y;
+        EXPECT_NEAR(placed.alpha, c.alpha, 1e-4f) << c.x;
+    }
+}
+
 TEST(QualityTiers, TheFirstBandThatHoldsTheRateNamesTheTier) {
     using namespace Quality;
     PerformanceConfiguration bands;

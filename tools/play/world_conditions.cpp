@@ -8,8 +8,14 @@
 #include "data/player_model/slot_data.hpp"
 #include "engine/base/files.hpp"
 #include "engine/base/time.hpp"
+#include "engine/canvas/canvas.hpp"
+#include "engine/canvas/text.hpp"
 #include "engine/content/json.hpp"
 #include "engine/host/application.hpp"
+#include "engine/host/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/scene.hpp"
 #include "playthrough.hpp"
 #include "world/level/level_manager.hpp"
 
@@ -66,11 +72,65 @@ Verdict GoldIs(const Words& words) {
     return {holds, fmt::format("the hero has {} gold", gold)};
 }
 
+/// Where a thing of the world draws on screen: a sprite's bounds, or the line that a sign's words take up. Nothing
+/// for what is inactive or faded out.
+std::optional<Rect> DrawnOnScreen(const std::string& name) {
+    const Ref<SceneObject> object = Scenes::FindObject(name);
+    const Ref<Camera> camera = Camera::Main();
+    if (!object || !camera) return std::nullopt;
+    Rect world;
+    if (Text* text = FindEnabled<Text>(*object)) {
+        if (text->stateTint.a * text->color.a <= 0) return std::nullopt;
+        RectTransform& rect = RectTransform::Of(*object);
+        world = rect.WorldRect();
+        const float local = rect.LocalRect().width;
+        const float drawn = local > 0 ? text->PreferredSize(LayoutAxis::Horizontal) * world.width / local : 0;
+        if (drawn < world.width) world = {world.Center().x - drawn / 2, world.y, drawn, world.height};
+    } else if (const SpriteRenderer* sprite = FindEnabled<SpriteRenderer>(*object)) {
+        if (sprite->color.a <= 0) return std::nullopt;
+        world = sprite->WorldBounds();
+    } else {
+        return std::nullopt;
+    }
+    return Rect::FromCorners(camera->WorldToScreenPoint(world.Min()), camera->WorldToScreenPoint(world.Max()));
+}
+
+/// whole OBJECT: a thing of the world shows, and none of it is cut off by the screen's edges, nor so near one that its
+/// outline touches it: a hundredth of the screen is kept clear.
+Verdict IsWhole(const Words& words) {
+    const auto drawn = DrawnOnScreen(words.Text(0));
+    if (!drawn) return {false, "it does not show"};
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    const float clearX = width / 100, clearY = height / 100;
+    const bool whole = drawn->x >= clearX && drawn->y >= clearY && drawn->Max().x <= width - clearX &&
+                       drawn->Max().y <= height - clearY;
+    return {whole, fmt::format("it takes ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) of {:.0f}x{:.0f}", drawn->x, drawn->y,
+                               drawn->Max().x, drawn->Max().y, width, height)};
+}
+
+/// clear OBJECT OBJECT: a thing of the world shows, and a piece of the interface or another thing of the world that
+/// shows covers none of it.
+Verdict IsClear(const Words& words) {
+    const auto first = DrawnOnScreen(words.Text(0));
+    if (!first) return {false, fmt::format("\"{}\" does not show", words.Text(0))};
+    std::optional<Rect> second = DrawnOnScreen(words.Text(1));
+    if (!second) {
+        if (const auto shown = Canvases::FindVisible(words.Text(1))) second = Canvases::VisibleRect(*shown);
+    }
+    if (!second) return {true, fmt::format("\"{}\" does not show", words.Text(1))};
+    if (!first->Overlaps(*second)) return {true, "they are apart"};
+    const Rect shared = Intersection(*first, *second);
+    return {false, fmt::format("they share {:.0f}x{:.0f} pixels at ({:.0f}, {:.0f})", shared.width, shared.height,
+                               shared.x, shared.y)};
+}
+
 }  // namespace
 
 AT_STARTUP(AddCondition("gold COMPARISON AMOUNT", GoldIs));
 AT_STARTUP(AddCondition("saves", SavesRead));
 AT_STARTUP(AddCondition("room ADDRESS...", RoomIs));
 AT_STARTUP(AddCondition("loading", Loading));
+AT_STARTUP(AddCondition("whole OBJECT", IsWhole));
+AT_STARTUP(AddCondition("clear OBJECT OBJECT", IsClear));
 
 }  // namespace Morvaine::Play

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/text.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/component.hpp"
 
 namespace Morvaine::inline Engine {
@@ -84,6 +86,44 @@ public:
 
 private:
     void Follow(Vector3 camera);
+};
+
+/// A sign in the world that stays whole on screen while its spot is in view: it slides in from the sides by up to its
+/// own half width, keeps below the band at the top of the screen where the HUD and the area titles stand, and fades
+/// out once its spot has left the view, so that no cut half of it shows at the screen's edge.
+class SignInView : public Component {
+public:
+    /// Its widest line, measured in the language in use.
+    Ref<Text> words;
+    std::vector<Ref<SpriteRenderer>> sprites;
+    /// Half the width of the narrowest sign, and the height of its top over its spot, in world units.
+    float halfWidth = 0.5f, top = 2.4f;
+    /// Kept free at the sides, in world units, and at the top, in the interface's units, which scale as the HUD does.
+    float margin = 0.3f, clearTop = 250;
+    /// How far past the margin its spot goes before the sign is gone: as far as the screen's edge, where it would be
+    /// cut.
+    float fadeDistance = 0.3f;
+
+    FIELDS(SignInView, Component, words, sprites, halfWidth, top, margin, clearTop, fadeDistance)
+
+    /// Where the sign stands, and how opaque, with its spot at `spot` and the camera seeing `view`; `clearShare` is the
+    /// share of the view's height kept free at the top.
+    struct Placement {
+        Vector2 offset;
+        float alpha = 1;
+    };
+    static Placement Place(Vector2 spot, float halfWidth, float top, Rect view, float margin, float clearShare,
+                           float fadeDistance);
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Follow(Vector3 camera);
+    void SetAlpha(float alpha);
+
+    Vector3 startPos;
+    std::vector<float> baseAlphas;
 };
 
 }  // namespace Morvaine::Gameplay
