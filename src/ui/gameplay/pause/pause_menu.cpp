@@ -194,7 +194,6 @@ void PauseMenuMobile::OnCreated() {
     uiInputs = std::make_unique<UIInputs>(true);
     uiInputs->OnPause.Subscribe(this, &PauseMenuMobile::OnClose);
     uiInputs->OnExtra.Subscribe(this, &PauseMenuMobile::OnMainMenu);
-    uiInputs->OnMap.Subscribe(this, &PauseMenuMobile::OnPressMap);
     OnPauseGame.Subscribe(this, [](bool pause) { AudioController::PauseSounds(pause); });
     GameManager::OnChanceFocus.Subscribe(this, [this](bool focus) { OnChanceFocus(focus); });
     PlayerReference::OnCollectItem.Subscribe(this, [this](ItemData* item) { PauseMenu::OnCollectItem(item); });
@@ -266,10 +265,6 @@ void PauseMenuMobile::OnClose() {
         StartRoutine(DelayAction(this, false));
         return;
     }
-    if (currentPanel == PauseMenuPanels::Map && mapFromPlay) {
-        LeaveMapForPlay();
-        return;
-    }
     PlayUISoundOnMobile(false);
     // The equipment and the inventory may step back inside themselves first.
     const Ref<SceneObject>& screen = currentPanel == PauseMenuPanels::Equipment   ? equipmentScreen
@@ -280,29 +275,6 @@ void PauseMenuMobile::OnClose() {
     } else {
         ForceClose();
     }
-}
-
-void PauseMenuMobile::OnPressMap() {
-    if (!paused) {
-        if (!CanPause()) return;
-        PauseGame(true);
-        OpenMap();
-        mapFromPlay = true;
-        StartRoutine(DelayAction(this, true));
-    } else if (currentPanel == PauseMenuPanels::Map) {
-        // The map closes itself on its key; the menu follows it back to where the map was opened from.
-        if (mapFromPlay) {
-            LeaveMapForPlay();
-        } else {
-            ForceClose();
-        }
-    }
-}
-
-void PauseMenuMobile::LeaveMapForPlay() {
-    ForceClose();
-    OnResume();
-    StartRoutine(DelayAction(this, false));
 }
 
 void PauseMenuMobile::OnChanceFocus(bool focusOnGame) {
@@ -332,7 +304,6 @@ void PauseMenuMobile::ForceClose() {
         if (left) left->Select();
     }
     currentPanel = PauseMenuPanels::Main;
-    mapFromPlay = false;
     Show(mainScreen, true);
     if (InputInfoMobile* bar = Bar(PauseMenuPanels::Main)) {
         bar->SetOnCancel([self = Ref<PauseMenuMobile>(this)] {

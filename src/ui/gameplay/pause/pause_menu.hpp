@@ -98,10 +98,7 @@ public:
     void OpenCharacter();
     void OpenInventory();
     void OpenArchive();
-    void OnOpenMap() {
-        mapFromPlay = false;
-        OpenMap();
-    }
+    void OnOpenMap() { OpenMap(); }
     void OnSettingsButton() { OnOpenSettings(); }
     void OnOpenSettings() override;
 
@@ -122,9 +119,6 @@ private:
     void OpenArchiveScreen() override;
     void OnChangeDevice(DeviceController device);
 
-    /// The map key of a keyboard or a pad opens the map from play and closes it again, as on the desktop.
-    void OnPressMap();
-    void LeaveMapForPlay();
     void OpenPanel(PauseMenuPanels panel, const Ref<SceneObject>& screen);
     InputInfoMobile* Bar(PauseMenuPanels panel) const;
     /// Pause opens the menu while it is closed and cancel steps back while it is open.
@@ -136,8 +130,6 @@ private:
     PauseMenuPanels currentPanel = PauseMenuPanels::Main;
     /// Whether cancel, rather than pause, carries OnClose.
     bool cancelCloses = false;
-    /// The map was opened by its key from play, so leaving it gives play back rather than the menu.
-    bool mapFromPlay = false;
     int64_t lastClose = -1;
 };
 
