@@ -1,7 +1,7 @@
 #include <algorithm>
-
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/persistence/persistent_state.hpp"
 #include "data/player_model/player_reference.hpp"
@@ -48,6 +48,16 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
         load.Result();
         Frames(2);
+    }
+    /// The developers' hall, loaded, and the middle of its door on the left side.
+    Vector2 HallLeftDoorway() {
+        Begin();
+        Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
+        const auto doors = room->GetAllDoors();
+        const auto left = std::ranges::find_if(
+            doors, [](const Ref<DoorMap>& door) { return door->doorDirection == DoorDirection::Left; });
+        if (left == doors.end()) throw std::logic_error("the hall has no door on its left");
+        return (*left)->GetComponent<Collider>()->GetBounds().center;
     }
     void WalkThroughDoor(float speed) {
         const int before = loads;
@@ -136,16 +146,10 @@ TEST_F(Levels, ArtThatOnlyARoomLeftBehindDrewGoesAndComesBackWithTheRoom) {
 }
 
 TEST_F(Levels, ADoorTakesOnlyAHeroWhoWalksIntoIt) {
-    Begin();
-    Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
-    const auto doors = room->GetAllDoors();
-    const auto left = std::ranges::find_if(
-        doors, [](const Ref<DoorMap>& door) { return door->doorDirection == DoorDirection::Left; });
-    ASSERT_NE(left, doors.end());
+    const Vector2 inside = HallLeftDoorway();
     const int before = loads;
     // A blow throws the hero into the door: it stays, standing or pushed back towards the room.
     PlayerReference::Thrown = true;
-    const Vector2 inside = (*left)->GetComponent<Collider>()->GetBounds().center;
     walker->SetPosition(inside);
     walker->velocity = {};
     RunFor(0.3);
@@ -159,15 +163,10 @@ TEST_F(Levels, ADoorTakesOnlyAHeroWhoWalksIntoIt) {
 }
 
 TEST_F(Levels, AThrownHeroCarriedPastTheDoorwayGoesThroughAndASideWithNoDoorIsWalled) {
-    Begin();
-    Finish(LevelManager::LoadRoomAsync("Room_DevHall", DoorDirection::None));
-    const auto doors = room->GetAllDoors();
-    const auto left = std::ranges::find_if(
-        doors, [](const Ref<DoorMap>& door) { return door->doorDirection == DoorDirection::Left; });
-    ASSERT_NE(left, doors.end());
+    const Vector2 doorway = HallLeftDoorway();
     // Thrown through the whole doorway, the hero has left the room: the door takes it rather than drop it outside.
     PlayerReference::Thrown = true;
-    walker->SetPosition((*left)->GetComponent<Collider>()->GetBounds().center);
+    walker->SetPosition(doorway);
     ASSERT_TRUE(RunUntil([&] {
         walker->velocity.x = -8;
         return LevelManager::CurrentRoomInfo.Address == "Room_DevWest";
