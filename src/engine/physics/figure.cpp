@@ -116,16 +116,22 @@ std::optional<Hit> SweepPiece(const Piece& still, const Piece& moving, Vector2 d
 }  // namespace
 
 void Figure::Clear() {
-    pieces.clear();
+    count = 0;
     line.clear();
     polygon = false;
 }
 
 void Figure::Add(const Piece& piece) {
     const auto [low, high] = Extent(piece);
-    min = pieces.empty() ? low : Lowest(min, low);
-    max = pieces.empty() ? high : Highest(max, high);
-    pieces.push_back(piece);
+    min = count == 0 ? low : Lowest(min, low);
+    max = count == 0 ? high : Highest(max, high);
+    if (count == 0) {
+        first = piece;
+    } else {
+        if (count == 1) more.assign(1, first);
+        more.push_back(piece);
+    }
+    ++count;
 }
 
 void Figure::AddBox(const Affine& placement, Vector2 center, Vector2 size, float radius) {
@@ -157,7 +163,7 @@ void Figure::SetLine(const Affine& placement, Vector2 offset, std::span<const Ve
 
 bool Figure::IsCloseTo(const Figure& other) const {
     const auto close = [](Vector2 a, Vector2 b) { return Distance(a, b) < Tolerance; };
-    return std::ranges::equal(pieces, other.pieces, [&](const Piece& a, const Piece& b) {
+    return std::ranges::equal(Pieces(), other.Pieces(), [&](const Piece& a, const Piece& b) {
         return a.count == b.count && std::abs(a.radius - b.radius) < Tolerance &&
                std::ranges::equal(a.points, b.points, close);
     });
@@ -165,23 +171,23 @@ bool Figure::IsCloseTo(const Figure& other) const {
 
 bool Figure::Contains(Vector2 point) const {
     if (polygon) return Polygon::Contains(line, point);
-    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+    return std::ranges::any_of(Pieces(), [&](const Piece& piece) {
         return Reaches(piece, point, point) && Between(piece, PointPiece(point)).distance < b2_epsilon;
     });
 }
 
 bool Figure::Overlaps(const Figure& other) const {
-    for (const Piece& mine : pieces) {
+    for (const Piece& mine : Pieces()) {
         if (!Reaches(mine, other.min, other.max)) continue;
         const auto [low, high] = Extent(mine);
-        for (const Piece& theirs : other.pieces) {
+        for (const Piece& theirs : other.Pieces()) {
             if (Reaches(theirs, low, high) && Between(mine, theirs).distance < Tolerance / 10) return true;
         }
     }
     // No outlines cross, so either figure is wholly inside the other or wholly outside.
     const auto encloses = [](const Figure& outer, const Figure& inner) {
         return outer.polygon &&
-               std::ranges::any_of(inner.pieces, [&](const Piece& piece) { return outer.Contains(piece.points[0]); });
+               std::ranges::any_of(inner.Pieces(), [&](const Piece& piece) { return outer.Contains(piece.points[0]); });
     };
     return encloses(*this, other) || encloses(other, *this);
 }
@@ -189,7 +195,7 @@ bool Figure::Overlaps(const Figure& other) const {
 Vector2 Figure::ClosestPoint(Vector2 point) const {
     if (Contains(point)) return point;
     Gap nearest{point, point, std::numeric_limits<float>::max()};
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : Pieces()) {
         if (const Gap gap = Between(piece, PointPiece(point)); gap.distance < nearest.distance) nearest = gap;
     }
     return nearest.onFirst;
@@ -199,7 +205,7 @@ std::optional<Hit> Figure::Raycast(Vector2 origin, Vector2 direction, float leng
     // A start just under the surface still counts as outside, or a body resting flush would miss its floor.
     if (!polygon && Contains(origin) && Contains(origin - direction * Tolerance)) return {};
     std::optional<Hit> nearest;
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : Pieces()) {
         const int sides = polygon ? 1 : piece.count;
         for (int i = 0; i < sides; ++i) {
             const Vector2 a = piece.points[i], b = piece.points[(i + 1) % piece.count];
@@ -214,9 +220,9 @@ std::optional<Hit> Figure::Sweep(const Figure& moving, Vector2 direction, float 
     const Vector2 low = Lowest(moving.min, moving.min + direction * length);
     const Vector2 high = Highest(moving.max, moving.max + direction * length);
     std::optional<Hit> nearest;
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : Pieces()) {
         if (Reaches(piece, low, high))
-            KeepNearer(nearest, SweepPiece(piece, moving.pieces.front(), direction, length), length);
+            KeepNearer(nearest, SweepPiece(piece, moving.Pieces().front(), direction, length), length);
     }
     return nearest;
 }

@@ -32,9 +32,11 @@ public:
     /// Makes the figure one line of segments or, when `closed`, the solid polygon that they enclose.
     void SetLine(const Affine& placement, Vector2 offset, std::span<const Vector2> points, bool closed);
 
-    bool IsEmpty() const { return pieces.empty(); }
+    bool IsEmpty() const { return count == 0; }
     bool IsPolygon() const { return polygon; }
-    std::span<const Piece> Pieces() const { return pieces; }
+    std::span<const Piece> Pieces() const {
+        return count > 1 ? std::span<const Piece>(more) : std::span(&first, count);
+    }
     /// The corners given to SetLine (a polygon's run counter-clockwise); otherwise none.
     std::span<const Vector2> Line() const { return line; }
     Vector2 Min() const { return min; }
@@ -54,7 +56,11 @@ public:
 private:
     void Add(const Piece& piece);
 
-    std::vector<Piece> pieces;
+    /// A box or a circle is one piece, kept here beside the rest of its collider; a figure of more keeps all of them
+    /// in `more`.
+    Piece first;
+    std::vector<Piece> more;
+    size_t count = 0;
     std::vector<Vector2> line;
     bool polygon = false;
     Vector2 min{0, 0};

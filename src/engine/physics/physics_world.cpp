@@ -12,6 +12,17 @@ namespace {
 constexpr float LongestGlide = 1.5f;
 constexpr float WidestGlideDegrees = 60;
 
+/// How far a collider's leaf reaches around it, so that one walking or hovering about stays in its leaf for a good
+/// many steps: a leaf put back costs a walk down the tree, which deepens with the crowd.
+constexpr float LeafMargin = 0.5f;
+/// A leaf this much wider than its collider is shrunk: what it finds, the callers only sift.
+constexpr float WidestLeafMargin = 4 * LeafMargin;
+
+b2AABB Widened(const b2AABB& box, float margin) {
+    const b2Vec2 reach{margin, margin};
+    return {box.lowerBound - reach, box.upperBound + reach};
+}
+
 std::unique_ptr<PhysicsWorld> world;
 AT_STARTUP(Statics::OnShutdown([] { world.reset(); }));
 
@@ -135,7 +146,11 @@ void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
     figure.Clear();
     proxy.owner->Trace(figure, {});
     // Moving changes no one's body: that waits for a new parent, a new body or the death of the old one.
-    if (reshaped || !proxy.body) proxy.body = proxy.owner->AttachedBody();
+    if (reshaped || !proxy.body) {
+        proxy.body = proxy.owner->AttachedBody();
+        const bool own = !proxy.body || proxy.body->sceneObject == proxy.owner->sceneObject;
+        proxy.bodyObject = own ? nullptr : proxy.body->sceneObject;
+    }
 
     const int layer = proxy.owner->sceneObject->GetLayer();
     const b2AABB box{ToBox2D(figure.Min()), ToBox2D(figure.Max())};
@@ -143,11 +158,17 @@ void PhysicsWorld::RefreshFigure(ColliderProxy& proxy) {
     if (!usable || layer != proxy.leafLayer) RemoveLeaf(proxy);
     proxy.leafLayer = layer;
     if (!usable) return;
+    // The tree adds a margin of its own to what it is given.
+    const b2AABB leafBox = Widened(box, LeafMargin - b2_aabbExtension);
+    b2DynamicTree& tree = trees[layer];
     if (proxy.leaf < 0) {
-        proxy.leaf = trees[layer].CreateProxy(box, &proxy);
+        proxy.leaf = tree.CreateProxy(leafBox, &proxy);
+    } else if (proxy.leafBox.Contains(box) && Widened(box, WidestLeafMargin).Contains(proxy.leafBox)) {
+        return;
     } else {
-        trees[layer].MoveProxy(proxy.leaf, box, b2Vec2_zero);
+        tree.MoveProxy(proxy.leaf, leafBox, b2Vec2_zero);
     }
+    proxy.leafBox = tree.GetFatAABB(proxy.leaf);
 }
 
 void PhysicsWorld::RemoveLeaf(ColliderProxy& proxy) {

@@ -79,11 +79,16 @@ struct alignas(64) ColliderProxy {
     /// Set for a part of a compound, which has no figure or fixtures of its own.
     Ref<CompoundCollider> compound;
     Ref<Rigidbody> body;
+    /// The body's object, when that is not the collider's own: set with `body`, so that a step's contacts need not
+    /// read either component.
+    Ref<SceneObject> bodyObject;
     /// The serial numbers of the colliders that it passes through.
     std::vector<std::uint32_t> ignored;
 
-    /// For triggers and queries: the shape in the world, and its leaf (above) in the tree of its layer.
+    /// For triggers and queries: the shape in the world, and its leaf (above) in the tree of its layer, which holds
+    /// this box around it.
     Figure figure;
+    b2AABB leafBox{};
     Affine tracedMatrix;
 
     /// For the solver: the shape as its body sees it, and the collider's matrix as the body saw it then; a new
@@ -94,11 +99,11 @@ struct alignas(64) ColliderProxy {
     int fixtureLayer = 0;
     b2Body* scenery = nullptr;
     std::vector<b2Fixture*> fixtures;
+    /// The body that holds the fixtures; null for scenery.
+    BodyProxy* fixturesOn = nullptr;
 
     bool Ignores(const ColliderProxy& other) const { return std::ranges::count(ignored, other.serial) > 0; }
-    ContactLedger::Party AsParty() const {
-        return {serial, owner, body && body->sceneObject != owner->sceneObject ? body->sceneObject : nullptr};
-    }
+    ContactLedger::Party AsParty() const { return {serial, owner, body ? bodyObject : nullptr}; }
 };
 
 /// Hands out proxies that never move, and takes them back with their memory for the next owner. They lie side by

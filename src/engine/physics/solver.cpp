@@ -170,7 +170,7 @@ void Solver::Pull(BodyProxy& body) {
 void Solver::FitFixtures(ColliderProxy& collider, BodyProxy* body) {
     const Vector2 origin = body ? body->position : collider.owner->transform->Position().XY();
     const Affine fromWorld = Affine::From(origin, body ? body->radians * RadiansToDegrees : 0).Inverse();
-    const bool sameBody = !collider.fixtures.empty() && ProxyOf(*collider.fixtures.front()->GetBody()) == body;
+    const bool sameBody = !collider.fixtures.empty() && collider.fixturesOn == body;
     const bool kept = sameBody && collider.fixtureLayer == collider.leafLayer;
     // The figure follows from the shape and the matrix alone, so a collider that moved with its body (most moves)
     // keeps its fixtures without being traced again.
@@ -198,6 +198,7 @@ void Solver::FitFixtures(ColliderProxy& collider, BodyProxy* body) {
         collider.scenery = world.CreateBody(&still);
     }
     collider.solid = true;
+    collider.fixturesOn = body;
     CreateFixtures(collider, body ? *body->solid : *collider.scenery);
 }
 
@@ -211,6 +212,7 @@ void Solver::RemoveFixtures(ColliderProxy& collider) {
         collider.fixturesStale = true;
     }
     collider.fixtures.clear();
+    collider.fixturesOn = nullptr;
     collider.solid = false;
 }
 

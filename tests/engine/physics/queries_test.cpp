@@ -108,5 +108,33 @@ TEST_F(Queries, EveryColliderOfAnObjectFollowsItsMovesWhicheverIsDisabled) {
     }
 }
 
+TEST_F(Queries, ACrateFoundAtItsEdgesAsItCreepsGrowsAndShrinks) {
+    // A collider keeps its place among the queries' candidates while it moves a little: each nudge, size and jump
+    // must still show it at its own edges and nowhere past them.
+    const Ref<BoxCollider> crate = Box("Crate", {0, 0});
+    const auto expectEdges = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        const Vector2 at = crate->transform->Position().XY(), half = crate->size / 2;
+        for (const Vector2 side : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
+            const Vector2 edge = at + Vector2{side.x * half.x, side.y * half.y};
+            EXPECT_EQ(Physics::OverlapPoint(edge - side * 0.01f, All), crate.Get());
+            EXPECT_FALSE(Physics::OverlapPoint(edge + side * 0.01f, All));
+            const RaycastHit hit = Physics::Raycast(edge + side * 3, -side, 5, All);
+            EXPECT_LT(Distance(hit.point, edge), 0.001f);
+        }
+    };
+    for (int step = 1; step <= 40; ++step) {
+        crate->transform->SetPosition({0.03f * static_cast<float>(step), -0.02f * static_cast<float>(step)});
+        expectEdges(fmt::format("nudge {}", step));
+    }
+    for (const Vector2 size : {Vector2{1.6f, 1}, Vector2{0.2f, 0.2f}, Vector2{3, 0.5f}}) {
+        crate->size = size;
+        Frames();
+        expectEdges(fmt::format("size {} by {}", size.x, size.y));
+    }
+    crate->transform->SetPosition({0.4f, 0.4f});
+    expectEdges("a short jump");
+}
+
 }  // namespace
 }  // namespace Morvaine
