@@ -10,6 +10,9 @@ namespace Morvaine::inline Engine {
 namespace {
 
 std::vector<Ref<Component>> passes[3], unstarted;
+/// The passes that someone may have left since their list was last thinned: a crowd's lists are walked once a step,
+/// not twice.
+unsigned leaving = 0;
 std::vector<std::unique_ptr<Object>> graveyard;
 
 std::vector<Ref<Component>>& ListOf(unsigned pass) { return passes[std::countr_zero(pass)]; }
@@ -34,7 +37,10 @@ void Lifecycle::RunPass(Component::Pass pass, void (Component::*callback)()) {
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i];
         if (component && component->live && component->started) Call(*component, callback);
+        if (Component* after = list[i]; !after || !(after->wantedPasses & pass)) leaving |= pass;
     }
+    if (!(leaving & pass)) return;
+    leaving &= ~pass;
     std::erase_if(list, [pass](Component* component) {
         if (component && component->live && (component->wantedPasses & pass)) return false;
         if (component) component->listedPasses &= ~pass;
@@ -164,7 +170,10 @@ void Lifecycle::Refresh(Component& component) {
     if (!running) component.StopAllRoutines();
     const bool live = running && component.enabled;
     if (std::exchange(component.live, live) == live) return;
-    if (!live) return Call(component, &Component::OnDisabled);
+    if (!live) {
+        leaving = Component::FixedPass | Component::FramePass | Component::LatePass;
+        return Call(component, &Component::OnDisabled);
+    }
 
     if (!component.started) unstarted.emplace_back(&component);
     for (const auto pass : {Component::FixedPass, Component::FramePass, Component::LatePass}) {
