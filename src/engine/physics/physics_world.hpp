@@ -26,6 +26,7 @@ public:
     /// Notes that only the collider's transform has moved.
     void MarkMoved(ColliderProxy& proxy);
     void Ignore(Collider& first, Collider& second, bool ignore);
+    void BodyMade() { solver.BodyMade(); }
 
     /// The colliders that may reach into a box, oldest first. Valid until the next call.
     std::span<ColliderProxy* const> Near(Vector2 min, Vector2 max, LayerMask layers);

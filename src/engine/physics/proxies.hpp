@@ -31,6 +31,10 @@ struct alignas(64) BodyProxy {
     float radians = 0;
     /// The body above it in the hierarchy, and the velocity that it gets from riding on it.
     Ref<Rigidbody> carrier;
+    /// The parent from which the carrier was looked for, and the count of links and bodies made then.
+    const Transform* carrierParent = nullptr;
+    std::uint64_t carrierStamp = ~std::uint64_t{0};
+    bool hadCarrier = false;
     Vector2 carried{0, 0};
     /// In the world, as the last step left it.
     Vector2 lastVelocity;

@@ -35,6 +35,7 @@ void Rigidbody::AddTorque(float torque, ForceMode mode) {
 }
 
 void Rigidbody::OnCreated() {
+    PhysicsWorld::Get().BodyMade();
     // Added to a living object, it takes over colliders that were scenery.
     for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>()) collider->ShapeChanged();
 }

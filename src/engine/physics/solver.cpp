@@ -4,6 +4,7 @@
 #include "engine/base/time.hpp"
 #include "engine/physics/fixtures.hpp"
 #include "engine/physics/physics_settings.hpp"
+#include "engine/scene/lifecycle.hpp"
 
 namespace Morvaine::inline Engine {
 namespace {
@@ -119,8 +120,16 @@ void Solver::PushMotion(BodyProxy& body) {
     solid.SetAngularDamping(owner.angularDrag);
 
     // The solver sees a rider move with its lift, or friction would carry it a second time.
+    // The carrier is looked for again only after a change of parent anywhere, a new body, or the death of the one
+    // found: a crowd's bodies would otherwise search their ancestors in every step.
     const Transform* parent = owner.transform->Parent();
-    const Ref<Rigidbody> carrier = parent ? parent->GetComponentInParent<Rigidbody>() : nullptr;
+    const std::uint64_t stamp = std::uint64_t{Lifecycle::Links()} << 32 | bodiesMade;
+    const bool known = parent == body.carrierParent && stamp == body.carrierStamp && body.hadCarrier == !!body.carrier;
+    const Ref<Rigidbody> carrier =
+        known ? body.carrier : (parent ? parent->GetComponentInParent<Rigidbody>() : nullptr);
+    body.carrierParent = parent;
+    body.carrierStamp = stamp;
+    body.hadCarrier = carrier != nullptr;
     const bool rides = carrier && carrier->bodyType == RigidbodyType::Kinematic && solid.GetType() == b2_dynamicBody;
     const Vector2 carried = rides && IsFinite(carrier->velocity) ? carrier->velocity : Vector2{};
     if (carrier.Get() != body.carrier.Get()) {

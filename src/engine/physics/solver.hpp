@@ -25,6 +25,8 @@ public:
     void FitFixtures(ColliderProxy& collider, BodyProxy* body);
     void RemoveFixtures(ColliderProxy& collider);
     void Wake(ColliderProxy& collider);
+    /// Notes a body that a search up a hierarchy may now find.
+    void BodyMade() { ++bodiesMade; }
 
     void Step();
     void NoteContacts(ContactLedger& ledger);
@@ -41,6 +43,7 @@ private:
     Figure traced;
     /// For a collider that has no material.
     const PhysicsMaterial ordinary;
+    std::uint32_t bodiesMade = 0;
 };
 
 }  // namespace Morvaine::inline Engine

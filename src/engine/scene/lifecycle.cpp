@@ -13,6 +13,7 @@ std::vector<Ref<Component>> passes[3], unstarted;
 /// The passes that someone may have left since their list was last thinned: a crowd's lists are walked once a step,
 /// not twice.
 unsigned leaving = 0;
+std::uint32_t links = 0;
 std::vector<std::unique_ptr<Object>> graveyard;
 
 std::vector<Ref<Component>>& ListOf(unsigned pass) { return passes[std::countr_zero(pass)]; }
@@ -110,7 +111,10 @@ void Lifecycle::CopyFields(SceneObject& copy, const SceneObject& original, const
     }
 }
 
+std::uint32_t Lifecycle::Links() { return links; }
+
 void Lifecycle::Link(SceneObject& object, Transform* parent, Scene* scene) {
+    ++links;
     Transform& transform = *object.transform;
     if (Transform* old = transform.parent) {
         if (const auto place = std::ranges::find(old->children, &transform); place != old->children.end()) {

@@ -22,6 +22,8 @@ public:
     static SceneObject& Copy(const SceneObject& original);
     /// Moves an object under a parent, or else to the top of a scene, without any callback.
     static void Link(SceneObject& object, Transform* parent, Scene* scene);
+    /// Changes with every Link: what is found up a hierarchy holds until it changes.
+    static std::uint32_t Links();
 
     /// Brings the trees' running state into line with their active flags, with the callbacks.
     static void Refresh(std::span<SceneObject* const> objects);

@@ -134,15 +134,22 @@ TEST_F(Bodies, AFlipMirrorsTheColliderAndSurvivesSpinningAndTeleports) {
 }
 
 TEST_F(Bodies, RideAPlatformMovedByVelocityOrByItsTransform) {
-    for (const bool byVelocity : {true, false}) {
+    // The last lift is scenery when the walker boards it, and gets its body after.
+    for (const int way : {0, 1, 2}) {
+        const bool byVelocity = way != 1, bodyLater = way == 2;
         const Vector2 velocity{1.5f, -2};
-        const Ref<Rigidbody> lift = Body(Box("Lift", {0, -0.5f}, {4, 1}), RigidbodyType::Kinematic);
+        const Ref<BoxCollider> deck = Box("Lift", {0, -0.5f}, {4, 1});
+        Ref<Rigidbody> lift = bodyLater ? nullptr : Body(deck, RigidbodyType::Kinematic);
         const Ref<CompoundCollider> rider = Walker({0, 0.1f});
         const Ref<Rigidbody> hurt =
             Body(Trigger("Hurt", {0, 0.5f}, {1, 0.5f}, rider->transform), RigidbodyType::Kinematic);
-        const Ref<ContactDiary> diary = Diary(lift);
+        const Ref<ContactDiary> diary = Diary(deck);
         Frames(10);
-        rider->transform->SetParent(lift->transform);
+        rider->transform->SetParent(deck->transform);
+        if (bodyLater) {
+            Frames(5);
+            lift = Body(deck, RigidbodyType::Kinematic);
+        }
         for (int step = 0; step < 100; ++step) {
             if (byVelocity) {
                 lift->velocity = velocity;
@@ -151,9 +158,9 @@ TEST_F(Bodies, RideAPlatformMovedByVelocityOrByItsTransform) {
             }
             Frames(1);
         }
-        EXPECT_LT(Distance(rider->transform->Position(), velocity * 2), Gap) << byVelocity;
+        EXPECT_LT(Distance(rider->transform->Position(), velocity * 2), Gap) << way;
         EXPECT_EQ(hurt->transform->LocalPosition(), Vector3(0, 0.5f));
-        EXPECT_EQ(diary->lines, Lines{"enter Walker"});
+        if (!bodyLater) EXPECT_EQ(diary->lines, Lines{"enter Walker"});
         Destroy(lift->sceneObject);
     }
 }
