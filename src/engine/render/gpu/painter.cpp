@@ -209,9 +209,11 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
         return layered ? 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(list.batches.size() + 1) : 0;
     };
     if (countShading) MarkHidden(list, layered);
+    // A scratch picture of another size than the list's goes at once, so that a trail's room is not kept.
+    if (surfaces[Scratch] && surfaces[Scratch]->size != list.scratchSize) surfaces[Scratch].reset();
     size_t first = 0;
     if (!list.batches.empty() && list.batches[0].prelude) {
-        if (!surfaces[Scratch] || surfaces[Scratch]->size != list.scratchSize)
+        if (!surfaces[Scratch])
             surfaces[Scratch] = std::make_unique<GpuTexture>(list.scratchSize, Sampling{.smooth = false});
         DrawInto(Scratch);
         passSize = list.scratchSize;
