@@ -12,6 +12,8 @@ namespace Morvaine::inline Engine {
 namespace {
 
 constexpr int MostTiles = 512;
+/// How many screens high the picture that wholes are drawn into first may grow.
+constexpr int MostScratchScreens = 3;
 
 bool IsLight(const Material* material) { return material && material->blend == BlendMode::Additive; }
 
@@ -165,7 +167,9 @@ Vector2 DrawList::MapTexture(Vector2 uv) const {
 void DrawList::PackWholes() {
     const Vector2Int screen{Screen::Width(), Screen::Height()};
     const Vector2 full{static_cast<float>(screen.x), static_cast<float>(screen.y)};
+    if (scratchSize.x != screen.x || scratchSize.y < screen.y) scratchSize = screen;
     // The offscreen picture that every whole that can move is drawn into first, row by row from the bottom left.
+    const int tallest = screen.y * MostScratchScreens;
     int x = 0, y = 0, rowHeight = 0;
     std::optional<Rect> used;
     const auto place = [&](Vector2Int size) -> std::optional<Vector2Int> {
@@ -174,17 +178,18 @@ void DrawList::PackWholes() {
             x = 0;
             y += std::exchange(rowHeight, 0);
         }
-        if (y + size.y > screen.y) return std::nullopt;
+        if (y + size.y > tallest) return std::nullopt;
         const Vector2Int corner{x, y};
         x += size.x + 1;
         rowHeight = std::max(rowHeight, size.y + 1);
         return corner;
     };
+    // The texture coordinates of a cover are in pixels of its pass until the scratch picture's size is known.
     const auto cover = [&](Batch& closing, Rect onScreen, Rect inPass, Pixel shade) {
         const auto first = static_cast<uint32_t>(vertices.size());
         for (const Vector2 corner : {Vector2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
             vertices.push_back(
-                {onScreen.Min() + onScreen.Size() * corner, (inPass.Min() + inPass.Size() * corner) / full, shade});
+                {onScreen.Min() + onScreen.Size() * corner, inPass.Min() + inPass.Size() * corner, shade});
         }
         for (const uint32_t index : {0, 1, 2, 0, 2, 3}) indices.push_back(first + index);
         closing.firstIndex = indices.size() - 6;
@@ -194,6 +199,7 @@ void DrawList::PackWholes() {
 
     joinedBatches.clear();
     preludeBatches.clear();
+    preludeCovers.clear();
     for (size_t i = 0; i < batches.size(); ++i) {
         if (batches[i].kind != Batch::Kind::BeginWhole) {
             joinedBatches.push_back(batches[i]);
@@ -224,6 +230,7 @@ void DrawList::PackWholes() {
             const Rect inPass{onScreen.x + shift.x, onScreen.y + shift.y, onScreen.width, onScreen.height};
             used = used ? Enclose(*used, inPass) : inPass;
             preludeBatches.insert(preludeBatches.end(), contents.begin(), contents.end());
+            preludeCovers.push_back(vertices.size());
             cover(closing, onScreen, inPass, closing.shade);
         } else {
             const Rect onScreen =
@@ -232,12 +239,25 @@ void DrawList::PackWholes() {
             joinedBatches.push_back(batches[i]);
             joinedBatches.back().clip = onScreen;
             joinedBatches.insert(joinedBatches.end(), contents.begin(), contents.end());
+            const size_t first = vertices.size();
             cover(closing, onScreen, onScreen, closing.shade);
+            for (size_t v = first; v < vertices.size(); ++v) vertices[v].uv = vertices[v].uv / full;
         }
         joinedBatches.push_back(closing);
         i = end;
     }
     if (preludeBatches.empty()) return std::swap(batches, joinedBatches);
+
+    // It grows by half a screen at a time and shrinks only at a change of room, so that a trail that comes and goes
+    // makes it once.
+    if (const int needed = CeilToInt(used->Max().y); needed > scratchSize.y) {
+        const int step = std::max(screen.y / 2, 1);
+        scratchSize.y = std::min((needed + step - 1) / step * step, tallest);
+    }
+    const Vector2 scratch{static_cast<float>(scratchSize.x), static_cast<float>(scratchSize.y)};
+    for (const size_t first : preludeCovers) {
+        for (size_t v = first; v < first + 4; ++v) vertices[v].uv = vertices[v].uv / scratch;
+    }
 
     // The moved wholes come first, before anything is drawn on the picture; their ends only lay them over it.
     batches.clear();

@@ -93,6 +93,10 @@ public:
     std::vector<ScreenVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;
+    /// The offscreen picture that the wholes drawn first share: as wide as the screen, and taller once a trail of
+    /// after-images needs the room, so that none of them is drawn on its own. It is kept between pictures, until
+    /// Rendering::ReleaseUndrawn.
+    Vector2Int scratchSize;
 
 private:
     const SpriteRaster& RasterFor(const Sprite* sprite, Vector2 size, bool repeat = false) const;
@@ -122,6 +126,8 @@ private:
     std::vector<size_t> groupOf;
     std::vector<uint32_t> joinedIndices;
     std::vector<Batch> joinedBatches, preludeBatches;
+    /// The first vertex of each quad that lays a whole drawn first over the picture.
+    std::vector<size_t> preludeCovers;
 };
 
 }  // namespace Morvaine::inline Engine

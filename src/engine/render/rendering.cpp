@@ -140,7 +140,11 @@ void Rendering::Draw(bool countShading) {
 
 const RenderCounters& Rendering::Counters() { return state.counters; }
 
-void Rendering::ReleaseUndrawn() { Atlas::ReleaseUndrawn(); }
+void Rendering::ReleaseUndrawn() {
+    Atlas::ReleaseUndrawn();
+    // What a trail of the place that was left needed goes with it.
+    state.list.scratchSize = {};
+}
 
 void Rendering::Present() {
     Visibility::Update();

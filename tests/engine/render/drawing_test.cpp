@@ -232,6 +232,21 @@ TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePi
     EXPECT_EQ(Rendering::Counters().drawCalls, 2);
 }
 
+TEST_F(Drawing, MoreFadedRigsThanAScreenHoldsStillShareOnePassAndFadeEachAsOnePicture) {
+    // Six at one place, each larger than a third of the screen: more than one screen's worth to draw first.
+    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
+    for (int i = 0; i < 6; ++i) {
+        const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
+        rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
+        rig->color.a = 0.25f;
+        rig->transform->SetLocalScale({3, 3, 1});
+    }
+    EXPECT_TRUE(Shows({-1, 0}, "#d20000"));
+    EXPECT_TRUE(Shows({0.75f, 0}, "#00d200"));
+    EXPECT_TRUE(Shows({2, 0}, "#00d200"));
+    EXPECT_EQ(Rendering::Counters().drawCalls, 2);
+}
+
 struct BrokenRig : SpriteRenderer {
     void Draw(DrawList& list) const override {
         list.BeginWhole();

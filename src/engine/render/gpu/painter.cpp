@@ -161,7 +161,7 @@ void Wipe(Color color) {
 
 }  // namespace
 
-Painter::Painter(Vector2Int size) : size(size) {
+Painter::Painter(Vector2Int size) : size(size), passSize(size) {
     glGenBuffers(3, buffers);
     coverArray = MakeVertexArray(buffers[2]);
     listArray = MakeVertexArray(buffers[0]);
@@ -209,9 +209,15 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
         return layered ? 1 - 2 * static_cast<float>(index + 1) / static_cast<float>(list.batches.size() + 1) : 0;
     };
     if (countShading) MarkHidden(list, layered);
+    // A scratch picture of another size than the list's goes at once, so that a trail's room is not kept.
+    if (surfaces[Scratch] && surfaces[Scratch]->size != list.scratchSize) surfaces[Scratch].reset();
     size_t first = 0;
     if (!list.batches.empty() && list.batches[0].prelude) {
+        if (!surfaces[Scratch])
+            surfaces[Scratch] = std::make_unique<GpuTexture>(list.scratchSize, Sampling{.smooth = false});
         DrawInto(Scratch);
+        passSize = list.scratchSize;
+        glViewport(0, 0, passSize.x, passSize.y);
         Clip(list.batches[0].clip);
         Wipe(Color::Clear);
         for (first = 1; list.batches[first].kind != DrawList::Batch::Kind::EndWhole; ++first) {
@@ -223,6 +229,8 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
             DrawTriangles(list, batch);
         }
         ++first;
+        passSize = size;
+        glViewport(0, 0, size.x, size.y);
     }
     DrawInto(picture);
     if (layered) {
@@ -380,7 +388,7 @@ void Painter::UseMaterial(const Material* material, float depth) {
     const GLuint program = ProgramOf(material);
     const auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
     glUseProgram(program);
-    glUniform2f(at("_ScreenSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform2f(at("_ScreenSize"), static_cast<float>(passSize.x), static_cast<float>(passSize.y));
     glUniform1f(at("_Depth"), depth);
     if (!material) return;
     glUniform1f(at("_Time"), static_cast<float>(Time::Now()));
@@ -422,7 +430,7 @@ void Painter::DrawScreenArea(const Material* material, Rect area) {
 Vector2Int Painter::Cells() const { return {(size.x + CellSize - 1) / CellSize, (size.y + CellSize - 1) / CellSize}; }
 
 Rect Painter::Visible(const std::optional<Rect>& clip) const {
-    const Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+    const Rect screen{0, 0, static_cast<float>(passSize.x), static_cast<float>(passSize.y)};
     if (!clip) return screen;
     const float left = std::max(0.0f, clip->x), bottom = std::max(0.0f, clip->y);
     const float right = std::min(screen.width, clip->Max().x), top = std::min(screen.height, clip->Max().y);

@@ -58,6 +58,8 @@ private:
     Rect Visible(const std::optional<Rect>& clip) const;
     void CountShading(const DrawList& list, const DrawList::Batch& batch, size_t index);
 
+    /// The size of the surface being drawn into: the screen's, or the scratch picture's.
+    Vector2Int passSize;
     std::unique_ptr<GpuTexture> surfaces[4];
     std::optional<Color> unclearedPicture;
     Surface picture = Front;
