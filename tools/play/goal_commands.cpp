@@ -166,9 +166,47 @@ float Rise() {
     return body ? body->velocity.y : 0;
 }
 
-/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it.
+/// How high a held jump lifts the hero's feet, and with the feather a second one in the air.
+float JumpHeight() { return PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump() ? 2.6f : 1.35f; }
+
+/// The top of the ground that something lies on, or Infinity when nothing lies under it within a few units.
+float GroundUnder(Vector2 at) {
+    const RaycastHit ground =
+        Physics::Raycast(at + Vector2(0, 0.5f), {0, -1}, 3.5f, LayerMask::Named({"Ground", "Platform"}));
+    return ground ? ground.point.y : Infinity;
+}
+
+/// A step on the way up to ground more than a jump above the hero's feet, as a player climbs a stair of ledges: of the
+/// floors and ledges beside that ground (or under it), higher than the feet, within a jump below its top and with room
+/// to stand, the one nearest its edge. The point stands on it, on the side toward that ground.
+std::optional<Vector2> StepUpTo(Vector2 goal, float top, float feet) {
+    const LayerMask ground = LayerMask::Named({"Ground", "Platform"}), rock = LayerMask::Named({"Ground"});
+    // How far the ground under the goal runs either way.
+    const auto level = [&](float x) {
+        const RaycastHit hit = Physics::Raycast({x, top + 0.3f}, {0, -1}, 0.6f, ground);
+        return hit && std::abs(hit.point.y - top) < 0.3f;
+    };
+    float from = goal.x, to = goal.x;
+    while (from > goal.x - 8 && level(from - 0.25f)) from -= 0.25f;
+    while (to < goal.x + 8 && level(to + 0.25f)) to += 0.25f;
+    std::optional<Vector2> best;
+    float nearest = Infinity;
+    for (float x = from - 2.5f; x <= to + 2.5f; x += 0.25f) {
+        const Vector2 start(x, top - 0.4f);
+        if (Physics::OverlapPoint(start, rock)) continue;
+        const RaycastHit step = Physics::Raycast(start, {0, -1}, JumpHeight() - 0.4f, ground);
+        if (!step || step.point.y < feet + 0.5f) continue;
+        if (Physics::Raycast(step.point + Vector2(0, 0.1f), {0, 1}, 1.6f, rock)) continue;
+        const float off = x < from ? from - x : x > to ? x - to : 0;
+        if (off < nearest || (off == nearest && best && step.point.y > best->y)) best = step.point, nearest = off;
+    }
+    return best;
+}
+
+/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it. Ground more
+/// than a jump above is climbed by the steps beside it, one at a time (`depth` counts them).
 bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& target, float near, double seconds,
-              const std::function<bool()>& done) {
+              const std::function<bool()>& done, int depth = 0) {
     float stuckFor = 0, lastX = Hero().Position().x;
     for (double left = seconds; left > 0; left -= game.frameSeconds) {
         if (done()) return true;
@@ -181,6 +219,29 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
         }
         legs.Go(below ? nullptr : dx > 0 ? Right : Left);
         const bool standing = std::abs(Rise()) < 0.05f;
+        const float top = below && standing && depth < 4 ? GroundUnder(Vector2(goal)) : Infinity;
+        if (top < Infinity && top - hero.y > JumpHeight()) {
+            // Beneath ground that no jump reaches: up the step beside it first, then a full jump across to it.
+            if (const std::optional<Vector2> step = StepUpTo(Vector2(goal), top, hero.y)) {
+                const Vector2 on = *step;
+                const auto there = [&] {
+                    return std::abs(Rise()) < 0.05f && std::abs(Hero().Position().y - on.y) < 0.15f &&
+                           std::abs(Hero().Position().x - on.x) < 0.5f;
+                };
+                const double began = Time::UnscaledNow();
+                Approach(
+                    game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.4f, std::min(left, 15.0), there,
+                    depth + 1);
+                if (there()) {
+                    const float across = goal.x - Hero().Position().x;
+                    legs.Go(std::abs(across) < 0.3f ? nullptr : across > 0 ? Right : Left);
+                    legs.Tap(Jump, 0.55);
+                    if (JumpHeight() > 2) game.Wait(0.05), legs.Tap(Jump, 0.55);
+                }
+                left -= Time::UnscaledNow() - began;
+                continue;
+            }
+        }
         if (!below && dy > -0.6f && standing && GapAhead(dx > 0 ? 1.f : -1.f)) {
             // Over a gap to what lies beyond it, as high as the hero can.
             legs.Leap(PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump());
