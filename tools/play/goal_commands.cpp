@@ -146,12 +146,12 @@ public:
         game.Wait(0.4);
         SimulatedInput::Release(Down);
     }
-    /// A full jump, and a second one in the air when the first is not enough.
-    void Leap(bool twice) {
-        Tap(Jump, 0.3);
+    /// A jump, and a second one in the air when the first is not enough; held longer, each goes higher.
+    void Leap(bool twice, double hold = 0.3) {
+        Tap(Jump, hold);
         if (twice) {
             game.Wait(0.05);
-            Tap(Jump, 0.3);
+            Tap(Jump, hold);
         }
     }
 
@@ -166,21 +166,17 @@ float Rise() {
     return body ? body->velocity.y : 0;
 }
 
-/// How high a held jump lifts the hero's feet, and with the feather a second one in the air.
-float JumpHeight() { return PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump() ? 2.6f : 1.35f; }
+/// How high a jump held to its top lifts the hero's feet, and with the feather a second one in the air.
+float FullJump() { return PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump() ? 2.8f : 1.4f; }
 
-/// The top of the ground that something lies on, or Infinity when nothing lies under it within a few units.
-float GroundUnder(Vector2 at) {
-    const RaycastHit ground =
-        Physics::Raycast(at + Vector2(0, 0.5f), {0, -1}, 3.5f, LayerMask::Named({"Ground", "Platform"}));
-    return ground ? ground.point.y : Infinity;
-}
-
-/// A step on the way up to ground more than a jump above the hero's feet, as a player climbs a stair of ledges: of the
-/// floors and ledges beside that ground (or under it), higher than the feet, within a jump below its top and with room
-/// to stand, the one nearest its edge. The point stands on it, on the side toward that ground.
-std::optional<Vector2> StepUpTo(Vector2 goal, float top, float feet) {
+/// A step on the way up to ground that a jump from beneath falls short of, as a player climbs a stair of ledges: of
+/// the floors and ledges beside that ground (or under it), higher than the hero's feet, within a full jump below its
+/// top and with room to stand, the one nearest its edge.
+std::optional<Vector2> StepUpTo(Vector2 goal, float feet) {
     const LayerMask ground = LayerMask::Named({"Ground", "Platform"}), rock = LayerMask::Named({"Ground"});
+    const RaycastHit under = Physics::Raycast(goal + Vector2(0, 0.5f), {0, -1}, 3.5f, ground);
+    if (!under) return std::nullopt;
+    const float top = under.point.y;
     // How far the ground under the goal runs either way.
     const auto level = [&](float x) {
         const RaycastHit hit = Physics::Raycast({x, top + 0.3f}, {0, -1}, 0.6f, ground);
@@ -194,7 +190,7 @@ std::optional<Vector2> StepUpTo(Vector2 goal, float top, float feet) {
     for (float x = from - 2.5f; x <= to + 2.5f; x += 0.25f) {
         const Vector2 start(x, top - 0.4f);
         if (Physics::OverlapPoint(start, rock)) continue;
-        const RaycastHit step = Physics::Raycast(start, {0, -1}, JumpHeight() - 0.4f, ground);
+        const RaycastHit step = Physics::Raycast(start, {0, -1}, FullJump() - 0.4f, ground);
         if (!step || step.point.y < feet + 0.5f) continue;
         if (Physics::Raycast(step.point + Vector2(0, 0.1f), {0, 1}, 1.6f, rock)) continue;
         const float off = x < from ? from - x : x > to ? x - to : 0;
@@ -203,11 +199,13 @@ std::optional<Vector2> StepUpTo(Vector2 goal, float top, float feet) {
     return best;
 }
 
-/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it. Ground more
-/// than a jump above is climbed by the steps beside it, one at a time (`depth` counts them).
+/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it. What a jump
+/// from beneath falls short of is climbed to by the steps beside it, one at a time (`depth` counts them).
 bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& target, float near, double seconds,
               const std::function<bool()>& done, int depth = 0) {
     float stuckFor = 0, lastX = Hero().Position().x;
+    // Where the hero stood for its last jump straight up at the goal.
+    float leaptFrom = Infinity;
     for (double left = seconds; left > 0; left -= game.frameSeconds) {
         if (done()) return true;
         const Vector3 hero = Hero().Position(), goal = target();
@@ -219,28 +217,28 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
         }
         legs.Go(below ? nullptr : dx > 0 ? Right : Left);
         const bool standing = std::abs(Rise()) < 0.05f;
-        const float top = below && standing && depth < 4 ? GroundUnder(Vector2(goal)) : Infinity;
-        if (top < Infinity && top - hero.y > JumpHeight()) {
-            // Beneath ground that no jump reaches: up the step beside it first, then a full jump across to it.
-            if (const std::optional<Vector2> step = StepUpTo(Vector2(goal), top, hero.y)) {
-                const Vector2 on = *step;
-                const auto there = [&] {
-                    return std::abs(Rise()) < 0.05f && std::abs(Hero().Position().y - on.y) < 0.15f &&
-                           std::abs(Hero().Position().x - on.x) < 0.5f;
-                };
-                const double began = Time::UnscaledNow();
-                Approach(
-                    game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.4f, std::min(left, 15.0), there,
-                    depth + 1);
-                if (there()) {
-                    const float across = goal.x - Hero().Position().x;
-                    legs.Go(std::abs(across) < 0.3f ? nullptr : across > 0 ? Right : Left);
-                    legs.Tap(Jump, 0.55);
-                    if (JumpHeight() > 2) game.Wait(0.05), legs.Tap(Jump, 0.55);
-                }
-                left -= Time::UnscaledNow() - began;
-                continue;
+        const std::optional<Vector2> step = below && standing && depth < 4 && std::abs(hero.y - leaptFrom) < 0.2f
+                                                ? StepUpTo(Vector2(goal), hero.y)
+                                                : std::nullopt;
+        if (step) {
+            // The jump fell short and the hero came down where it stood: up the step beside the goal first, then a
+            // full jump across to it.
+            const Vector2 on = *step;
+            const auto there = [&] {
+                return std::abs(Rise()) < 0.05f && std::abs(Hero().Position().y - on.y) < 0.15f &&
+                       std::abs(Hero().Position().x - on.x) < 0.5f;
+            };
+            const double began = Time::UnscaledNow();
+            Approach(
+                game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.4f, std::min(left, 15.0), there, depth + 1);
+            if (there()) {
+                const float across = goal.x - Hero().Position().x;
+                legs.Go(std::abs(across) < 0.3f ? nullptr : across > 0 ? Right : Left);
+                legs.Leap(FullJump() > 2, 0.55);
             }
+            left -= Time::UnscaledNow() - began;
+            leaptFrom = Infinity;
+            continue;
         }
         if (!below && dy > -0.6f && standing && GapAhead(dx > 0 ? 1.f : -1.f)) {
             // Over a gap to what lies beyond it, as high as the hero can.
@@ -257,6 +255,7 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             legs.Leap(stuckFor > 0.6f);
             stuckFor = 0;
         } else if (below && std::abs(Rise()) < 0.05f) {
+            leaptFrom = hero.y;
             legs.Leap(dy > 1.4f);
         } else {
             game.Step();
