@@ -172,11 +172,12 @@ float FullJump() { return PlayerReference::Inventory && PlayerReference::Invento
 /// A step on the way up to ground that a jump from beneath falls short of, as a player climbs a stair of ledges: of
 /// the floors and ledges beside that ground (or under it), higher than the hero's feet, within a full jump below its
 /// top and with room to stand, the one nearest its edge.
-std::optional<Vector2> StepUpTo(Vector2 goal, float feet) {
+/// `stand` is the top of that ground when it is known.
+std::optional<Vector2> StepUpTo(Vector2 goal, float feet, float stand) {
     const LayerMask ground = LayerMask::Named({"Ground", "Platform"}), rock = LayerMask::Named({"Ground"});
     const RaycastHit under = Physics::Raycast(goal + Vector2(0, 0.5f), {0, -1}, 3.5f, ground);
-    if (!under) return std::nullopt;
-    const float top = under.point.y;
+    if (!under && stand == Infinity) return std::nullopt;
+    const float top = stand < Infinity ? stand : under.point.y;
     // How far the ground under the goal runs either way.
     const auto level = [&](float x) {
         const RaycastHit hit = Physics::Raycast({x, top + 0.3f}, {0, -1}, 0.6f, ground);
@@ -200,12 +201,14 @@ std::optional<Vector2> StepUpTo(Vector2 goal, float feet) {
 }
 
 /// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it. What a jump
-/// from beneath falls short of is climbed to by the steps beside it, one at a time (`depth` counts them).
+/// from beneath falls short of again and again is climbed to by the steps beside it, one at a time (`depth` counts
+/// them; `stand` is the top of the ground that the target stands on, when it is a step).
 bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& target, float near, double seconds,
-              const std::function<bool()>& done, int depth = 0) {
+              const std::function<bool()>& done, int depth = 0, float stand = Infinity) {
     float stuckFor = 0, lastX = Hero().Position().x;
-    // Where the hero stood for its last jump straight up at the goal.
+    // Where the hero stood for its last jumps straight up at the goal, and how many came down there.
     float leaptFrom = Infinity;
+    int fellShort = 0;
     for (double left = seconds; left > 0; left -= game.frameSeconds) {
         if (done()) return true;
         const Vector3 hero = Hero().Position(), goal = target();
@@ -217,11 +220,12 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
         }
         legs.Go(below ? nullptr : dx > 0 ? Right : Left);
         const bool standing = std::abs(Rise()) < 0.05f;
-        const std::optional<Vector2> step = below && standing && depth < 4 && std::abs(hero.y - leaptFrom) < 0.2f
-                                                ? StepUpTo(Vector2(goal), hero.y)
-                                                : std::nullopt;
+        const std::optional<Vector2> step =
+            below && standing && depth < 4 && fellShort >= 3 && std::abs(hero.y - leaptFrom) < 0.2f
+                ? StepUpTo(Vector2(goal), hero.y, stand)
+                : std::nullopt;
         if (step) {
-            // The jump fell short and the hero came down where it stood: up the step beside the goal first, then a
+            // Three jumps fell short, each coming down where it began: up the step beside the goal first, then a
             // full jump across to it.
             const Vector2 on = *step;
             const auto there = [&] {
@@ -230,14 +234,15 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             };
             const double began = Time::UnscaledNow();
             Approach(
-                game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.4f, std::min(left, 15.0), there, depth + 1);
+                game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.4f, std::min(left, 15.0), there, depth + 1,
+                on.y);
             if (there()) {
                 const float across = goal.x - Hero().Position().x;
                 legs.Go(std::abs(across) < 0.3f ? nullptr : across > 0 ? Right : Left);
                 legs.Leap(FullJump() > 2, 0.55);
             }
             left -= Time::UnscaledNow() - began;
-            leaptFrom = Infinity;
+            leaptFrom = Infinity, fellShort = 0;
             continue;
         }
         if (!below && dy > -0.6f && standing && GapAhead(dx > 0 ? 1.f : -1.f)) {
@@ -255,6 +260,7 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             legs.Leap(stuckFor > 0.6f);
             stuckFor = 0;
         } else if (below && std::abs(Rise()) < 0.05f) {
+            fellShort = std::abs(hero.y - leaptFrom) < 0.2f ? fellShort + 1 : 1;
             leaptFrom = hero.y;
             legs.Leap(dy > 1.4f);
         } else {
