@@ -197,6 +197,12 @@ std::optional<Vector2> StepUpTo(Vector2 goal, float feet, float stand) {
         const float off = x < from ? from - x : x > to ? x - to : 0;
         if (off < nearest || (off == nearest && best && step.point.y > best->y)) best = step.point, nearest = off;
     }
+    // Half a unit in from the step's end, where the hero stands on it whole, when the step runs so far.
+    if (best && (best->x < from || best->x > to)) {
+        const Vector2 in(best->x + (best->x < from ? -0.5f : 0.5f), best->y);
+        const RaycastHit there = Physics::Raycast(in + Vector2(0, 0.3f), {0, -1}, 0.6f, ground);
+        if (there && std::abs(there.point.y - best->y) < 0.1f) best = there.point;
+    }
     return best;
 }
 
@@ -234,7 +240,7 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             };
             const double began = Time::UnscaledNow();
             Approach(
-                game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.4f, std::min(left, 15.0), there, depth + 1,
+                game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.3f, std::min(left, 15.0), there, depth + 1,
                 on.y);
             if (there()) {
                 const float across = goal.x - Hero().Position().x;
