@@ -537,6 +537,14 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             game.Wait(0.3);
             legs.Go(nullptr);
             nextVault = Time::UnscaledNow() + 3;
+        } else if (!walker && dy > 1.1f && std::abs(dx) < 0.4f && missed >= 2 && std::abs(Rise()) < 0.05f &&
+                   toDoor(dx > 0 ? -1.f : 1.f, hero) > 1.5f) {
+            // The blade swings in front of the hero, so what hovers straight over its head is missed by every jump:
+            // a step out from under it, to strike at it ahead.
+            legs.Go(dx > 0 ? Left : Right);
+            game.Wait(0.15);
+            legs.Go(nullptr);
+            missed = 0;
         } else if (std::abs(dx) > 0.15f && Hero().Right().x * dx < 0) {
             // The foe is behind the hero, as a push or a foe that slipped past leaves it: a tap does not turn the hero
             // in mid-blow, so the way is held until it faces the foe.
