@@ -242,6 +242,10 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             Approach(
                 game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.3f, std::min(left, 15.0), there, depth + 1,
                 on.y);
+            // It may come there still landing; a jump is pressed only once it stands.
+            for (double landing = 0; landing < 1 && std::abs(Rise()) >= 0.05f; landing += game.frameSeconds)
+                game.Step();
+            game.Wait(0.1);
             if (there()) {
                 const float across = goal.x - Hero().Position().x;
                 legs.Go(std::abs(across) < 0.3f ? nullptr : across > 0 ? Right : Left);
@@ -537,11 +541,11 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             game.Wait(0.3);
             legs.Go(nullptr);
             nextVault = Time::UnscaledNow() + 3;
-        } else if (!walker && dy > 1.1f && std::abs(dx) < 0.4f && missed >= 2 && std::abs(Rise()) < 0.05f &&
-                   toDoor(dx > 0 ? -1.f : 1.f, hero) > 1.5f) {
+        } else if (!walker && dy > 1.1f && dy <= reach && std::abs(dx) < 0.4f && missed >= 2 &&
+                   std::abs(Rise()) < 0.05f) {
             // The blade swings in front of the hero, so what hovers straight over its head is missed by every jump:
-            // a step out from under it, to strike at it ahead.
-            legs.Go(dx > 0 ? Left : Right);
+            // a step out from under it, toward the room's middle, to strike at it ahead.
+            legs.Go(hero.x < bounds.center.x ? Right : Left);
             game.Wait(0.15);
             legs.Go(nullptr);
             missed = 0;
