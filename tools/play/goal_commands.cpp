@@ -557,9 +557,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         } else {
             legs.Go(nullptr);
             legs.Tap(dx > 0 ? Right : Left, 0.02);
-            // A jump for what hovers over the hero's head, or just over a standing blow once two have missed; a
-            // second jump in the air, for what hovers higher.
-            if (dy > 1.1f || (dy > 0.6f && missed % 4 >= 2)) legs.Tap(Jump, 0.2);
+            // A jump for what hovers over the hero's head, or just over a standing blow once two have missed, held
+            // longer for what hovers higher so that the blow comes near its top; a second jump in the air, for what
+            // hovers higher still.
+            if (dy > 1.1f || (dy > 0.6f && missed % 4 >= 2)) legs.Tap(Jump, dy > 1.7f && dy <= 2.4f ? 0.4 : 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
             const int before = enemy->CurrentHealth();
             if (dy < -0.25f && missed % 4 >= 2 && std::abs(Rise()) < 0.05f) {
