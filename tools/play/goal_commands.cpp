@@ -146,12 +146,12 @@ public:
         game.Wait(0.4);
         SimulatedInput::Release(Down);
     }
-    /// A full jump, and a second one in the air when the first is not enough.
-    void Leap(bool twice) {
-        Tap(Jump, 0.3);
+    /// A jump, and a second one in the air when the first is not enough; held longer, each goes higher.
+    void Leap(bool twice, double hold = 0.3) {
+        Tap(Jump, hold);
         if (twice) {
             game.Wait(0.05);
-            Tap(Jump, 0.3);
+            Tap(Jump, hold);
         }
     }
 
@@ -166,10 +166,55 @@ float Rise() {
     return body ? body->velocity.y : 0;
 }
 
-/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it.
+/// How high a jump held to its top lifts the hero's feet, and with the feather a second one in the air.
+float FullJump() { return PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump() ? 2.8f : 1.4f; }
+
+/// A step on the way up to ground that a jump from beneath falls short of, as a player climbs a stair of ledges: of
+/// the floors and ledges beside that ground (or under it), higher than the hero's feet, within a full jump below its
+/// top and with room to stand, the one nearest its edge.
+/// `stand` is the top of that ground when it is known.
+std::optional<Vector2> StepUpTo(Vector2 goal, float feet, float stand) {
+    const LayerMask ground = LayerMask::Named({"Ground", "Platform"}), rock = LayerMask::Named({"Ground"});
+    const RaycastHit under = Physics::Raycast(goal + Vector2(0, 0.5f), {0, -1}, 3.5f, ground);
+    if (!under && stand == Infinity) return std::nullopt;
+    const float top = stand < Infinity ? stand : under.point.y;
+    // How far the ground under the goal runs either way.
+    const auto level = [&](float x) {
+        const RaycastHit hit = Physics::Raycast({x, top + 0.3f}, {0, -1}, 0.6f, ground);
+        return hit && std::abs(hit.point.y - top) < 0.3f;
+    };
+    float from = goal.x, to = goal.x;
+    while (from > goal.x - 8 && level(from - 0.25f)) from -= 0.25f;
+    while (to < goal.x + 8 && level(to + 0.25f)) to += 0.25f;
+    std::optional<Vector2> best;
+    float nearest = Infinity;
+    for (float x = from - 2.5f; x <= to + 2.5f; x += 0.25f) {
+        const Vector2 start(x, top - 0.4f);
+        if (Physics::OverlapPoint(start, rock)) continue;
+        const RaycastHit step = Physics::Raycast(start, {0, -1}, FullJump() - 0.4f, ground);
+        if (!step || step.point.y < feet + 0.5f) continue;
+        if (Physics::Raycast(step.point + Vector2(0, 0.1f), {0, 1}, 1.6f, rock)) continue;
+        const float off = x < from ? from - x : x > to ? x - to : 0;
+        if (off < nearest || (off == nearest && best && step.point.y > best->y)) best = step.point, nearest = off;
+    }
+    // Half a unit in from the step's end, where the hero stands on it whole, when the step runs so far.
+    if (best && (best->x < from || best->x > to)) {
+        const Vector2 in(best->x + (best->x < from ? -0.5f : 0.5f), best->y);
+        const RaycastHit there = Physics::Raycast(in + Vector2(0, 0.3f), {0, -1}, 0.6f, ground);
+        if (there && std::abs(there.point.y - best->y) < 0.1f) best = there.point;
+    }
+    return best;
+}
+
+/// Runs at the target, jumps at what stops it and climbs to what lies above, until the hero stands by it. What a jump
+/// from beneath falls short of again and again is climbed to by the steps beside it, one at a time (`depth` counts
+/// them; `stand` is the top of the ground that the target stands on, when it is a step).
 bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& target, float near, double seconds,
-              const std::function<bool()>& done) {
+              const std::function<bool()>& done, int depth = 0, float stand = Infinity) {
     float stuckFor = 0, lastX = Hero().Position().x;
+    // Where the hero stood for its last jumps straight up at the goal, and how many came down there.
+    float leaptFrom = Infinity;
+    int fellShort = 0;
     for (double left = seconds; left > 0; left -= game.frameSeconds) {
         if (done()) return true;
         const Vector3 hero = Hero().Position(), goal = target();
@@ -181,6 +226,35 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
         }
         legs.Go(below ? nullptr : dx > 0 ? Right : Left);
         const bool standing = std::abs(Rise()) < 0.05f;
+        const std::optional<Vector2> step =
+            below && standing && depth < 4 && fellShort >= 3 && std::abs(hero.y - leaptFrom) < 0.2f
+                ? StepUpTo(Vector2(goal), hero.y, stand)
+                : std::nullopt;
+        if (step) {
+            // Three jumps fell short, each coming down where it began: up the step beside the goal first, then a
+            // full jump across to it.
+            const Vector2 on = *step;
+            const auto there = [&] {
+                return std::abs(Rise()) < 0.05f && std::abs(Hero().Position().y - on.y) < 0.15f &&
+                       std::abs(Hero().Position().x - on.x) < 0.5f;
+            };
+            const double began = Time::UnscaledNow();
+            Approach(
+                game, legs, [&] { return Vector3(on.x, on.y + 1, 0); }, 0.3f, std::min(left, 15.0), there, depth + 1,
+                on.y);
+            // It may come there still landing; a jump is pressed only once it stands.
+            for (double landing = 0; landing < 1 && std::abs(Rise()) >= 0.05f; landing += game.frameSeconds)
+                game.Step();
+            game.Wait(0.1);
+            if (there()) {
+                const float across = goal.x - Hero().Position().x;
+                legs.Go(std::abs(across) < 0.3f ? nullptr : across > 0 ? Right : Left);
+                legs.Leap(FullJump() > 2, 0.55);
+            }
+            left -= Time::UnscaledNow() - began;
+            leaptFrom = Infinity, fellShort = 0;
+            continue;
+        }
         if (!below && dy > -0.6f && standing && GapAhead(dx > 0 ? 1.f : -1.f)) {
             // Over a gap to what lies beyond it, as high as the hero can.
             legs.Leap(PlayerReference::Inventory && PlayerReference::Inventory->HasDoubleJump());
@@ -196,6 +270,8 @@ bool Approach(Playthrough& game, Legs& legs, const std::function<Vector3()>& tar
             legs.Leap(stuckFor > 0.6f);
             stuckFor = 0;
         } else if (below && std::abs(Rise()) < 0.05f) {
+            fellShort = std::abs(hero.y - leaptFrom) < 0.2f ? fellShort + 1 : 1;
+            leaptFrom = hero.y;
             legs.Leap(dy > 1.4f);
         } else {
             game.Step();
@@ -465,6 +541,14 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
             game.Wait(0.3);
             legs.Go(nullptr);
             nextVault = Time::UnscaledNow() + 3;
+        } else if (!walker && dy > 1.1f && dy <= reach && std::abs(dx) < 0.4f && missed >= 2 &&
+                   std::abs(Rise()) < 0.05f) {
+            // The blade swings in front of the hero, so what hovers straight over its head is missed by every jump:
+            // a step out from under it, toward the room's middle, to strike at it ahead.
+            legs.Go(hero.x < bounds.center.x ? Right : Left);
+            game.Wait(0.15);
+            legs.Go(nullptr);
+            missed = 0;
         } else if (std::abs(dx) > 0.15f && Hero().Right().x * dx < 0) {
             // The foe is behind the hero, as a push or a foe that slipped past leaves it: a tap does not turn the hero
             // in mid-blow, so the way is held until it faces the foe.
@@ -473,9 +557,10 @@ void FightEnemy(Playthrough& game, const Ref<Enemy>& enemy, const std::string& n
         } else {
             legs.Go(nullptr);
             legs.Tap(dx > 0 ? Right : Left, 0.02);
-            // A jump for what hovers over the hero's head, or just over a standing blow once two have missed; a
-            // second jump in the air, for what hovers higher.
-            if (dy > 1.1f || (dy > 0.6f && missed % 4 >= 2)) legs.Tap(Jump, 0.2);
+            // A jump for what hovers over the hero's head, or just over a standing blow once two have missed, held
+            // longer for what hovers higher so that the blow comes near its top; a second jump in the air, for what
+            // hovers higher still.
+            if (dy > 1.1f || (dy > 0.6f && missed % 4 >= 2)) legs.Tap(Jump, dy > 1.7f && dy <= 2.4f ? 0.4 : 0.2);
             if (dy > 2.4f) game.Wait(0.05), legs.Tap(Jump, 0.2);
             const int before = enemy->CurrentHealth();
             if (dy < -0.25f && missed % 4 >= 2 && std::abs(Rise()) < 0.05f) {
