@@ -140,7 +140,10 @@ void Rendering::Draw(bool countShading) {
 
 const RenderCounters& Rendering::Counters() { return state.counters; }
 
-void Rendering::ReleaseUndrawn() { Atlas::ReleaseUndrawn(); }
+void Rendering::ReleaseUndrawn() {
+    Atlas::ReleaseUndrawn();
+    if (state.painter) state.painter->ReleaseUnusedSurfaces();
+}
 
 void Rendering::Present() {
     Visibility::Update();

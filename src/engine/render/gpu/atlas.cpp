@@ -4,6 +4,7 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/render/gpu/gpu_texture.hpp"
 
@@ -13,6 +14,7 @@ namespace {
 // Pages are small, so that what a room that was left had on them costs little until they are packed again.
 constexpr int PageSize = 1024, MostPages = 16, LargestPacked = 512, LargestSide = 4096;
 constexpr int PatchSize = 16;
+constexpr int WhiteSize = 4;
 constexpr int PicturesKeptUnused = 600;
 
 struct Key {
@@ -54,8 +56,8 @@ void StartPage() {
     cache.shelves.clear();
     ++cache.pageCount;
     // Every page has its own white, so that plain shapes join the draw call of the sprites around them.
-    cache.page->Write({0, 0}, Bitmap(4, 4, {255, 255, 255, 255}), 0, 4);
-    cache.shelves.push_back({0, 4, 4});
+    cache.page->Write({0, 0}, Bitmap(WhiteSize, WhiteSize, {255, 255, 255, 255}), 0, WhiteSize);
+    cache.shelves.push_back({0, WhiteSize, WhiteSize});
     cache.white = {cache.page, Share(1, 1, 2, 2, PageSize, PageSize)};
 }
 
@@ -88,21 +90,42 @@ Entry Pack(const Bitmap& bitmap) {
     return {.raster = {cache.page, InnerShare(corner, size)}, .packed = true, .corner = corner, .size = size};
 }
 
-/// Moves the packed rasters of pages that are a quarter holes or more onto the page being filled, so that those pages
-/// go.
+/// The pixels of the page being filled that its shelves have taken, whether or not a raster still lies there.
+int64_t TakenOfCurrentPage() {
+    int64_t taken = 0;
+    for (const Shelf& shelf : cache.shelves) taken += int64_t{shelf.used} * shelf.height;
+    return taken;
+}
+
+/// Moves the packed rasters of pages that are a quarter holes or more onto the page being filled, tallest first, so
+/// that those pages go. The page being filled counts too, as a new one is started for them: a shelf never fills
+/// again where a raster has left, and a journey would keep a page that is mostly holes.
 void Compact() {
     std::map<const GpuTexture*, int64_t> used;  // pixels, by page
     for (const auto& [key, entry] : cache.entries) {
         if (entry.packed) used[entry.raster.texture.get()] += int64_t{entry.size.x} * entry.size.y;
     }
+    used[cache.page.get()] += WhiteSize * WhiteSize;
+    const auto holey = [&](const GpuTexture* page) {
+        const int64_t taken = page == cache.page.get() ? TakenOfCurrentPage() : int64_t{PageSize} * PageSize;
+        return used[page] * 4 <= taken * 3;
+    };
+    std::vector<std::tuple<int, size_t, Entry*>> moving;  // tallest first, then in the entries' order
     for (auto& [key, entry] : cache.entries) {
-        const std::shared_ptr<GpuTexture> page = entry.raster.texture;
-        if (!entry.packed || page == cache.page || used[page.get()] * 4 > int64_t{PageSize} * PageSize * 3) continue;
-        const Vector2Int corner = Reserve(entry.size.x, entry.size.y);
-        cache.page->Copy(*page, entry.corner, entry.size, corner);
-        entry.raster.texture = cache.page;
-        entry.raster.uv = InnerShare(corner, entry.size);
-        entry.corner = corner;
+        if (entry.packed && holey(entry.raster.texture.get()))
+            moving.emplace_back(-entry.size.y, moving.size(), &entry);
+    }
+    if (!moving.empty()) {
+        if (cache.page && holey(cache.page.get())) StartPage();
+        std::ranges::sort(moving);
+        for (const auto& [height, order, entry] : moving) {
+            const std::shared_ptr<GpuTexture> page = entry->raster.texture;
+            const Vector2Int corner = Reserve(entry->size.x, entry->size.y);
+            cache.page->Copy(*page, entry->corner, entry->size, corner);
+            entry->raster.texture = cache.page;
+            entry->raster.uv = InnerShare(corner, entry->size);
+            entry->corner = corner;
+        }
     }
     // A page is freed with the last raster on it; only those still in use are counted.
     std::set<const GpuTexture*> pages{cache.page.get()};

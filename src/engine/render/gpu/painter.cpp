@@ -354,7 +354,17 @@ Bitmap Painter::Read() {
 
 GpuTexture& Painter::TextureOf(Surface surface) {
     if (!surfaces[surface]) surfaces[surface] = std::make_unique<GpuTexture>(size, Sampling{.smooth = false});
+    surfacesUsed |= 1u << surface;
     return *surfaces[surface];
+}
+
+void Painter::ReleaseUnusedSurfaces() {
+    for (int surface = 0; surface < WindowSurface; ++surface) {
+        if (surfacesUsed & (1u << surface)) continue;
+        surfaces[surface].reset();
+        depthAttached &= ~(1u << surface);
+    }
+    surfacesUsed = 0;
 }
 
 void Painter::DrawInto(Surface surface) {
