@@ -232,6 +232,28 @@ TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePi
     EXPECT_EQ(Rendering::Counters().drawCalls, 2);
 }
 
+TEST_F(Drawing, TheOffscreenPictureOfAFadedRigGoesWhenUnusedAndComesBackWhenItIsNeededAgain) {
+    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
+    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
+    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
+    rig->color.a = 0.5f;
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
+    const size_t withRig = Rendering::Counters().textureBytes;
+
+    // A room without it, then two room changes: the picture that the fade was drawn in goes with the second.
+    rig->sceneObject->SetActive(false);
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#000000"));
+    EXPECT_LT(Rendering::Counters().textureBytes, withRig);
+
+    rig->sceneObject->SetActive(true);
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
+    EXPECT_TRUE(Shows({0.25f, 0}, "#008000"));
+}
+
 struct BrokenRig : SpriteRenderer {
     void Draw(DrawList& list) const override {
         list.BeginWhole();
