@@ -35,6 +35,16 @@ struct TwoSquares : SpriteRenderer {
     std::span<const SpritePiece> Pieces() const override { return pose; }
 };
 
+/// A red square and a green one beside it, faded to half as one picture.
+Ref<TwoSquares> FadedRig(Vector2 at = {}) {
+    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
+    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
+    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
+    rig->color.a = 0.5f;
+    rig->transform->SetPosition(at);
+    return rig;
+}
+
 struct Listener : Component {
     std::string heard;
 
@@ -203,10 +213,7 @@ TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
 }
 
 TEST_F(Drawing, PiecesFadeAsOnePictureAndLeaveAnAfterImage) {
-    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
-    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
-    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
-    rig->color.a = 0.5f;
+    const auto rig = FadedRig();
     EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
     EXPECT_TRUE(Shows({0.25f, 0}, "#008000"));
 
@@ -217,13 +224,7 @@ TEST_F(Drawing, PiecesFadeAsOnePictureAndLeaveAnAfterImage) {
 }
 
 TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePicture) {
-    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
-    for (const float x : {0.0f, 0.25f, 3.0f}) {
-        const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
-        rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
-        rig->color.a = 0.5f;
-        rig->transform->SetPosition({x, 0});
-    }
+    for (const float x : {0.0f, 0.25f, 3.0f}) FadedRig({x, 0});
     // The second over the first, each faded as a picture of its own.
     EXPECT_TRUE(Shows({-0.1f, 0}, "#bf0000"));
     EXPECT_TRUE(Shows({0.1f, 0}, "#804000"));
@@ -233,10 +234,7 @@ TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePi
 }
 
 TEST_F(Drawing, TheOffscreenPictureOfAFadedRigGoesWhenUnusedAndComesBackWhenItIsNeededAgain) {
-    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
-    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
-    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
-    rig->color.a = 0.5f;
+    const auto rig = FadedRig();
     EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
     const size_t withRig = Rendering::Counters().textureBytes;
 
