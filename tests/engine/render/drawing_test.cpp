@@ -202,6 +202,38 @@ TEST_F(Drawing, RastersThatNothingDrewSinceTheLastReleaseGoAndWhatStaysStillShow
     EXPECT_LE(Rendering::Counters().textureBytes, full - 2048 * 2048 * 4);
 }
 
+TEST_F(Drawing, ALargeRasterLetGoLendsItsTextureToTheNextOfItsSizeAndComesBackWhole) {
+    // Two squares of 600 pixels, too large to share a page, one blue with a red corner and one green.
+    const float side = 600.0f / (static_cast<float>(Screen::Width()) / 10);
+    AddContent("large.svg", fmt::format(R"(<svg viewBox="0 0 {0} {1}" data-units="100">
+                   <g id="blue" data-box="0 0 {1} {1}"><rect width="{1}" height="{1}" fill="#0000ff"/>
+                     <rect width="{2}" height="{2}" fill="#ff0000"/></g>
+                   <g id="green" data-box="{1} 0 {1} {1}"><rect x="{1}" width="{1}" height="{1}" fill="#00ff00"/></g>
+                 </svg>)",
+                                        2 * side * 100, side * 100, side * 50));
+    Spawn(R"({"Camera": {}})");
+    const auto blue = Show("", "large/blue");
+    EXPECT_TRUE(Shows({-side / 4, side / 4}, "#ff0000"));
+    EXPECT_TRUE(Shows({side / 4, -side / 4}, "#0000ff"));
+    const size_t withBlue = Rendering::Counters().textureBytes;
+
+    // Two room changes without it, and the green one takes its texture.
+    blue->sceneObject->SetActive(false);
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({0, 0}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    const auto green = Show("", "large/green");
+    for (const Vector2 at : {Vector2{-side / 4, side / 4}, Vector2{side / 4, -side / 4}})
+        EXPECT_TRUE(Shows(at, "#00ff00"));
+    EXPECT_EQ(Rendering::Counters().textureBytes, withBlue);
+
+    // The blue one back in its place is drawn anew, whole.
+    green->sceneObject->SetActive(false);
+    blue->sceneObject->SetActive(true);
+    EXPECT_TRUE(Shows({-side / 4, side / 4}, "#ff0000"));
+    EXPECT_TRUE(Shows({side / 4, -side / 4}, "#0000ff"));
+}
+
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
     const auto hero = Show(R"("material": "materials/hero")", "sheet/flag");
     Show(R"("material": "materials/hero")", "sheet/flag")->transform->SetPosition({2, 0});

@@ -16,6 +16,8 @@ constexpr int PageSize = 1024, MostPages = 16, LargestPacked = 512, LargestSide 
 constexpr int PatchSize = 16;
 constexpr int WhiteSize = 4;
 constexpr int PicturesKeptUnused = 600;
+/// How long the textures of rasters that a room change let go wait for the new room's rasters of the same size.
+constexpr int PicturesSpareKept = 30;
 
 struct Key {
     uint64_t sprite = 0, colors = 0;
@@ -44,6 +46,10 @@ struct Cache {
     int64_t picture = 0;
     /// The picture at the last ReleaseUndrawn.
     int64_t released = 0;
+    /// The textures of the large rasters that the last ReleaseUndrawn let go, to be filled again by rasters of the
+    /// same size: the areas' backdrops share their sizes, and the driver may hold a deleted texture's memory long
+    /// after it has gone.
+    std::vector<std::pair<bool, std::shared_ptr<GpuTexture>>> spare;  // by whether it repeats
 } cache;
 
 Rect Share(int x, int y, int width, int height, int fullWidth, int fullHeight) {
@@ -192,8 +198,17 @@ Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
         return entry;
     }
 
-    SpriteRaster raster{
-        std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat})};
+    SpriteRaster raster;
+    const auto fits = [&](const auto& spare) {
+        return spare.first == key.repeat && spare.second->size == Vector2Int{bitmap.width, bitmap.height};
+    };
+    if (const auto spare = std::ranges::find_if(cache.spare, fits); spare != cache.spare.end()) {
+        raster.texture = std::move(spare->second);
+        cache.spare.erase(spare);
+    } else {
+        raster.texture =
+            std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat});
+    }
     raster.texture->Write({0, 0}, bitmap, 0, bitmap.height);
     if (key.repeat) {
         raster.opaquePatches = opaque ? 1 : 0;
@@ -230,13 +245,24 @@ void Atlas::BeginPicture(float usualPixelsPerUnit) {
     if (usualPixelsPerUnit != cache.usualPixelsPerUnit || cache.pageCount > MostPages) Clear();
     cache.usualPixelsPerUnit = usualPixelsPerUnit;
     ++cache.picture;
+    if (cache.picture - cache.released > PicturesSpareKept) cache.spare.clear();
     std::erase_if(cache.entries, [](const auto& entry) {
         return !entry.second.packed && cache.picture - entry.second.lastDrawn > PicturesKeptUnused;
     });
 }
 
 void Atlas::ReleaseUndrawn() {
-    std::erase_if(cache.entries, [](const auto& entry) { return entry.second.lastDrawn <= cache.released; });
+    cache.spare.clear();
+    for (auto entry = cache.entries.begin(); entry != cache.entries.end();) {
+        if (entry->second.lastDrawn > cache.released) {
+            ++entry;
+            continue;
+        }
+        std::shared_ptr<GpuTexture>& texture = entry->second.raster.texture;
+        if (!entry->second.packed && texture.use_count() == 1)
+            cache.spare.emplace_back(entry->first.repeat, std::move(texture));
+        entry = cache.entries.erase(entry);
+    }
     cache.released = cache.picture;
     Compact();
 }
