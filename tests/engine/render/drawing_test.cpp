@@ -195,10 +195,13 @@ TEST_F(Drawing, RastersThatNothingDrewSinceTheLastReleaseGoAndWhatStaysStillShow
     Rendering::ReleaseUndrawn();
     EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
     EXPECT_EQ(Rendering::Counters().textureBytes, full);
-    // Then the nineteen go, and the square that is left moves off its page onto theirs, and its page goes.
+    // Then the nineteen go, and the square that is left moves off its page onto theirs; its page waits half a
+    // second for new rasters to fill it, and goes.
     Rendering::ReleaseUndrawn();
     EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
     EXPECT_TRUE(Shows({side / 2 - 0.02f, side / 2 - 0.02f}, "#0080ff"));
+    for (int picture = 0; picture < 30; ++picture) Rendering::Draw();
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
     EXPECT_LE(Rendering::Counters().textureBytes, full - 2048 * 2048 * 4);
 }
 

@@ -46,9 +46,9 @@ struct Cache {
     int64_t picture = 0;
     /// The picture at the last ReleaseUndrawn.
     int64_t released = 0;
-    /// The textures of the large rasters that the last ReleaseUndrawn let go, to be filled again by rasters of the
-    /// same size: the areas' backdrops share their sizes, and the driver may hold a deleted texture's memory long
-    /// after it has gone.
+    /// The textures of the large rasters and the pages that the last ReleaseUndrawn let go, to be filled again by
+    /// rasters and pages of the same size: the areas' backdrops share their sizes, and the driver may hold a deleted
+    /// texture's memory long after it has gone.
     std::vector<std::pair<bool, std::shared_ptr<GpuTexture>>> spare;  // by whether it repeats
 } cache;
 
@@ -57,8 +57,18 @@ Rect Share(int x, int y, int width, int height, int fullWidth, int fullHeight) {
     return {x / across, y / up, width / across, height / up};
 }
 
+/// A spare texture of that size if there is one, else a new one.
+std::shared_ptr<GpuTexture> TakeTexture(Vector2Int size, bool repeat) {
+    const auto fits = [&](const auto& spare) { return spare.first == repeat && spare.second->size == size; };
+    const auto spare = std::ranges::find_if(cache.spare, fits);
+    if (spare == cache.spare.end()) return std::make_shared<GpuTexture>(size, Sampling{.repeat = repeat});
+    std::shared_ptr<GpuTexture> texture = std::move(spare->second);
+    cache.spare.erase(spare);
+    return texture;
+}
+
 void StartPage() {
-    cache.page = std::make_shared<GpuTexture>(Vector2Int{PageSize, PageSize});
+    cache.page = TakeTexture({PageSize, PageSize}, false);
     cache.shelves.clear();
     ++cache.pageCount;
     // Every page has its own white, so that plain shapes join the draw call of the sprites around them.
@@ -121,17 +131,26 @@ void Compact() {
         if (entry.packed && holey(entry.raster.texture.get()))
             moving.emplace_back(-entry.size.y, moving.size(), &entry);
     }
+    std::vector<std::shared_ptr<GpuTexture>> emptied;
     if (!moving.empty()) {
-        if (cache.page && holey(cache.page.get())) StartPage();
+        if (cache.page && holey(cache.page.get())) {
+            emptied.push_back(cache.page);
+            StartPage();
+        }
         std::ranges::sort(moving);
         for (const auto& [height, order, entry] : moving) {
             const std::shared_ptr<GpuTexture> page = entry->raster.texture;
+            if (std::ranges::find(emptied, page) == emptied.end()) emptied.push_back(page);
             const Vector2Int corner = Reserve(entry->size.x, entry->size.y);
             cache.page->Copy(*page, entry->corner, entry->size, corner);
             entry->raster.texture = cache.page;
             entry->raster.uv = InnerShare(corner, entry->size);
             entry->corner = corner;
         }
+    }
+    // The pages left empty wait to be filled again.
+    for (std::shared_ptr<GpuTexture>& page : emptied) {
+        if (page.use_count() == 1) cache.spare.emplace_back(false, std::move(page));
     }
     // A page is freed with the last raster on it; only those still in use are counted.
     std::set<const GpuTexture*> pages{cache.page.get()};
@@ -198,17 +217,7 @@ Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
         return entry;
     }
 
-    SpriteRaster raster;
-    const auto fits = [&](const auto& spare) {
-        return spare.first == key.repeat && spare.second->size == Vector2Int{bitmap.width, bitmap.height};
-    };
-    if (const auto spare = std::ranges::find_if(cache.spare, fits); spare != cache.spare.end()) {
-        raster.texture = std::move(spare->second);
-        cache.spare.erase(spare);
-    } else {
-        raster.texture =
-            std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat});
-    }
+    SpriteRaster raster{TakeTexture({bitmap.width, bitmap.height}, key.repeat)};
     raster.texture->Write({0, 0}, bitmap, 0, bitmap.height);
     if (key.repeat) {
         raster.opaquePatches = opaque ? 1 : 0;
