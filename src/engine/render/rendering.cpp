@@ -142,6 +142,7 @@ const RenderCounters& Rendering::Counters() { return state.counters; }
 
 void Rendering::ReleaseUndrawn() {
     Atlas::ReleaseUndrawn();
+    if (state.painter) state.painter->ReleaseUnusedSurfaces();
     // What a trail of the place that was left needed goes with it.
     state.list.scratchSize = {};
 }

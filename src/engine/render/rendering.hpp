@@ -69,7 +69,8 @@ const RenderCounters& Counters();
 void Present();
 
 /// Frees the pictures of sprites that nothing has drawn since the last call: those of a place that was left, when
-/// the one before it has gone too. Call it where the player does not look, such as behind a fade.
+/// the one before it has gone too, and the offscreen pictures that no picture has used since. Call it where the player
+/// does not look, such as behind a fade.
 void ReleaseUndrawn();
 
 }  // namespace Rendering

@@ -35,6 +35,16 @@ struct TwoSquares : SpriteRenderer {
     std::span<const SpritePiece> Pieces() const override { return pose; }
 };
 
+/// A red square and a green one beside it, faded to half as one picture.
+Ref<TwoSquares> FadedRig(Vector2 at = {}) {
+    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
+    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
+    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
+    rig->color.a = 0.5f;
+    rig->transform->SetPosition(at);
+    return rig;
+}
+
 struct Listener : Component {
     std::string heard;
 
@@ -185,11 +195,46 @@ TEST_F(Drawing, RastersThatNothingDrewSinceTheLastReleaseGoAndWhatStaysStillShow
     Rendering::ReleaseUndrawn();
     EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
     EXPECT_EQ(Rendering::Counters().textureBytes, full);
-    // Then the nineteen go, and the square that is left moves off its page onto theirs, and its page goes.
+    // Then the nineteen go, and the square that is left moves off its page onto theirs; its page waits half a
+    // second for new rasters to fill it, and goes.
     Rendering::ReleaseUndrawn();
     EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
     EXPECT_TRUE(Shows({side / 2 - 0.02f, side / 2 - 0.02f}, "#0080ff"));
+    for (int picture = 0; picture < 30; ++picture) Rendering::Draw();
+    EXPECT_TRUE(Shows({0, 0}, "#0080ff"));
     EXPECT_LE(Rendering::Counters().textureBytes, full - 2048 * 2048 * 4);
+}
+
+TEST_F(Drawing, ALargeRasterLetGoLendsItsTextureToTheNextOfItsSizeAndComesBackWhole) {
+    // Two squares of 600 pixels, too large to share a page, one blue with a red corner and one green.
+    const float side = 600.0f / (static_cast<float>(Screen::Width()) / 10);
+    AddContent("large.svg", fmt::format(R"(<svg viewBox="0 0 {0} {1}" data-units="100">
+                   <g id="blue" data-box="0 0 {1} {1}"><rect width="{1}" height="{1}" fill="#0000ff"/>
+                     <rect width="{2}" height="{2}" fill="#ff0000"/></g>
+                   <g id="green" data-box="{1} 0 {1} {1}"><rect x="{1}" width="{1}" height="{1}" fill="#00ff00"/></g>
+                 </svg>)",
+                                        2 * side * 100, side * 100, side * 50));
+    Spawn(R"({"Camera": {}})");
+    const auto blue = Show("", "large/blue");
+    EXPECT_TRUE(Shows({-side / 4, side / 4}, "#ff0000"));
+    EXPECT_TRUE(Shows({side / 4, -side / 4}, "#0000ff"));
+    const size_t withBlue = Rendering::Counters().textureBytes;
+
+    // Two room changes without it, and the green one takes its texture.
+    blue->sceneObject->SetActive(false);
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({0, 0}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    const auto green = Show("", "large/green");
+    for (const Vector2 at : {Vector2{-side / 4, side / 4}, Vector2{side / 4, -side / 4}})
+        EXPECT_TRUE(Shows(at, "#00ff00"));
+    EXPECT_EQ(Rendering::Counters().textureBytes, withBlue);
+
+    // The blue one back in its place is drawn anew, whole.
+    green->sceneObject->SetActive(false);
+    blue->sceneObject->SetActive(true);
+    EXPECT_TRUE(Shows({-side / 4, side / 4}, "#ff0000"));
+    EXPECT_TRUE(Shows({side / 4, -side / 4}, "#0000ff"));
 }
 
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
@@ -203,10 +248,7 @@ TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {
 }
 
 TEST_F(Drawing, PiecesFadeAsOnePictureAndLeaveAnAfterImage) {
-    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
-    const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
-    rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
-    rig->color.a = 0.5f;
+    const auto rig = FadedRig();
     EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
     EXPECT_TRUE(Shows({0.25f, 0}, "#008000"));
 
@@ -217,13 +259,7 @@ TEST_F(Drawing, PiecesFadeAsOnePictureAndLeaveAnAfterImage) {
 }
 
 TEST_F(Drawing, FadedRigsThatFollowOneAnotherShareOnePassAndStillFadeEachAsOnePicture) {
-    const auto square = Catalogue::Load<Sprite>("art/shapes/square");
-    for (const float x : {0.0f, 0.25f, 3.0f}) {
-        const auto rig = SceneObject::Create("Rig")->AddComponent<TwoSquares>();
-        rig->pose = {{square, {}, {1, 0, 0}}, {square, {.origin = {0.5f, 0}}, {0, 1, 0}}};
-        rig->color.a = 0.5f;
-        rig->transform->SetPosition({x, 0});
-    }
+    for (const float x : {0.0f, 0.25f, 3.0f}) FadedRig({x, 0});
     // The second over the first, each faded as a picture of its own.
     EXPECT_TRUE(Shows({-0.1f, 0}, "#bf0000"));
     EXPECT_TRUE(Shows({0.1f, 0}, "#804000"));
@@ -245,6 +281,25 @@ TEST_F(Drawing, MoreFadedRigsThanAScreenHoldsStillShareOnePassAndFadeEachAsOnePi
     EXPECT_TRUE(Shows({0.75f, 0}, "#00d200"));
     EXPECT_TRUE(Shows({2, 0}, "#00d200"));
     EXPECT_EQ(Rendering::Counters().drawCalls, 2);
+}
+
+TEST_F(Drawing, TheOffscreenPictureOfAFadedRigGoesWhenUnusedAndComesBackWhenItIsNeededAgain) {
+    const auto rig = FadedRig();
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
+    const size_t withRig = Rendering::Counters().textureBytes;
+
+    // A room without it, then two room changes: the picture that the fade was drawn in goes with the second.
+    rig->sceneObject->SetActive(false);
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#000000"));
+    EXPECT_LT(Rendering::Counters().textureBytes, withRig);
+
+    rig->sceneObject->SetActive(true);
+    EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));
+    EXPECT_TRUE(Shows({0.25f, 0}, "#008000"));
 }
 
 struct BrokenRig : SpriteRenderer {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/render/gpu/gpu_texture.hpp"
 
@@ -13,7 +14,10 @@ namespace {
 // Pages are small, so that what a room that was left had on them costs little until they are packed again.
 constexpr int PageSize = 1024, MostPages = 16, LargestPacked = 512, LargestSide = 4096;
 constexpr int PatchSize = 16;
+constexpr int WhiteSize = 4;
 constexpr int PicturesKeptUnused = 600;
+/// How long the textures of rasters that a room change let go wait for the new room's rasters of the same size.
+constexpr int PicturesSpareKept = 30;
 
 struct Key {
     uint64_t sprite = 0, colors = 0;
@@ -42,6 +46,10 @@ struct Cache {
     int64_t picture = 0;
     /// The picture at the last ReleaseUndrawn.
     int64_t released = 0;
+    /// The textures of the large rasters and the pages that the last ReleaseUndrawn let go, to be filled again by
+    /// rasters and pages of the same size: the areas' backdrops share their sizes, and the driver may hold a deleted
+    /// texture's memory long after it has gone.
+    std::vector<std::pair<bool, std::shared_ptr<GpuTexture>>> spare;  // by whether it repeats
 } cache;
 
 Rect Share(int x, int y, int width, int height, int fullWidth, int fullHeight) {
@@ -49,13 +57,23 @@ Rect Share(int x, int y, int width, int height, int fullWidth, int fullHeight) {
     return {x / across, y / up, width / across, height / up};
 }
 
+/// A spare texture of that size if there is one, else a new one.
+std::shared_ptr<GpuTexture> TakeTexture(Vector2Int size, bool repeat) {
+    const auto fits = [&](const auto& spare) { return spare.first == repeat && spare.second->size == size; };
+    const auto spare = std::ranges::find_if(cache.spare, fits);
+    if (spare == cache.spare.end()) return std::make_shared<GpuTexture>(size, Sampling{.repeat = repeat});
+    std::shared_ptr<GpuTexture> texture = std::move(spare->second);
+    cache.spare.erase(spare);
+    return texture;
+}
+
 void StartPage() {
-    cache.page = std::make_shared<GpuTexture>(Vector2Int{PageSize, PageSize});
+    cache.page = TakeTexture({PageSize, PageSize}, false);
     cache.shelves.clear();
     ++cache.pageCount;
     // Every page has its own white, so that plain shapes join the draw call of the sprites around them.
-    cache.page->Write({0, 0}, Bitmap(4, 4, {255, 255, 255, 255}), 0, 4);
-    cache.shelves.push_back({0, 4, 4});
+    cache.page->Write({0, 0}, Bitmap(WhiteSize, WhiteSize, {255, 255, 255, 255}), 0, WhiteSize);
+    cache.shelves.push_back({0, WhiteSize, WhiteSize});
     cache.white = {cache.page, Share(1, 1, 2, 2, PageSize, PageSize)};
 }
 
@@ -88,21 +106,51 @@ Entry Pack(const Bitmap& bitmap) {
     return {.raster = {cache.page, InnerShare(corner, size)}, .packed = true, .corner = corner, .size = size};
 }
 
-/// Moves the packed rasters of pages that are a quarter holes or more onto the page being filled, so that those pages
-/// go.
+/// The pixels of the page being filled that its shelves have taken, whether or not a raster still lies there.
+int64_t TakenOfCurrentPage() {
+    int64_t taken = 0;
+    for (const Shelf& shelf : cache.shelves) taken += int64_t{shelf.used} * shelf.height;
+    return taken;
+}
+
+/// Moves the packed rasters of pages that are a quarter holes or more onto the page being filled, tallest first, so
+/// that those pages go. The page being filled counts too, as a new one is started for them: a shelf never fills
+/// again where a raster has left, and a journey would keep a page that is mostly holes.
 void Compact() {
     std::map<const GpuTexture*, int64_t> used;  // pixels, by page
     for (const auto& [key, entry] : cache.entries) {
         if (entry.packed) used[entry.raster.texture.get()] += int64_t{entry.size.x} * entry.size.y;
     }
+    used[cache.page.get()] += WhiteSize * WhiteSize;
+    const auto holey = [&](const GpuTexture* page) {
+        const int64_t taken = page == cache.page.get() ? TakenOfCurrentPage() : int64_t{PageSize} * PageSize;
+        return used[page] * 4 <= taken * 3;
+    };
+    std::vector<std::tuple<int, size_t, Entry*>> moving;  // tallest first, then in the entries' order
     for (auto& [key, entry] : cache.entries) {
-        const std::shared_ptr<GpuTexture> page = entry.raster.texture;
-        if (!entry.packed || page == cache.page || used[page.get()] * 4 > int64_t{PageSize} * PageSize * 3) continue;
-        const Vector2Int corner = Reserve(entry.size.x, entry.size.y);
-        cache.page->Copy(*page, entry.corner, entry.size, corner);
-        entry.raster.texture = cache.page;
-        entry.raster.uv = InnerShare(corner, entry.size);
-        entry.corner = corner;
+        if (entry.packed && holey(entry.raster.texture.get()))
+            moving.emplace_back(-entry.size.y, moving.size(), &entry);
+    }
+    std::vector<std::shared_ptr<GpuTexture>> emptied;
+    if (!moving.empty()) {
+        if (cache.page && holey(cache.page.get())) {
+            emptied.push_back(cache.page);
+            StartPage();
+        }
+        std::ranges::sort(moving);
+        for (const auto& [height, order, entry] : moving) {
+            const std::shared_ptr<GpuTexture> page = entry->raster.texture;
+            if (std::ranges::find(emptied, page) == emptied.end()) emptied.push_back(page);
+            const Vector2Int corner = Reserve(entry->size.x, entry->size.y);
+            cache.page->Copy(*page, entry->corner, entry->size, corner);
+            entry->raster.texture = cache.page;
+            entry->raster.uv = InnerShare(corner, entry->size);
+            entry->corner = corner;
+        }
+    }
+    // The pages left empty wait to be filled again.
+    for (std::shared_ptr<GpuTexture>& page : emptied) {
+        if (page.use_count() == 1) cache.spare.emplace_back(false, std::move(page));
     }
     // A page is freed with the last raster on it; only those still in use are counted.
     std::set<const GpuTexture*> pages{cache.page.get()};
@@ -169,8 +217,7 @@ Entry Make(const Sprite& sprite, const Key& key, const Material* material) {
         return entry;
     }
 
-    SpriteRaster raster{
-        std::make_shared<GpuTexture>(Vector2Int{bitmap.width, bitmap.height}, Sampling{.repeat = key.repeat})};
+    SpriteRaster raster{TakeTexture({bitmap.width, bitmap.height}, key.repeat)};
     raster.texture->Write({0, 0}, bitmap, 0, bitmap.height);
     if (key.repeat) {
         raster.opaquePatches = opaque ? 1 : 0;
@@ -207,13 +254,24 @@ void Atlas::BeginPicture(float usualPixelsPerUnit) {
     if (usualPixelsPerUnit != cache.usualPixelsPerUnit || cache.pageCount > MostPages) Clear();
     cache.usualPixelsPerUnit = usualPixelsPerUnit;
     ++cache.picture;
+    if (cache.picture - cache.released > PicturesSpareKept) cache.spare.clear();
     std::erase_if(cache.entries, [](const auto& entry) {
         return !entry.second.packed && cache.picture - entry.second.lastDrawn > PicturesKeptUnused;
     });
 }
 
 void Atlas::ReleaseUndrawn() {
-    std::erase_if(cache.entries, [](const auto& entry) { return entry.second.lastDrawn <= cache.released; });
+    cache.spare.clear();
+    for (auto entry = cache.entries.begin(); entry != cache.entries.end();) {
+        if (entry->second.lastDrawn > cache.released) {
+            ++entry;
+            continue;
+        }
+        std::shared_ptr<GpuTexture>& texture = entry->second.raster.texture;
+        if (!entry->second.packed && texture.use_count() == 1)
+            cache.spare.emplace_back(entry->first.repeat, std::move(texture));
+        entry = cache.entries.erase(entry);
+    }
     cache.released = cache.picture;
     Compact();
 }

@@ -210,7 +210,10 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
     };
     if (countShading) MarkHidden(list, layered);
     // A scratch picture of another size than the list's goes at once, so that a trail's room is not kept.
-    if (surfaces[Scratch] && surfaces[Scratch]->size != list.scratchSize) surfaces[Scratch].reset();
+    if (surfaces[Scratch] && surfaces[Scratch]->size != list.scratchSize) {
+        surfaces[Scratch].reset();
+        depthAttached &= ~(1u << Scratch);
+    }
     size_t first = 0;
     if (!list.batches.empty() && list.batches[0].prelude) {
         if (!surfaces[Scratch])
@@ -362,7 +365,17 @@ Bitmap Painter::Read() {
 
 GpuTexture& Painter::TextureOf(Surface surface) {
     if (!surfaces[surface]) surfaces[surface] = std::make_unique<GpuTexture>(size, Sampling{.smooth = false});
+    surfacesUsed |= 1u << surface;
     return *surfaces[surface];
+}
+
+void Painter::ReleaseUnusedSurfaces() {
+    for (int surface = 0; surface < WindowSurface; ++surface) {
+        if (surfacesUsed & (1u << surface)) continue;
+        surfaces[surface].reset();
+        depthAttached &= ~(1u << surface);
+    }
+    surfacesUsed = 0;
 }
 
 void Painter::DrawInto(Surface surface) {

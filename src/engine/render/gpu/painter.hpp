@@ -29,6 +29,9 @@ public:
     Bitmap Read();
     /// Waits until the device has drawn everything asked of it.
     void Finish();
+    /// Frees the offscreen pictures that nothing has drawn into or read since the last call: a room with a mist or a
+    /// whole drawn apart needs them, and the rooms after it may not.
+    void ReleaseUnusedSurfaces();
 
     const Vector2Int size;
     int drawCalls = 0, triangles = 0;
@@ -61,6 +64,7 @@ private:
     /// The size of the surface being drawn into: the screen's, or the scratch picture's.
     Vector2Int passSize;
     std::unique_ptr<GpuTexture> surfaces[4];
+    unsigned surfacesUsed = 0;  // a bit for each surface
     std::optional<Color> unclearedPicture;
     Surface picture = Front;
     std::map<uint64_t, unsigned> programs;
