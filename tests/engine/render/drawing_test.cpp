@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <regex>
 
 #include "engine/base/files.hpp"
@@ -14,8 +16,25 @@
 #include "support/game_test.hpp"
 #include "support/pictures.hpp"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define MORVAINE_SANITIZED_HEAP
+#endif
+#endif
+
 namespace Morvaine {
 namespace {
+
+/// The bytes that the game and the driver hold from the heap now.
+size_t HeapInUse() {
+#ifdef MORVAINE_SANITIZED_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
 
 constexpr const char* Sheet = R"svg(<svg viewBox="0 0 400 100" data-units="100">
   <defs><linearGradient id="fade" x2="1"><stop offset="0" stop-color="#000000"/><stop offset="1" stop-color="#ffffff"/></linearGradient></defs>
@@ -235,6 +254,34 @@ TEST_F(Drawing, ALargeRasterLetGoLendsItsTextureToTheNextOfItsSizeAndComesBackWh
     blue->sceneObject->SetActive(true);
     EXPECT_TRUE(Shows({-side / 4, side / 4}, "#ff0000"));
     EXPECT_TRUE(Shows({side / 4, -side / 4}, "#0000ff"));
+}
+
+TEST_F(Drawing, ALargeRasterDrawnBesideAFadedRigGivesBackItsMemoryWhenItGoes) {
+    // A square of 1200 pixels has a texture of its own; the faded rig is drawn offscreen before each picture.
+    const float side = 1200.0f / (static_cast<float>(Screen::Width()) / 10);
+    AddContent("large.svg", fmt::format(R"(<svg viewBox="0 0 {0} {0}" data-units="100">
+                   <g id="blue" data-box="0 0 {0} {0}"><rect width="{0}" height="{0}" fill="#0000ff"/></g>
+                 </svg>)",
+                                        side * 100));
+    Spawn(R"({"Camera": {}})");
+    const auto rig = FadedRig({0, 2});
+    EXPECT_TRUE(Shows({-0.25f, 2}, "#800000"));
+    Rendering::ReleaseUndrawn();
+    for (int picture = 0; picture < 40; ++picture) Rendering::Draw();
+    const size_t before = HeapInUse();
+
+    const auto blue = Show(R"("sortingOrder": -1)", "large/blue");
+    for (int picture = 0; picture < 5; ++picture) EXPECT_TRUE(Shows({-0.25f, 2}, "#800080"));
+    EXPECT_GT(HeapInUse(), before + 4'000'000);
+
+    // Both go, then two room changes and the pictures that a spare texture waits for.
+    rig->sceneObject->SetActive(false);
+    blue->sceneObject->SetActive(false);
+    EXPECT_TRUE(Shows({-0.25f, 2}, "#000000"));
+    Rendering::ReleaseUndrawn();
+    Rendering::ReleaseUndrawn();
+    for (int picture = 0; picture < 40; ++picture) Rendering::Draw();
+    EXPECT_LT(HeapInUse(), before + 1'000'000);
 }
 
 TEST_F(Drawing, ARenderersOwnMaterialChangesNoOther) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/base/errors.hpp"
 #include "engine/base/log.hpp"
@@ -168,6 +169,9 @@ Painter::Painter(Vector2Int size) : size(size), passSize(size) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    drawnByProcessor = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
 }
 
 Painter::~Painter() {
@@ -379,6 +383,12 @@ void Painter::ReleaseUnusedSurfaces() {
 }
 
 void Painter::DrawInto(Surface surface) {
+    // A driver that draws on the processor keeps whatever a pass drew from until it next paints a pass in the same
+    // place, and a pass begun while the one before is still being painted takes another place, which nothing may
+    // use again for the rest of the journey: the pages and backdrops of a room long left would stay with it. So a
+    // pass is finished before the next surface is begun, as the next one mostly waits for it to sample it anyway.
+    if (drawnByProcessor && drawingInto && *drawingInto != surface) glFinish();
+    drawingInto = surface;
     glBindFramebuffer(GL_FRAMEBUFFER, surface == WindowSurface ? 0 : TextureOf(surface).Framebuffer());
     if (surface != picture || !unclearedPicture) return;
     Clip({});

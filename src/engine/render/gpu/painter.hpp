@@ -67,6 +67,9 @@ private:
     unsigned surfacesUsed = 0;  // a bit for each surface
     std::optional<Color> unclearedPicture;
     Surface picture = Front;
+    /// The surface that the last pass was drawn into.
+    std::optional<Surface> drawingInto;
+    bool drawnByProcessor = false;
     std::map<uint64_t, unsigned> programs;
     unsigned listArray = 0, coverArray = 0, buffers[3] = {};
     unsigned depthBuffer = 0, depthAttached = 0;
