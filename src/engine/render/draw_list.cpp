@@ -150,8 +150,9 @@ void DrawList::EndWhole(float alpha) {
     batches[wholeBatch].firstVertex = wholeVertex;
     batches[wholeBatch].vertexCount = vertices.size() - wholeVertex;
     Pixel shade = Pixel::From(Color::White * alpha);
-    if (IsLight(state.material)) shade.a = 0;
-    batches.push_back({.kind = Batch::Kind::EndWhole, .clip = covered, .shade = shade});
+    const bool light = IsLight(state.material);
+    if (light) shade.a = 0;
+    batches.push_back({.kind = Batch::Kind::EndWhole, .clip = covered, .shade = shade, .soft = light});
 }
 
 float DrawList::PixelsPerUnit() const {
@@ -220,14 +221,18 @@ void DrawList::PackWholes() {
         // A clip inside a whole holds in screen pixels, so such a whole is drawn where it is.
         const bool movable = std::ranges::none_of(contents, [](const Batch& batch) { return batch.clip.has_value(); });
         Batch closing = batches[end];
-        if (const std::optional<Vector2Int> corner = movable ? place(size) : std::nullopt) {
-            const Vector2 shift{static_cast<float>(corner->x - low.x), static_cast<float>(corner->y - low.y)};
+        // Light is drawn at half its size and stretched back over the screen, a quarter of the pixels: a trail of
+        // after-images is most of what a room shades.
+        const int shrink = closing.soft ? 2 : 1;
+        const Vector2Int sizeInPass{(size.x + shrink - 1) / shrink, (size.y + shrink - 1) / shrink};
+        if (const std::optional<Vector2Int> corner = movable ? place(sizeInPass) : std::nullopt) {
+            const Vector2 from{static_cast<float>(low.x), static_cast<float>(low.y)};
+            const Vector2 to{static_cast<float>(corner->x), static_cast<float>(corner->y)};
             const Batch& opening = batches[i];
             for (size_t v = opening.firstVertex; v < opening.firstVertex + opening.vertexCount; ++v)
-                vertices[v].position += shift;
-            const Rect onScreen{static_cast<float>(low.x), static_cast<float>(low.y), static_cast<float>(size.x),
-                                static_cast<float>(size.y)};
-            const Rect inPass{onScreen.x + shift.x, onScreen.y + shift.y, onScreen.width, onScreen.height};
+                vertices[v].position = to + (vertices[v].position - from) / static_cast<float>(shrink);
+            const Rect onScreen{from.x, from.y, static_cast<float>(size.x), static_cast<float>(size.y)};
+            const Rect inPass = Rect::FromCorners(to, to + onScreen.Size() / static_cast<float>(shrink));
             used = used ? Enclose(*used, inPass) : inPass;
             preludeBatches.insert(preludeBatches.end(), contents.begin(), contents.end());
             preludeCovers.push_back(vertices.size());

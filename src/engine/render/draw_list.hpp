@@ -79,6 +79,8 @@ public:
         bool opaque = false;
         /// Of a whole's beginning: the wholes that are drawn offscreen before anything else, at the list's start.
         bool prelude = false;
+        /// Of a whole's end: light, such as an after-image, which may be drawn offscreen at half its size.
+        bool soft = false;
     };
 
     void Clear();

@@ -330,6 +330,23 @@ TEST_F(Drawing, MoreFadedRigsThanAScreenHoldsStillShareOnePassAndFadeEachAsOnePi
     EXPECT_EQ(Rendering::Counters().drawCalls, 2);
 }
 
+TEST_F(Drawing, ALightRigIsDrawnOffscreenAtHalfItsSizeAndLaidOverTheScreenWhole) {
+    // Two squares of 512 pixels side by side: a quarter of the screen that their offscreen picture costs.
+    const auto rig = FadedRig();
+    rig->transform->SetLocalScale({4, 4, 1});
+    EXPECT_TRUE(Shows({-1, 0}, "#800000"));
+    Rendering::Draw(true);
+    const double faded = Rendering::Counters().shading;
+
+    rig->SetMaterial(Catalogue::Load<Material>("materials/additive"));
+    for (const Vector2 at : {Vector2{-1.9f, 0}, {-1, 1.9f}, {-1, 0}}) EXPECT_TRUE(Shows(at, "#800000"));
+    for (const Vector2 at : {Vector2{1.9f, 0}, {1, -1.9f}, {1, 0}}) EXPECT_TRUE(Shows(at, "#008000"));
+    EXPECT_TRUE(Shows({-2.1f, 0}, "#000000"));
+    EXPECT_TRUE(Shows({0, 2.1f}, "#000000"));
+    Rendering::Draw(true);
+    EXPECT_LT(Rendering::Counters().shading, faded - 0.3);
+}
+
 TEST_F(Drawing, TheOffscreenPictureOfAFadedRigGoesWhenUnusedAndComesBackWhenItIsNeededAgain) {
     const auto rig = FadedRig();
     EXPECT_TRUE(Shows({-0.25f, 0}, "#800000"));

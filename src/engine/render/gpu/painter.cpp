@@ -221,7 +221,7 @@ void Painter::Paint(const DrawList& list, bool hideBehindOpaque) {
     size_t first = 0;
     if (!list.batches.empty() && list.batches[0].prelude) {
         if (!surfaces[Scratch])
-            surfaces[Scratch] = std::make_unique<GpuTexture>(list.scratchSize, Sampling{.smooth = false});
+            surfaces[Scratch] = std::make_unique<GpuTexture>(list.scratchSize, Sampling{.smooth = true});
         DrawInto(Scratch);
         passSize = list.scratchSize;
         glViewport(0, 0, passSize.x, passSize.y);
