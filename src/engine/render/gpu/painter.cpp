@@ -384,10 +384,11 @@ void Painter::ReleaseUnusedSurfaces() {
 
 void Painter::DrawInto(Surface surface) {
     // A driver that draws on the processor keeps whatever a pass drew from until it next paints a pass in the same
-    // place, and a pass begun while the one before is still being painted takes another place, which nothing may
-    // use again for the rest of the journey: the pages and backdrops of a room long left would stay with it. So a
-    // pass is finished before the next surface is begun, as the next one mostly waits for it to sample it anyway.
-    if (drawnByProcessor && drawingInto && *drawingInto != surface) glFinish();
+    // place, and a pass begun while the one before is still being painted takes another place, which may not be
+    // used again for many rooms. The screen's picture draws from the room's pages and backdrops, so it waits for
+    // the offscreen pass before it, or a room long left would keep them; it mostly waits to lay that pass over
+    // itself anyway.
+    if (drawnByProcessor && surface == picture && drawingInto && *drawingInto != surface) glFinish();
     drawingInto = surface;
     glBindFramebuffer(GL_FRAMEBUFFER, surface == WindowSurface ? 0 : TextureOf(surface).Framebuffer());
     if (surface != picture || !unclearedPicture) return;
